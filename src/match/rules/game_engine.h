@@ -1,0 +1,117 @@
+// The rules state of one match: its settings, the line-ups, the delivery in flight and the judge of a stroke.
+#pragma once
+
+#include "engine/geometry.h"
+#include "match/rules/line_up.h"
+#include "match/rules/match_codes.h"
+#include "match/rules/stroke_judge.h"
+
+#include <vector>
+
+struct ShopStruct;
+
+class GameEngine {
+public:
+    static GameEngine& Instance();
+    static void purgeGameEngine();
+
+    Role GetCurrentRole() const { return m_role; }
+    void SetCurrentRole(Role role) { m_role = role; }
+    Side battingSide() const { return m_role == Role::Bowling ? Side::Opponent : Side::User; }
+    PlayProfile getPlayProfile() const { return m_playProfile; }
+    void setPlayProfile(PlayProfile profile) { m_playProfile = profile; }
+    BattingControl getPlayerControls() const { return m_control; }
+    // Anything but the tap scheme is stored as the swipe scheme.
+    void setPlayerControls(BattingControl control);
+
+    // The countries are the sides' rows of the recolour table.
+    int getUserCountry() const { return m_userCountry; }
+    void setUserCountry(int row) { m_userCountry = row; }
+    int getOponCountry() const { return m_oponCountry; }
+    void setOponCountry(int row) { m_oponCountry = row; }
+    int getStadium() const { return m_stadium; }
+    void setStadium(int number) { m_stadium = number; }
+    Hand getBatsmanHand() const { return m_batsmanHand; }
+    void setBatsmanHand(Hand hand) { m_batsmanHand = hand; }
+    Hand getBowlerHand() const { return m_bowlerHand; }
+    void setBowlerHand(Hand hand) { m_bowlerHand = hand; }
+
+    engine::Vec2 getStadiumBottom_Mid() const { return m_stadiumPoint; }
+    void setStadiumBottom_Mid(engine::Vec2 point) { m_stadiumPoint = point; }
+    float getStadiumHight() const { return m_stadiumHeight; }
+    void setStadiumHight(float height) { m_stadiumHeight = height; }
+    engine::Vec2 getBigStumpPos() const { return m_bigStumpPos; }
+    void setBigStumpPos(engine::Vec2 point) { m_bigStumpPos = point; }
+
+    void setUserBatsman(BatsmanList list) { m_userBatsmen = std::move(list); }
+    void setOponentBatsman(BatsmanList list) { m_oponentBatsmen = std::move(list); }
+    void setUserBowlers(BowlerList list) { m_userBowlers = std::move(list); }
+    void setOponentBowlers(BowlerList list) { m_oponentBowlers = std::move(list); }
+    BatsmanList& getUserBatsman() { return m_userBatsmen; }
+    BatsmanList& getOponentBatsman() { return m_oponentBatsmen; }
+    BowlerList& getUserBowlers() { return m_userBowlers; }
+    BowlerList& getOponentBowlers() { return m_oponentBowlers; }
+    BatsmanList& batsmen(Side side) { return side == Side::User ? m_userBatsmen : m_oponentBatsmen; }
+    BowlerList& bowlers(Side side) { return side == Side::User ? m_userBowlers : m_oponentBowlers; }
+
+    // A peer may send a short line-up: past the end these give its last player, or a substitute if it is
+    // empty.
+    BatsmanStruct& batsman(Side side, int position);
+    BowlerStruct& bowler(Side side, int over);
+    BowlerStruct& getUserBowlers(int over) { return bowler(Side::User, over); }
+    BowlerStruct& getOponentBowlers(int over) { return bowler(Side::Opponent, over); }
+
+    // Works out the three flight times of a delivery and keeps its pitch point.
+    void SetBallAirTimeBeforeTip(engine::Vec2 release, engine::Vec2 pitchPoint, Pace pace, float bowlerSpeed);
+    float GetAirTimeTip() const { return m_airTimeTip; }
+    float GetAirTimeTipStump() const { return m_airTimeTipStump; }
+    float GetAirTimeStumpKeeper() const { return m_airTimeStumpKeeper; }
+    float TotalAirTime() const { return m_airTimeTip + m_airTimeTipStump + m_airTimeStumpKeeper; }
+    engine::Vec2 getTipPos() const { return m_tipPos; }
+    LengthBand GetBallPitchPos() const { return m_band; }
+    void SetBallPitchPos(LengthBand band) { m_band = band; }
+    float GetBatsmanHitTime() const { return m_hitTime; }
+    void SetBatsManHitTime(float secondsSinceRelease) { m_hitTime = secondsSinceRelease; }
+
+    TimingZones getReactionTimeZones() const;
+    // The runs of the stroke played at the stored hit time, or kCaught.
+    int scoreHit(int randomValue, float earlyFactor, float lateFactor, float skill);
+    // Both give the timing of the stroke last judged.
+    Timing getShotTime() const { return m_timing; }
+    Timing getReactionType() const { return m_timing; }
+    static bool IsBallBatSameSide(Line line, ShotSide side);
+
+    static void applyItemsOnBatsman(const BatsmanList& batsmen, const std::vector<ShopStruct>& items);
+    static void applyItemsOnBowler(const BowlerList& bowlers, const std::vector<ShopStruct>& items);
+
+private:
+    GameEngine();
+
+    Role m_role = Role::None;
+    PlayProfile m_playProfile = PlayProfile::None;
+    BattingControl m_control = BattingControl::Swipe;
+    int m_userCountry = 0;
+    int m_oponCountry = 0;
+    int m_stadium = 1;
+    Hand m_batsmanHand = Hand::Right;
+    Hand m_bowlerHand = Hand::Right;
+
+    engine::Vec2 m_stadiumPoint{};
+    float m_stadiumHeight = 0;
+    engine::Vec2 m_bigStumpPos{};
+
+    BatsmanList m_userBatsmen;
+    BatsmanList m_oponentBatsmen;
+    BowlerList m_userBowlers;
+    BowlerList m_oponentBowlers;
+    BatsmanStruct m_substituteBatsman;
+    BowlerStruct m_substituteBowler;
+
+    engine::Vec2 m_tipPos{};
+    LengthBand m_band = LengthBand::Good;
+    float m_airTimeTip = 2;
+    float m_airTimeTipStump = 1;
+    float m_airTimeStumpKeeper = 1;
+    float m_hitTime = 0;
+    Timing m_timing = Timing::TooEarly;
+};

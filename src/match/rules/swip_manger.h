@@ -1,0 +1,13 @@
+// Reads a swipe: its angle, the side of the shot and the stroke.
+#pragma once
+
+#include "engine/geometry.h"
+#include "match/rules/match_codes.h"
+
+class SwipManger {
+public:
+    // Degrees from -180 to 180; -1 for a swipe of no length.
+    static float getAngle(engine::Vec2 start, engine::Vec2 end);
+    static ShotSide getShotSide(float angle);
+    static Stroke getBatsmanAnimeId(float angle, LengthBand band);
+};
