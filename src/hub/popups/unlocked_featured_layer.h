@@ -1,0 +1,23 @@
+// Tells the player that something new is open. Built when it is queued, shown later by the hub.
+#pragma once
+
+#include <memory>
+
+#include "core/ui/cricket_layer.h"
+
+// The numbers are saved in the lists of announced and tried features.
+enum class Unlock {
+    Buddies = 1,
+    SocialPlay = 2,
+    RoomByCoins = 100,
+    RoomByRuns = 200,
+    TournamentByCoins = 300
+};
+
+class UnLockedFeaturedLayer : public CricketLayer {
+public:
+    static std::shared_ptr<UnLockedFeaturedLayer> create();
+
+    // The index is a row of the room or the tournament table; the other kinds ignore it.
+    void Loading(Unlock kind, int index);
+};
