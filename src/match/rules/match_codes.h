@@ -1,6 +1,8 @@
 // The small vocabularies of a match. Their numbers are saved and sent, so they are fixed.
 #pragma once
 
+#include "core/tables/records.h"
+
 // What the local player does in the running innings.
 enum class Role { None = -1, Batting = 0, Bowling = 1 };
 
@@ -13,8 +15,6 @@ enum class BattingControl { Swipe = 1, Tap = 2 };
 enum class Side { User = 0, Opponent = 1 };
 
 enum class Hand { Right = 0, Left = 1 };
-
-enum class BowlerType { Fast = 0, Medium = 1, LegSpin = 2, OffBreak = 3 };
 
 enum class BowlerSide { Over = 0, Around = 1 };
 
