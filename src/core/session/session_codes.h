@@ -37,7 +37,13 @@ enum class ComputerStep { Waiting = 0, RoomLeft = 2 };
 enum class RoomQuery { None = 0, AwaitOpponent = 1, AfterReconnection = 2, OnlineCheck = 3 };
 
 // Why the pending query about a live user was asked.
-enum class UserQuery { None = 0, LeaveStaleRoom = 1, AfterReconnection = 2, OnlineCheck = 3, BuddyCheck = 4 };
+enum class UserQuery {
+    None = 0,
+    LeaveStaleRoom = 1,
+    AfterReconnection = 2,
+    OnlineCheck = 3,
+    JoinFriendsRoom = 4
+};
 
 // How far a screen's request to drop the service connection has come.
 enum class DisconnectState { None = 0, Requested = 1, Done = 2 };
