@@ -1,0 +1,11 @@
+// Tells the player that the social session has closed. It opens as it is made.
+#pragma once
+
+#include <memory>
+
+#include "core/ui/cricket_layer.h"
+
+class LoginFailedLayer : public CricketLayer {
+public:
+    static std::shared_ptr<LoginFailedLayer> create();
+};
