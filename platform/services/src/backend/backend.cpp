@@ -1,0 +1,177 @@
+#include "backend/backend.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include <algorithm>
+#include <mutex>
+
+#include "backend/api.h"
+#include "backend/pictures.h"
+#include "backend/secrets.h"
+
+namespace services {
+
+using namespace backend;
+
+namespace {
+
+// The version of the game that was built with this server. backend.json may ask for a newer one.
+constexpr char kClientVersion[] = "1.0.0";
+constexpr std::size_t kLargestCall = 64 << 10;
+constexpr std::size_t kLargestPhoto = 1 << 20;
+constexpr int kUsualPictureSize = 50, kLargestPictureSize = 320;
+constexpr char kJson[] = "application/json", kHtml[] = "text/html; charset=utf-8", kPng[] = "image/png";
+
+using Operation = std::string (*)(const Call&);
+using Route = std::pair<const char*, Operation>;
+
+std::string readVersion(const Call& call) {
+    return jsonObject(call.settings.version);
+}
+
+std::string readTournamentTime(const Call& call) {
+    return jsonObject({}, {{"TournamentTime", jsonArray({jsonObject(call.settings.tournamentTime)})}});
+}
+
+constexpr Route kOperations[] = {
+    {"/api/version", readVersion},
+    {"/api/tournament-times", readTournamentTime},
+    {"/api/players/save", savePlayer},
+    {"/api/players/link", linkPlayer},
+    {"/api/players/social-record", hasSocialRecord},
+    {"/api/challenges/send", sendChallenges},
+    {"/api/challenges/list", listChallenges},
+    {"/api/scores/save", saveScore},
+    {"/api/scores/board", readBoard},
+    {"/api/events/list", listEvents},
+    {"/api/events/joined", listJoinedEvents},
+    {"/api/events/join", joinEvent},
+    {"/api/events/entrant", updateEntry},
+    {"/api/events/score", saveEventScore},
+    {"/api/social/logout", logOut},
+    {"/api/social/graph", readGraph},
+    {"/api/social/post", addPost},
+};
+
+constexpr Route kPages[] = {
+    {"/events/", eventsPage},
+    {"/events/eventRuntimeList\\.html", eventBoardPage},
+    {"/store/apps/details", storePage},
+};
+
+httplib::Server::Handler answering(const char* type,
+                                   std::function<std::string(const httplib::Request&)> answer) {
+    return [type, answer = std::move(answer)](const httplib::Request& request, httplib::Response& response) {
+        try {
+            response.set_content(answer(request), type);
+        } catch (const Refusal& refusal) {
+            response.status = static_cast<int>(refusal.status);
+            response.set_content(jsonObject({{"error", refusal.what()}}), kJson);
+        } catch (const std::exception& failure) {
+            fmt::print(stderr, "backend: {}\n", failure.what());
+            response.status = 500;
+        }
+    };
+}
+
+Fields bodyFields(const httplib::Request& request) {
+    require(request.body.size() <= kLargestCall, "the body is too large", Status::TooLarge);
+    return parseFields(request.body);
+}
+
+std::string profilePicture(const httplib::Request& request) {
+    const long width = std::strtol(request.get_param_value("width").c_str(), nullptr, 10);
+    return drawProfilePicture(
+        request.matches[1],
+        width > 0 ? static_cast<int>(std::min<long>(width, kLargestPictureSize)) : kUsualPictureSize);
+}
+
+} // namespace
+
+struct Backend::Parts {
+    Parts(const std::filesystem::path& dataDir, Clock time)
+        : settings(Settings::load(dataDir)), database(dataDir / "backend.sqlite"), clock(std::move(time)) {}
+
+    Call callOf(const httplib::Request& request, Fields fields) {
+        return {database,
+                settings,
+                static_cast<std::int64_t>(clock()),
+                "http://" + request.get_header_value("Host"),
+                request.get_header_value("X-Installation-Token"),
+                request.get_header_value("X-Social-Token"),
+                std::move(fields)};
+    }
+
+    // The answer leaves only after the commit.
+    std::string transact(const std::function<std::string()>& work) {
+        const std::lock_guard lock(mutex);
+        Database::Transaction transaction(database);
+        std::string answer = work();
+        transaction.commit();
+        return answer;
+    }
+
+    std::string perform(Operation operation, const Call& call) {
+        return transact([&] { return operation(call); });
+    }
+
+    const Settings settings;
+    Database database;
+    Clock clock;
+    std::mutex mutex;
+};
+
+Backend::Backend(const std::filesystem::path& dataDir, Clock clock)
+    : m_parts(std::make_unique<Parts>(dataDir, std::move(clock))) {}
+
+Backend::~Backend() = default;
+
+void Backend::mount(httplib::Server& server) {
+    using httplib::Request;
+    Parts* parts = m_parts.get();
+    server.set_payload_max_length(kLargestPhoto);
+
+    for (const Route& route : kOperations) {
+        server.Post(route.first, answering(kJson, [parts, route](const Request& request) {
+                        return parts->perform(route.second, parts->callOf(request, bodyFields(request)));
+                    }));
+    }
+    server.Post("/api/time", answering(kJson, [parts](const Request&) {
+                    return jsonObject(
+                        {{"milliseconds", std::to_string(static_cast<std::int64_t>(parts->clock() * 1000))}});
+                }));
+    server.Post("/api/social/login", answering(kJson, [parts](const Request& request) {
+                    const Call call = parts->callOf(request, bodyFields(request));
+                    const std::string salt = parts->perform(saltForLogin, call);
+                    const std::string hash = hashPassphrase(call.field("passphrase"), salt);
+                    return parts->transact([&] { return logIn(call, salt, hash); });
+                }));
+    server.Post(
+        "/api/social/photo", answering(kJson, [parts](const Request& request) {
+            return parts->transact([&] { return savePhoto(parts->callOf(request, {}), request.body); });
+        }));
+
+    for (const Route& route : kPages) {
+        server.Get(route.first, answering(kHtml, [parts, route](const Request& request) {
+                       return parts->perform(route.second, parts->callOf(request, {request.params.begin(),
+                                                                                   request.params.end()}));
+                   }));
+    }
+    server.Get(R"(/graph/([\w-]{1,64})/picture)", answering(kPng, profilePicture));
+    server.Get(R"(/events/([\w-]{1,64})/(image|icon)\.png)", answering(kPng, [parts](const Request& request) {
+                   const Event* event = parts->settings.event(request.matches[1]);
+                   require(event != nullptr, "no such event", Status::NotFound);
+                   return request.matches[2] == "icon" ? event->icon : event->image;
+               }));
+}
+
+std::map<std::string, std::string> Backend::clientSettings(const std::string& baseUrl) const {
+    return {{"backend_url", baseUrl},
+            {"graph_url", baseUrl + "/graph/"},
+            {"events_url", baseUrl + "/events/"},
+            {"store_url", baseUrl},
+            {"client_version", kClientVersion}};
+}
+
+} // namespace services

@@ -1,0 +1,113 @@
+#include "backend/database.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace services::backend {
+namespace {
+
+// A full sync at each commit is what lets an acknowledged write survive a kill or a power cut.
+constexpr char kSchema[] = R"(
+PRAGMA busy_timeout = 5000;
+PRAGMA journal_mode = WAL;
+PRAGMA synchronous = FULL;
+BEGIN;
+CREATE TABLE IF NOT EXISTS players (
+    id TEXT NOT NULL UNIQUE, social_id TEXT UNIQUE, serial INTEGER PRIMARY KEY);
+CREATE TABLE IF NOT EXISTS fields (
+    player TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (player, key)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS grants (
+    token_hash TEXT NOT NULL, player TEXT NOT NULL, PRIMARY KEY (token_hash, player)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS scores (
+    series TEXT NOT NULL, day INTEGER NOT NULL, player TEXT NOT NULL, score INTEGER NOT NULL,
+    PRIMARY KEY (series, day, player)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS challenges (
+    player TEXT NOT NULL, record TEXT NOT NULL, sent INTEGER NOT NULL, UNIQUE (player, record));
+CREATE TABLE IF NOT EXISTS entries (
+    id TEXT NOT NULL UNIQUE, event TEXT NOT NULL, player TEXT NOT NULL, name TEXT NOT NULL DEFAULT '',
+    picture TEXT NOT NULL DEFAULT '', played INTEGER NOT NULL, UNIQUE (player, event));
+CREATE TABLE IF NOT EXISTS accounts (
+    id TEXT NOT NULL UNIQUE, name TEXT NOT NULL UNIQUE COLLATE NOCASE, salt TEXT NOT NULL,
+    passphrase_hash TEXT NOT NULL, photo BLOB);
+CREATE TABLE IF NOT EXISTS logins (token_hash TEXT PRIMARY KEY, account TEXT NOT NULL) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS posts (
+    id INTEGER PRIMARY KEY, account TEXT NOT NULL, kind TEXT NOT NULL, recipients TEXT NOT NULL,
+    message TEXT NOT NULL);
+COMMIT;
+)";
+
+int bindParameter(sqlite3_stmt* statement, int index, const Database::Parameter& parameter) {
+    if (const auto* number = std::get_if<std::int64_t>(&parameter))
+        return sqlite3_bind_int64(statement, index, *number);
+    if (const auto* text = std::get_if<std::string>(&parameter))
+        return sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    const std::string& bytes = *std::get<Database::Blob>(parameter).bytes;
+    return sqlite3_bind_blob64(statement, index, bytes.data(), bytes.size(), SQLITE_STATIC);
+}
+
+Database::Row readRow(sqlite3_stmt* statement) {
+    Database::Row row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        row.emplace_back(text ? text : "");
+    }
+    return row;
+}
+
+} // namespace
+
+Database::Database(const std::filesystem::path& file) {
+    if (sqlite3_open(file.c_str(), &m_handle) != SQLITE_OK ||
+        sqlite3_exec(m_handle, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const std::string reason = sqlite3_errmsg(m_handle);
+        sqlite3_close(m_handle);
+        throw std::runtime_error("cannot use " + file.string() + ": " + reason);
+    }
+}
+
+Database::~Database() {
+    sqlite3_close(m_handle);
+}
+
+std::vector<Database::Row> Database::run(const std::string& sql, const std::vector<Parameter>& parameters) {
+    const auto expect = [this](int result, int wanted) {
+        if (result != wanted)
+            throw std::runtime_error(sqlite3_errmsg(m_handle));
+    };
+    sqlite3_stmt* statement = nullptr;
+    expect(sqlite3_prepare_v2(m_handle, sql.c_str(), -1, &statement, nullptr), SQLITE_OK);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
+
+    for (int index = 1; index <= sqlite3_bind_parameter_count(statement); ++index)
+        expect(bindParameter(statement, index, parameters.at(static_cast<std::size_t>(index - 1))),
+               SQLITE_OK);
+
+    std::vector<Row> rows;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW)
+        rows.push_back(readRow(statement));
+    expect(result, SQLITE_DONE);
+    return rows;
+}
+
+std::string Database::first(const std::string& sql, const std::vector<Parameter>& parameters) {
+    const auto rows = run(sql, parameters);
+    return rows.empty() ? "" : rows[0][0];
+}
+
+Database::Transaction::Transaction(Database& database) : m_database(database) {
+    m_database.run("BEGIN");
+}
+
+Database::Transaction::~Transaction() {
+    if (!sqlite3_get_autocommit(m_database.m_handle))
+        sqlite3_exec(m_database.m_handle, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::Transaction::commit() {
+    m_database.run("COMMIT");
+}
+
+} // namespace services::backend
