@@ -12,6 +12,9 @@ public:
     Host();
     ~Host();
 
+    // Whoever owns the window calls this when it gets the focus back.
+    void windowFocused();
+
 private:
     struct Parts;
     std::unique_ptr<Parts> m_parts;
