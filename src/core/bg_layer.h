@@ -1,0 +1,16 @@
+// The backdrop of the menus or, during a tournament, the tournament's ground.
+#pragma once
+
+#include "engine/widget.h"
+
+class BgLayer : public engine::Layer {
+public:
+    static std::shared_ptr<BgLayer> create() { return engine::make<BgLayer>(); }
+    bool init() override;
+
+    // Grounds count from 0.
+    void changeStadium(int ground);
+
+private:
+    engine::WidgetPtr m_layout;
+};

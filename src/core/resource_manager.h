@@ -1,0 +1,32 @@
+// Keeps each side's recoloured batsman frames, so that a change of innings need not recolour them again.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/texture.h"
+#include "match/rules/match_codes.h"
+
+class ResourceManager {
+public:
+    static ResourceManager& Instance();
+
+    // Replaces the side's frames, in the order of image_file::kBatsmanFrames.
+    void CreateColoredPlayers(Side side, int row);
+    void clearImageVec(Side side) { kitOf(side) = {}; }
+    // -1 while the side has no frames.
+    int rowOf(Side side) { return kitOf(side).row; }
+    const std::vector<engine::Image>& getVecUserBatImage() { return kitOf(Side::User).frames; }
+    const std::vector<engine::Image>& getVecOponBatImage() { return kitOf(Side::Opponent).frames; }
+    // Puts the side's frames into the texture cache, for the next batsman armature.
+    void installBatsmanFrames(Side side);
+
+private:
+    struct Kit {
+        int row = -1;
+        std::vector<engine::Image> frames;
+    };
+    Kit& kitOf(Side side) { return m_kits[side == Side::User ? 0 : 1]; }
+
+    std::array<Kit, 2> m_kits;
+};

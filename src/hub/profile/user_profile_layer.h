@@ -1,0 +1,29 @@
+// The player's card, with the panel from which flag, shirt and name are changed.
+#pragma once
+
+#include "core/cricket_layer.h"
+
+class UserProfileLayer : public CricketLayer {
+public:
+    static std::shared_ptr<UserProfileLayer> create() { return engine::make<UserProfileLayer>(); }
+    // The profile that an edit screen pushes back in: built, with its edit panel open.
+    static std::shared_ptr<UserProfileLayer> createAfterEdit();
+
+    OpenKind getMoveDirection() const { return m_moveDirection; }
+    void setMoveDirection(OpenKind kind) { m_moveDirection = kind; }
+    void Loading(engine::Vec2 point);
+    void enableEditPanel(bool open);
+    void onBackKey() override;
+
+private:
+    void fillCard();
+    void buildEditPanel();
+    void goToEditScreen(MenuState state, const std::function<engine::NodePtr()>& makeScreen);
+    void close();
+
+    engine::WidgetPtr m_layout;
+    engine::WidgetPtr m_rootPanel;
+    engine::WidgetPtr m_editPanel;
+    engine::Vec2 m_point;
+    OpenKind m_moveDirection = OpenKind::Slide;
+};
