@@ -1,0 +1,28 @@
+// The play-with-buddies popup: tick some buddies, choose a room, and challenge them.
+#pragma once
+
+#include "core/cricket_layer.h"
+#include "multiplayer/friend_list.h"
+
+class BuddyLayer final : public CricketLayer {
+public:
+    static std::shared_ptr<BuddyLayer> create() { return engine::make<BuddyLayer>(); }
+    bool init() override;
+    void onBackKey() override;
+
+private:
+    void Loading();
+    void fillList();
+    void setUpRooms();
+    void animateRooms(bool on);
+    void chooseRoom(int room);
+    void moveRoomPanel(bool in);
+    void playBtnTouchEvent();
+
+    engine::WidgetPtr m_layout;
+    engine::WidgetPtr m_panel;
+    engine::WidgetPtr m_roomPanel;
+    std::vector<engine::WidgetPtr> m_unlockedRooms;
+    FriendList m_buddies;
+    bool m_animating = false;
+};

@@ -1,0 +1,77 @@
+// The overlay that tells the player about the connection and the opponent's, counts down while either is
+// awaited, and offers a way out.
+#pragma once
+
+#include "engine/ui.h"
+#include "multiplayer/connection_type.h"
+
+#include <optional>
+
+class Connection final : public engine::Layer {
+public:
+    static constexpr int kWaitSeconds = 60;
+
+    static Connection& sharedInstance();
+    void Loading();
+
+    void addConnectionNode(std::string_view message, ConnectionType type);
+    void removeConnectionNode(ConnectionRemoval removal);
+    bool isShown() const { return m_shown; }
+    ConnectionType currentType() const { return m_type; }
+    // The message shown last.
+    const std::string& message() const { return m_message; }
+
+    void changeUIColor();
+    void resetTournamentTimers();
+    void unscheduleTournamentTimers();
+    // Takes the time spent in the background off the running tournament waits.
+    void updateTournamentTimers();
+    void backKeyEvent();
+
+    // Fetch the leaderboards once, after the delay.
+    void schedule_fetchLBData(float delay);
+    void schedule_fetchLBData_tournamnet(float delay);
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override;
+    void onBackKey() override;
+
+private:
+    enum class Pictures { None, Crosses, Countdown, NoSignal };
+    // In a tournament each side has one minute of waiting for the whole match.
+    struct TournamentWait {
+        const char* timer;
+        int seconds = kWaitSeconds;
+        bool running = false;
+    };
+
+    void showPictures(Pictures pictures);
+    void showSeconds(int seconds);
+    void startCountdown();
+    void tickTournamentWait(TournamentWait& wait, std::string_view message, ConnectionType outcome);
+    void open();
+    void slideIn();
+    void endOpening();
+    void close();
+    void finishClosing();
+
+    std::shared_ptr<engine::WidgetLayer> m_ui;
+    engine::WidgetPtr m_popup;
+    engine::WidgetPtr m_background;
+    engine::WidgetPtr m_exitButton;
+    std::shared_ptr<engine::Sprite> m_spinner;
+    std::shared_ptr<engine::RadialProgress> m_progress;
+    std::string m_message = "Finding Players...";
+    ConnectionType m_type = ConnectionType::None;
+    ConnectionRemoval m_removal = ConnectionRemoval::Plain;
+    std::optional<ConnectionRemoval> m_pendingRemoval; // asked for during the opening slide
+    TournamentWait m_opponentWait{"opponent wait"};
+    TournamentWait m_ownWait{"own wait"};
+    int m_countdown = kWaitSeconds;
+    bool m_shown = false;
+    bool m_final = false; // an outcome is on show, and no message replaces it
+    bool m_opening = false;
+    bool m_exitPressed = false;
+};
