@@ -1,7 +1,7 @@
 // The play-with-buddies popup: tick some buddies, choose a room, and challenge them.
 #pragma once
 
-#include "core/cricket_layer.h"
+#include "core/ui/cricket_layer.h"
 #include "multiplayer/friend_list.h"
 
 class BuddyLayer final : public CricketLayer {

@@ -1,7 +1,7 @@
 // The popup that lists the challenges received, finds out which are still open, and accepts one.
 #pragma once
 
-#include "core/cricket_layer.h"
+#include "core/ui/cricket_layer.h"
 #include "engine/ui.h"
 #include "multiplayer/presence_poll.h"
 

@@ -1,7 +1,7 @@
 // The player's card, with the panel from which flag, shirt and name are changed.
 #pragma once
 
-#include "core/cricket_layer.h"
+#include "core/ui/cricket_layer.h"
 
 class UserProfileLayer : public CricketLayer {
 public:

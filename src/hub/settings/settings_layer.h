@@ -1,7 +1,7 @@
 // The settings popup: sound, social log-in, name, controls, practice, shirt and credits.
 #pragma once
 
-#include "core/cricket_layer.h"
+#include "core/ui/cricket_layer.h"
 
 class SettingsLayer : public CricketLayer {
 public:

@@ -1,7 +1,7 @@
 // The squad screen: the eleven members, their order and energy, and the ways to recruit, practise and share.
 #pragma once
 
-#include "core/cricket_layer.h"
+#include "core/ui/cricket_layer.h"
 
 class RecruitPanel;
 class SquadList;
