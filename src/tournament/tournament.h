@@ -101,8 +101,8 @@ public:
     // A line of chat, shown above the seat in the bracket.
     void sendLobbyChat(const std::string& text, int seat) { announce(chat_record::LobbyChat{text, seat}); }
     // Fills in the seat, the round and who bats first. A live opponent's score is left to its own device.
-    void reportOwnScore(chat_record::LiveFeed feed);
-    void reportOpponentScore(chat_record::LiveFeed feed);
+    void reportOwnScore(const chat_record::LiveFeed& feed);
+    void reportOpponentScore(const chat_record::LiveFeed& feed);
     // The player has lost or backed out of the match. Nothing is sent offline.
     void sendBye();
     // The player backs out while the link is down, which only this device can be told.
@@ -140,15 +140,18 @@ public:
 private:
     // The engine's own share of what a new tournament starts afresh.
     struct Progress {
-        std::optional<LobbySetup> setup;
+        std::vector<ComputerPlan> plans;
         RoomProperties lobbyProperties;
         IntList arrivalTimes;
         IntList usedPersonas;
-        std::string joiningRoomId; // empty while searching for a lobby
+        std::string joiningRoomId; // the match room asked for
         std::string lastRecord;
         int roomsCreated = 0;
+        int lockRefusals = 0;
         int fastForwardSeconds = 0;
+        bool creatingRooms = false;
         bool lockOver = false;
+        bool knockedOut = false;
         bool opponentKnown = false;
         bool matchPaired = false; // the countdown to the player's present match has been started
         bool timedOutWhileConnecting = false;
@@ -173,21 +176,24 @@ private:
 
     void startLockCountdown();
     void readLobby(const std::vector<std::string>& users, const RoomProperties& properties);
-    bool adoptLobby(const RoomProperties& properties);
+    bool adoptLobby(const std::vector<std::string>& users, const RoomProperties& properties);
     void seatLiveUsers(const std::vector<std::string>& users);
     void seatArrivedComputers();
     void update_tTimer_Lock();
     void endLockCountdown();
+    void closeLobbySoon();
     void updateLobbyProperties();
     void onLobbyLocked();
 
     struct RecordReader;
+    void reportScore(chat_record::LiveFeed feed, TGAMEPLAYER& side);
     void sendResponseTournamentUpdate(const std::string& recipient);
 
     void joinGameRoom();
     void startMatchClock();
     void update_tTimer_Winner();
     void startMatchCountdown(int opponentSeat);
+    void showInBottomPanel(BottomPanel panel);
     void update_tTimer_Progress();
     void declareWinner(int seat, int round);
     void recordWin(int seat, int round);
@@ -200,7 +206,6 @@ private:
     void scheduleComputerBall(int room);
     void aiai_LiveFeedFunc(int room);
 
-    int totalSeconds() const;
     void update_tTimer_TournamentComplete();
     void forcedFakeTournament(int secondsLeft);
     void resumeAllSchedules();

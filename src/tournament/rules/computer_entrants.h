@@ -17,6 +17,8 @@ std::vector<ComputerPlan> drawComputerPlans(int players);
 IntList drawArrivalTimes(int players, int span);
 TGAMEPLAYER computerEntrant(int seat, const ComputerPlan& plan);
 
+// The sum of its bytes, from which every device derives the same toss and the same persona.
+int nameChecksum(std::string_view name);
 // The two seats in batting order.
 SeatPair aiai_Toss(const Bracket& bracket, int a, int b);
 // Plays the next ball of a match between two computers. Gives the winner once there is one, else kNoSeat.
