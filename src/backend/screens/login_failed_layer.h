@@ -3,9 +3,14 @@
 
 #include <memory>
 
-#include "core/ui/cricket_layer.h"
+#include "core/cricket_layer.h"
 
 class LoginFailedLayer : public CricketLayer {
 public:
-    static std::shared_ptr<LoginFailedLayer> create();
+    static std::shared_ptr<LoginFailedLayer> create() { return engine::make<LoginFailedLayer>(); }
+    bool init() override;
+    void onBackKey() override;
+
+private:
+    engine::NodePtr m_panel;
 };

@@ -1,11 +1,28 @@
-// The popup in which the player types a display name. It opens as it is made.
+// The popup in which the player types a display name: at the first start, or later from the profile or the
+// settings, which set the session's from-settings flag first. It opens as it is made.
 #pragma once
 
 #include <memory>
 
-#include "core/ui/cricket_layer.h"
+#include "core/cricket_layer.h"
+#include "engine/label.h"
 
 class PhoneNumberLayer : public CricketLayer {
 public:
-    static std::shared_ptr<PhoneNumberLayer> create();
+    static std::shared_ptr<PhoneNumberLayer> create() { return engine::make<PhoneNumberLayer>(); }
+    bool init() override;
+    void onBackKey() override;
+
+private:
+    void textFieldEvent(engine::TextField::Event event);
+    void goBtnCallBack();
+    void finishRename();
+    void finishFirstName();
+    void backKeyEvent();
+    void returnToProfile();
+
+    engine::WidgetPtr m_layout;
+    engine::NodePtr m_root;
+    engine::WidgetPtr m_go;
+    std::shared_ptr<engine::TextField> m_field;
 };

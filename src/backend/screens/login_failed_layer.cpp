@@ -1,0 +1,15 @@
+#include "backend/screens/login_failed_layer.h"
+
+#include "core/ui/widgets.h"
+
+bool LoginFailedLayer::init() {
+    m_panel = addLayoutLayer(*this, "login_faild.ExportJson")->child("rootpanel_0");
+    initWithPopup(MenuState::LoginFailed, OpenKind::Slide, m_panel);
+    bindButton(*m_panel, "yes_button", [this] { onBackKey(); });
+    setBackKeyEnabled(true);
+    return true;
+}
+
+void LoginFailedLayer::onBackKey() {
+    removeWithAction(MenuState::Hub, CloseKind::Slide, m_panel);
+}

@@ -1,0 +1,143 @@
+#include "tournament/events/event_room_layer.h"
+
+#include "backend/parse_manager.h"
+#include "core/bridges/helper_and.h"
+#include "core/media_player.h"
+#include "core/menu/menu_data_manager.h"
+#include "core/profile/economy.h"
+#include "core/session/game_session.h"
+#include "core/tables/table_managers.h"
+#include "core/ui/widgets.h"
+#include "core/util/lists.h"
+#include "core/util/text.h"
+#include "core/util/visible_rect.h"
+#include "engine/settings.h"
+#include "match/lobby/loading_layer.h"
+#include "tournament/events/event_list_layer.h"
+#include "tournament/events/event_manger.h"
+#include "tournament/events/event_picture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kSlideSeconds = 0.5f;
+
+const TimedEvent* chooseEvent() {
+    EventManger& store = EventManger::sharedInstance();
+    if (!store.isUserAlreadyJoinedEvent(store.currentEventId) && !store.joined.empty())
+        store.currentEventId = store.joined.front().eventId;
+    return store.geteventdata(store.currentEventId);
+}
+
+void EventLeaderBoardBtnCallBack() {
+    GameSession::sharedInstance().resetELeaderboard();
+    ParseManager::sharedInstance().fetchEDailyTopUsers();
+    HelperAnd::OpeUri(deployment()["events_url"].asString() +
+                      "eventRuntimeList.html?eventId=" + EventManger::sharedInstance().currentEventId);
+}
+
+void EventPanelBtnCallBack(Widget& panel, TouchPhase phase) {
+    setChildVisible(panel, "selection", phase == TouchPhase::Began || phase == TouchPhase::Moved);
+    if (phase == TouchPhase::Ended)
+        MediaPlayer::playSFXButton();
+}
+
+} // namespace
+
+std::shared_ptr<EventRoomLayer> EventRoomLayer::build() {
+    auto layer = create();
+    layer->Loading();
+    return layer;
+}
+
+void EventRoomLayer::Loading() {
+    const TimedEvent* event = chooseEvent();
+    if (!event) {
+        scheduleOnce("showList", 0, [this] {
+            removeWithAction(MenuState::EventList, CloseKind::AtOnce, nullptr, EventListLayer::build());
+        });
+        return;
+    }
+    m_layout = addLayoutLayer(*this, "event_screen.ExportJson");
+    initWithPopup(MenuState::EventRoom, OpenKind::None, m_layout);
+    alignUI();
+    for (const char* button :
+         {"event_gameroom/bottom_right/back_btn", "event_gameroom/bottom_center/add_event_btn"})
+        bindButton(*m_layout, button, [this] { backBtnCallBack(); });
+    showEventPicture(*m_layout, "event_gameroom/bottom_center/eventappicon", event->iconPath);
+    initPageView(*event);
+    showBalance();
+    scheduleUpdate();
+}
+
+void EventRoomLayer::alignUI() {
+    const NodePtr room = m_layout->child("event_gameroom");
+    room->child("top_right")->setPosition(VisibleRect::rightTop());
+    const Vec2 outOfSight{0, MenuDataManager::sharedInstance().panelOffset};
+    for (const auto& [name, place] :
+         {std::pair{"bottom_center", VisibleRect::bottom()}, {"bottom_right", VisibleRect::rightBottom()}}) {
+        const NodePtr panel = room->child(name);
+        panel->setPosition(place - outOfSight);
+        panel->runAction(sequence({delay(kSlideSeconds), backOut(moveTo(kSlideSeconds, place))}));
+    }
+}
+
+void EventRoomLayer::initPageView(const TimedEvent& event) {
+    const auto pages = m_layout->child<PageView>("event_penal/roomlist");
+    const WidgetPtr page = loadLayout("event_room.ExportJson");
+    pages->setTouchable(false);
+    page->setPosition(pages->size().center());
+    pages->addPage(page);
+
+    const int roomId = UtilHelper::toInt(event.roomId);
+    const auto panel = page->child<Widget>("center_Panel");
+    panel->onTouch(EventPanelBtnCallBack);
+    bindButton(*panel, "play_btn", [this, roomId] { EnterEventBtnCallBack(roomId); });
+    bindButton(*panel, "leaderboardBtn", EventLeaderBoardBtnCallBack);
+
+    const RoomStruct* room =
+        findBy(CRoomDataManager::sharedDataManager().getRoomDataMgrVector(), &RoomStruct::roomId, roomId);
+    setLabelText(*panel, "reward/fee_amaunt", std::to_string(room ? room->entryFees : 0));
+    setLabelText(*panel, "eventnamelabel", "01");
+    setLabelText(*panel, "event_name", event.name);
+    showEventPicture(*panel, "reward/event_img", event.imagePath);
+}
+
+void EventRoomLayer::showBalance() {
+    setLabelText(*m_layout, "event_gameroom/top_right/coinBtn/totalcoinlabel",
+                 std::to_string(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue()));
+}
+
+void EventRoomLayer::update(float /*seconds*/) {
+    showBalance();
+
+    // Makes way for a popup, and comes back when it has gone.
+    SlideState& slide = MenuDataManager::sharedInstance().hubSlideState;
+    if (isClosing() || (slide != SlideState::EnteredFromRight && slide != SlideState::Closed))
+        return;
+    const float x = slide == SlideState::Closed ? 0 : -VisibleRect::right().x;
+    m_layout->stopAllActions();
+    m_layout->runAction(backOut(moveTo(kSlideSeconds, {x, 0})));
+    slide = SlideState::Idle;
+}
+
+void EventRoomLayer::EnterEventBtnCallBack(int roomIndex) {
+    GameSession& session = GameSession::sharedInstance();
+    if (!session.room.LoadAllData(roomIndex)) {
+        HelperAnd::showMessage("This event cannot be played.");
+        return;
+    }
+    if (!GameEconomyInfo::sharedEconomyinfo().isAvailable(Currency::Coins, session.room.entryFees)) {
+        HelperAnd::showMessage("Not enough coins for the entry fee.");
+        return;
+    }
+    EventManger::sharedInstance().eventMatch = true;
+    session.gameMode = GameMode::RandomPlayer;
+    session.startKind = StartKind::NewMatch;
+    removeWithAction(MenuState::Lobby, CloseKind::PushRight, m_layout, LoadingLayer::build(MenuState::Lobby));
+}
+
+void EventRoomLayer::backBtnCallBack() {
+    removeWithAction(MenuState::BackToEventList, CloseKind::PushLeft, m_layout, EventListLayer::build());
+}
