@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "core/cricket_layer.h"
+#include "core/ui/cricket_layer.h"
 
 struct BoardRow;
 enum class Board;

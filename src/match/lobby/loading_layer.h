@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "core/cricket_layer.h"
 #include "core/menu/menu_state.h"
+#include "core/ui/cricket_layer.h"
 
 class LoadingLayer : public CricketLayer {
 public:

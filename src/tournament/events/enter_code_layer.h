@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "core/cricket_layer.h"
+#include "core/ui/cricket_layer.h"
 #include "engine/label.h"
 
 class EnterCodeLayer : public CricketLayer {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/cricket_layer.h"
+#include "core/ui/cricket_layer.h"
 
 struct TimedEvent;
 

@@ -1,7 +1,7 @@
 // The trophy room: one trophy for each milestone of tournament wins.
 #pragma once
 
-#include "core/cricket_layer.h"
+#include "core/ui/cricket_layer.h"
 
 class TrophyLayer : public CricketLayer {
 public:
