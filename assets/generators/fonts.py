@@ -13,7 +13,7 @@ FONTS = {
     "ui/outlined.fnt": (26, "#ffffff", True),
     "ui/plain.fnt": (26, "#ffffff", False),
     "ToolData/blue_22/font.fnt": (24, "#c9e8ff", True),
-    "ToolData/Black_32/font.fnt": (32, INK, False),
+    "ToolData/Black_32/font.fnt": (32, "#ffffff", True),
     "ToolData/White_14/font.fnt": (20, "#ffffff", True),
     "Layers/GamePlay/tutorial/52_font/font.fnt": (52, "#ffffff", True),
 }

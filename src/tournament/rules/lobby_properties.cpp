@@ -4,7 +4,7 @@
 
 #include "core/constants/asset_names.h"
 #include "core/constants/countries.h"
-#include "core/tables/records.h"
+#include "core/profile/user.h"
 #include "core/util/lists.h"
 #include "core/util/safe_paths.h"
 #include "tournament/rules/computer_entrants.h"
@@ -100,6 +100,11 @@ bool isRoomOpen(const RoomProperties& properties) {
 RoomProperties withRoomClosed(RoomProperties properties) {
     properties[kStatusKey] = "CLOSED";
     return properties;
+}
+
+std::string formatUserProfile(const User& user) {
+    return fmt::format("{}:{}:{}:{}", UtilHelper::blankSeparators(user.name, ":"), user.getPhotoPath(),
+                       user.getflagPath(), user.getTShirtID());
 }
 
 void applyUserProfile(std::string_view customData, TGAMEPLAYER& seat) {

@@ -8,6 +8,8 @@
 
 #include "tournament/rules/entrants.h"
 
+class User;
+
 using RoomProperties = std::map<std::string, std::string>;
 
 inline constexpr char kLobbyName[] = "TLOBBY";
@@ -32,5 +34,7 @@ RoomProperties matchRoomProperties(int room);
 bool isRoomOpen(const RoomProperties& properties);
 RoomProperties withRoomClosed(RoomProperties properties);
 
-// Takes "name:photo:flag:shirt" into the seat, as far as it is there and harmless.
+// "name:photo:flag:shirt".
+std::string formatUserProfile(const User& user);
+// Takes it into the seat, as far as it is there and harmless.
 void applyUserProfile(std::string_view customData, TGAMEPLAYER& seat);
