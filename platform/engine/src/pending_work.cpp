@@ -22,8 +22,9 @@ struct Queue {
     std::deque<std::function<void()>> tasks;
 };
 
+// Never destroyed: workers may post, and release their work, while the program's statics are torn down.
 Queue& queue() {
-    static Queue instance;
+    static Queue& instance = *new Queue;
     return instance;
 }
 
@@ -35,7 +36,7 @@ struct Outstanding {
 };
 
 Outstanding& work() {
-    static Outstanding instance;
+    static Outstanding& instance = *new Outstanding;
     return instance;
 }
 
