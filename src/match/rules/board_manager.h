@@ -33,6 +33,10 @@ public:
     void setBallRecvCount(int balls) { setBallsFaced(Side::User, balls); }
     int getOverInMatch() const { return m_oversInMatch; }
     void setOverInMatch(int overs) { m_oversInMatch = overs; }
+    bool getIsUserOut() const { return isOut(Side::User); }
+    void setIsUserOut(bool out) { setOut(Side::User, out); }
+    bool getIsOponOut() const { return isOut(Side::Opponent); }
+    void setIsOponOut(bool out) { setOut(Side::Opponent, out); }
     bool getIsWideBall() const { return m_isWideBall; }
     void setIsWideBall(bool wide) { m_isWideBall = wide; }
 
