@@ -58,6 +58,9 @@ public:
     int getOponTotalScore() const { return total(Side::Opponent); }
     int getUserTotalOut() const { return wickets(Side::User); }
     int getOponTotalOut() const { return wickets(Side::Opponent); }
+    // The over of the ball being aimed, before it is counted: the current over still names the previous one
+    // until the first ball of the next is bowled.
+    int overOfNextBall(Side side) const;
     int getCurrentOverDel() const { return currentOver(Side::Opponent); }
     int getCurrentOverRec() const { return currentOver(Side::User); }
 

@@ -52,11 +52,14 @@ TEST_F(BoardTest, WicketsTotalsAndTheCurrentOver) {
     EXPECT_EQ(board().getUserTotalScore(), 11);
     EXPECT_EQ(board().getUserTotalOut(), 2);
     EXPECT_EQ(board().getCurrentOverRec(), 0);
+    // Aiming the seventh ball, its over is the second, though the current over is still the first.
+    EXPECT_EQ(board().overOfNextBall(Side::User), 1);
     face(Side::User, {1});
     EXPECT_EQ(board().getCurrentOverRec(), 1);
     face(Side::User, {1, 1, 1, 1, 1, 1});
-    // Past the innings' overs the current over reads 0.
+    // Past the innings' overs the current over reads 0; the next ball's stays with the last over.
     EXPECT_EQ(board().getCurrentOverRec(), 0);
+    EXPECT_EQ(board().overOfNextBall(Side::User), 1);
     // The user bowls the opponent's balls.
     face(Side::Opponent, {1, 1, 1, 1, 1, 1, 1});
     EXPECT_EQ(board().getBallDeliCount(), 7);
