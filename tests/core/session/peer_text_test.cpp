@@ -50,7 +50,7 @@ TEST(PeerText, LineUpsStopAtTheShortestListAndKeepTheirPictures) {
         longList += "1,";
         nameList += "55,";
     }
-    EXPECT_EQ(std::get<LineUpText>(*parse(longList + nameList + ";")).entries.size(), kMaxLineUp);
+    EXPECT_EQ(std::get<LineUpText>(*parse(longList + nameList + ";101,")).entries.size(), kMaxLineUp);
 
     const auto withItems = std::get<LineUpText>(*parse("Z;BOW;1,2,;55,66,;3,9,;7,"));
     EXPECT_EQ(withItems.entries.size(), 2u);

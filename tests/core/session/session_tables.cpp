@@ -104,7 +104,8 @@ void writeAll(const std::filesystem::path& root) {
                "{\"BEST_ID\":1,\"BATSMAN_BEST\":100000,\"BOWLER_BEST\":100000,\"ITEMS_REWARD\":\"[5,5,5]\"}");
     writeTable(data, "Time",
                "{\"TIME\":" + std::to_string(kEnergyPeriod) +
-                   ",\"COINS\":\"[1,2,3]\"},{\"TIME\":60,\"COINS\":\"[1]\"},{\"TIME\":60,\"COINS\":\"[1]\"}");
+                   ",\"COINS\":\"[1,2,3,4,5,6,7]\"},{\"TIME\":60,\"COINS\":\"[1,2,3,4,5,6,7]\"},"
+                   "{\"TIME\":60,\"COINS\":\"[1,2,3,4,5,6,7]\"}");
     writeTable(data, "Room",
                "{\"ROOM_ID\":0,\"ROOM_NAME\":\"Park\",\"ENTRY_FEES\":10,\"REWARD\":20,\"TOTAL_BALLS\":12,"
                "\"PLAYER_ENERGY_CONSUME\":30},"
