@@ -58,56 +58,59 @@ void GameSession::resetSessionStartData() {
 
     switch (startKind) {
         case StartKind::NewMatch:
-        case StartKind::AcceptedChallenge:
-            if (startKind == StartKind::NewMatch) {
-                chat.sent.clear();
-                chat.received.clear();
-            }
-            computerStep = ComputerStep::Waiting;
-            setConnectionStartTime();
-            rematchState = RematchState::NotPossible;
-            handshakeState = HandshakeState::SendName;
-            opponentKind = OpponentKind::None;
-            opponent.resetInfo();
-            roomStatus = room_property::kAvailable;
-            myToss = kNoToss;
-            opponentToss = kNoToss;
-            bet = room.entryFees;
-            reward = room.reward;
-            setIsAIRematchActive(false);
-            if (startKind == StartKind::NewMatch) {
-                setIsTPlayerWin(false);
-                if (gameMode == GameMode::Tournament) {
-                    opponent.userId = Tournament::sharedInstance().opponentRecord.userId;
-                }
-            }
-            break;
-        case StartKind::Rematch: {
-            // The engine forgets its profile when the match closes; the seat we know tells the same then.
-            const PlayProfile profile = GameEngine::Instance().getPlayProfile();
-            const bool computer = profile == PlayProfile::Computer ||
-                                  (profile == PlayProfile::None && opponentKind == OpponentKind::Computer);
-            if (computer) {
-                rematchState = RematchState::NotPossible;
-                opponentKind = OpponentKind::Computer;
-            } else {
-                opponentKind = OpponentKind::Live;
-                AnalyticX::logEvent(analytics::kRematch);
-            }
-            const int multiplier = ParseManager::sharedInstance().getMultiplierValue();
-            if (multiplier != 0) {
-                bet *= multiplier;
-                reward *= multiplier;
-            } else {
-                bet = 2 * room.entryFees;
-                reward = 2 * room.reward;
-            }
-            break;
-        }
+        case StartKind::AcceptedChallenge: resetForNewOpponent(); break;
+        case StartKind::Rematch: resetForRematch(); break;
         case StartKind::None: return;
     }
     setexternalUserReconnectingValue(false);
     setexternalUserPausedValue(false);
+}
+
+void GameSession::resetForNewOpponent() {
+    if (startKind == StartKind::NewMatch) {
+        chat.sent.clear();
+        chat.received.clear();
+    }
+    computerStep = ComputerStep::Waiting;
+    setConnectionStartTime();
+    rematchState = RematchState::NotPossible;
+    handshakeState = HandshakeState::SendName;
+    opponentKind = OpponentKind::None;
+    opponent.resetInfo();
+    roomStatus = room_property::kAvailable;
+    myToss = kNoToss;
+    opponentToss = kNoToss;
+    bet = room.entryFees;
+    reward = room.reward;
+    setIsAIRematchActive(false);
+    if (startKind == StartKind::NewMatch) {
+        setIsTPlayerWin(false);
+        if (gameMode == GameMode::Tournament) {
+            opponent.userId = Tournament::sharedInstance().opponentRecord.userId;
+        }
+    }
+}
+
+void GameSession::resetForRematch() {
+    // The engine forgets its profile when the match closes; the seat we know tells the same then.
+    const PlayProfile profile = GameEngine::Instance().getPlayProfile();
+    const bool computer = profile == PlayProfile::Computer ||
+                          (profile == PlayProfile::None && opponentKind == OpponentKind::Computer);
+    if (computer) {
+        rematchState = RematchState::NotPossible;
+        opponentKind = OpponentKind::Computer;
+    } else {
+        opponentKind = OpponentKind::Live;
+        AnalyticX::logEvent(analytics::kRematch);
+    }
+    const int multiplier = ParseManager::sharedInstance().getMultiplierValue();
+    if (multiplier != 0) {
+        bet *= multiplier;
+        reward *= multiplier;
+    } else {
+        bet = 2 * room.entryFees;
+        reward = 2 * room.reward;
+    }
 }
 
 void GameSession::setConnectionStartTime() {

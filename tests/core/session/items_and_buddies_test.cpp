@@ -110,4 +110,23 @@ TEST_F(Possessions, BuddyEntriesNeverCarryTheSavesSeparators) {
     EXPECT_EQ(session.chat.customPhrases, (TextList{"well  played", "nice"}));
 }
 
+TEST_F(Possessions, TheComputerAnswersOnlyWithPairsOfAnswerAndKind) {
+    session.gameMode = GameMode::RandomPlayer;
+    session.chat.received.clear();
+    session.setLastSendChatId(0);
+    for (int i = 0; i < 60; ++i) {
+        session.generateRandomAIRandomChatMessage();
+    }
+    ASSERT_FALSE(session.chat.received.empty());
+    for (const std::string& line : session.chat.received) {
+        EXPECT_TRUE(line == "Well played" || line == "Shabash") << line;
+    }
+    session.chat.received.clear();
+    for (const int phrase : {2, 50, -1}) {
+        session.setLastSendChatId(phrase);
+        session.generateRandomAIRandomChatMessage();
+    }
+    EXPECT_TRUE(session.chat.received.empty());
+}
+
 } // namespace

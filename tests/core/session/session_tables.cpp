@@ -92,6 +92,26 @@ std::string shop() {
     return rows.str();
 }
 
+std::string personas() {
+    std::ostringstream rows;
+    for (int i = 0; i < 14; ++i) {
+        rows << (i ? "," : "") << "{\"AI_NAME\":\"Rival " << i
+             << "\",\"AI_IMG_ID\":0,\"AI_COUNTRY_ID\":\"IND\",\"AI_SHIRT_ID\":3}";
+    }
+    return rows.str();
+}
+
+std::string trophies() {
+    std::ostringstream rows;
+    const int unlock[] = {0, 1, 2, 5, 8, 12, 0, 1, 3};
+    for (int i = 0; i < 9; ++i) {
+        rows << (i ? "," : "") << "{\"TROPHY_ID\":" << i << ",\"TROPHY_NAME\":\"Cup " << i
+             << "\",\"TROPHY_UNLOCK\":" << unlock[i] << ",\"TROPHY_REWARD\":" << 100 * (i + 1)
+             << ",\"REWARD_CURRENCY\":0}";
+    }
+    return rows.str();
+}
+
 void writeAll(const std::filesystem::path& root) {
     const auto data = root / "JsonData";
     std::filesystem::create_directories(data);
@@ -99,6 +119,16 @@ void writeAll(const std::filesystem::path& root) {
     writeTable(data, "Player_Bowler", bowlers());
     writeTable(data, "Player", names());
     writeTable(data, "Shop", shop());
+    writeTable(data, "AIData", personas());
+    writeTable(data, "Trophy", trophies());
+    // Row 0 lists more answers than kinds, row 2 kinds for none of its answers.
+    writeTable(data, "Chat",
+               "{\"CHAT_ID\":0,\"CHAT_MSG_ENGLISH\":\"Hi\",\"CHAT_MSG_HINDI\":\"Namaste\","
+               "\"CHAT_AI_MSG\":\"[1,999]\",\"CHAT_TYPE\":\"[0]\"},"
+               "{\"CHAT_ID\":1,\"CHAT_MSG_ENGLISH\":\"Well played\",\"CHAT_MSG_HINDI\":\"Shabash\","
+               "\"CHAT_AI_MSG\":\"[0]\",\"CHAT_TYPE\":\"[0,0]\"},"
+               "{\"CHAT_ID\":2,\"CHAT_MSG_ENGLISH\":\"Bye\",\"CHAT_MSG_HINDI\":\"Alvida\","
+               "\"CHAT_AI_MSG\":\"[1]\",\"CHAT_TYPE\":\"[]\"}");
     writeTable(data, "Best",
                "{\"BEST_ID\":0,\"BATSMAN_BEST\":30,\"BOWLER_BEST\":2,\"ITEMS_REWARD\":\"[2,-1,3]\"},"
                "{\"BEST_ID\":1,\"BATSMAN_BEST\":100000,\"BOWLER_BEST\":100000,\"ITEMS_REWARD\":\"[5,5,5]\"}");
