@@ -47,6 +47,14 @@ STAND_IN void Connection::addConnectionNode(std::string_view message, Connection
 STAND_IN void Connection::removeConnectionNode(ConnectionRemoval) {
     m_shown = false;
 }
+STAND_IN void Connection::Loading() {}
+STAND_IN void Connection::changeUIColor() {}
+STAND_IN void Connection::resetTournamentTimers() {}
+STAND_IN void Connection::unscheduleTournamentTimers() {}
+STAND_IN void Connection::updateTournamentTimers() {}
+STAND_IN void Connection::backKeyEvent() {}
+STAND_IN void Connection::schedule_fetchLBData(float) {}
+STAND_IN void Connection::schedule_fetchLBData_tournamnet(float) {}
 STAND_IN bool Connection::onTouchBegan(const engine::Touch&) {
     return false;
 }
