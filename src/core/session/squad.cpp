@@ -114,7 +114,9 @@ IntList GameSession::getSelectedPLayersID() {
 }
 
 void GameSession::setSelectedPLayersList(const std::string& text) {
+    // The text is the selection from now on; it is read when the ids are next asked for.
     m_selectedIdsText = text;
+    m_selectedIds.clear();
 }
 
 void GameSession::resetSelectedPlayersList() {

@@ -78,6 +78,20 @@ TEST_F(Squad, FirstLaunchGivesSevenNamedBatsmenAndFourBowlersFromTheTables) {
                              [](const TeamStruct& m) { return m.name.empty() || m.name == "Default"; }));
 }
 
+TEST_F(Squad, ASavedSelectionIsUsedOnlyWhenItNamesElevenPlayers) {
+    session.setSelectedPLayersList("70,69,68,67,66,65,64,63,62,61,60,");
+    EXPECT_EQ(session.getSelectedPLayersID(), (IntList{70, 69, 68, 67, 66, 65, 64, 63, 62, 61, 60}));
+    session.fillMyPlayersData();
+    EXPECT_EQ(session.squad[0].playerNameId, 70);
+    EXPECT_EQ(session.getSelectedPlayerListINString(), "70,69,68,67,66,65,64,63,62,61,60,");
+
+    session.setSelectedPLayersList("55,56,57,");
+    const IntList fresh = session.getSelectedPLayersID();
+    EXPECT_EQ(std::set<int>(fresh.begin(), fresh.end()).size(), static_cast<std::size_t>(kSquadSize));
+    session.setSelectedPLayersList("");
+    EXPECT_EQ(session.getSelectedPLayersID().size(), static_cast<std::size_t>(kSquadSize));
+}
+
 TEST_F(Squad, DrawsElevenDifferentIdsWhateverTheCountry) {
     for (const char* flag : {"IND", "AUS", "WORLD", "", "../x"}) {
         const IntList ids = GameSession::syncPlayerSelectAccToCountry(flag);
