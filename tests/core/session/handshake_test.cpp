@@ -138,4 +138,41 @@ TEST_F(Handshake, RematchesMultiplyTheStakesAndKeepTheComputer) {
     EXPECT_EQ(session.handshakeState, HandshakeState::AwaitToss);
 }
 
+TEST_F(Handshake, ALiveOpponentLostInARandomLobbyGivesWayToTheComputer) {
+    session.sceneState = SceneState::Lobby;
+    session.opponentKind = OpponentKind::Live;
+    session.startKind = StartKind::Rematch; // a rematch lobby waits for him
+    session.checkConnectToAI_OnUserLeft("rival", "room-1");
+    EXPECT_EQ(session.opponentKind, OpponentKind::Live);
+    EXPECT_TRUE(session.getexternalOppLeftValue());
+
+    session.startKind = StartKind::NewMatch;
+    session.checkConnectToAI_OnUserLeft("rival", "room-1");
+    EXPECT_EQ(session.opponentKind, OpponentKind::Computer);
+    EXPECT_TRUE(session.ready);
+    EXPECT_EQ(session.opponentLineUp.batsmen.size(), 11u);
+
+    session.opponentKind = OpponentKind::Live;
+    session.checkConnectToAI_OnUserPaused();
+    EXPECT_EQ(session.opponentKind, OpponentKind::Computer);
+    EXPECT_TRUE(session.getexternalUserPausedValue());
+}
+
+TEST_F(Handshake, PlayingOfflineNeverIgnoresALiveOpponent) {
+    session.sceneState = SceneState::Lobby;
+    session.setisplayingOffline(true);
+    session.opponentKind = OpponentKind::Live;
+    EXPECT_FALSE(session.playoffline(2));
+    session.opponentKind = OpponentKind::None;
+    EXPECT_TRUE(session.playoffline(2));
+    session.opponentKind = OpponentKind::Computer;
+    EXPECT_TRUE(session.playoffline(2));
+    session.gameMode = GameMode::Friend;
+    EXPECT_FALSE(session.playoffline(2));
+    session.gameMode = GameMode::RandomPlayer;
+    session.sceneState = SceneState::StartUp;
+    EXPECT_FALSE(session.playoffline(2));
+    session.setisplayingOffline(false);
+}
+
 } // namespace
