@@ -15,17 +15,41 @@ STAND_IN GameEngine& GameEngine::Instance() {
     static GameEngine engine;
     return engine;
 }
+STAND_IN void GameEngine::purgeGameEngine() {
+    Instance() = GameEngine();
+}
 
 STAND_IN BoardManager& BoardManager::Instance() {
     static BoardManager board;
     return board;
+}
+STAND_IN void BoardManager::purgeBoardManager() {
+    Instance() = BoardManager();
+}
+STAND_IN void BoardManager::record(Side side, int runs, bool extra) {
+    if (extra) {
+        of(side).extras.push_back(runs);
+    } else {
+        of(side).balls.push_back(runs);
+        of(side).ballsFaced += 1;
+    }
+}
+STAND_IN int BoardManager::lastEntry(Side side, bool extra) const {
+    const auto& entries = extra ? of(side).extras : of(side).balls;
+    return entries.empty() ? 0 : entries.back();
 }
 STAND_IN int BoardManager::total(Side side) const {
     int runs = 0;
     for (const int ball : of(side).balls) {
         runs += ball > 0 ? ball : 0;
     }
+    for (const int extra : of(side).extras) {
+        runs += extra;
+    }
     return runs;
+}
+STAND_IN int BoardManager::currentOver(Side side) const {
+    return static_cast<int>(of(side).balls.size()) / kBallsPerOver;
 }
 STAND_IN int BoardManager::wickets(Side side) const {
     int out = 0;
