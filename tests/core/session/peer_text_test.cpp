@@ -189,7 +189,14 @@ TEST_F(PeerMessages, LineUpsUseTheDefaultRowForUnknownIdsAndReplaceARepeat) {
     ASSERT_EQ(session.opponentItems.size(), 2u); // shop row 3 twice; 50 is no item
     EXPECT_EQ(session.opponentItems[0].itemId, 3);
 
+    // From the eighth on, the opponent's batsmen carry the bowler names of the table of names.
+    session.setRecivedMessage("Z;BAT;1,1,1,1,1,1,1,1,1,;55,56,57,58,59,60,61,62,63,;;");
+    ASSERT_EQ(session.opponentLineUp.batsmen.size(), 9u);
+    EXPECT_EQ(session.opponentLineUp.batsmen[6]->name, "Bat 61");
+    EXPECT_EQ(session.opponentLineUp.batsmen[7]->name, "Bowl 62");
+
     // Names for more players than the line-up holds touch only those it has.
+    session.setRecivedMessage(batsmen);
     session.setRecivedMessage("Z;BAT_NAME;57,58,59,60,");
     EXPECT_EQ(session.opponentLineUp.batsmen[1]->name, "Bat 58");
 }
