@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/parse_manager.h"
+#include "core/menu/menu_data_manager.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
 #include "core/session/session_tables.h"
@@ -173,6 +174,25 @@ TEST_F(Handshake, PlayingOfflineNeverIgnoresALiveOpponent) {
     session.sceneState = SceneState::StartUp;
     EXPECT_FALSE(session.playoffline(2));
     session.setisplayingOffline(false);
+}
+
+TEST_F(Handshake, ALongAbsenceNeedsAFreshConnection) {
+    session.keptSession = true;
+    MenuDataManager::sharedInstance().setsavedTime(engine::clock::seconds() - 59);
+    session.manangeRelayConnection();
+    EXPECT_TRUE(session.keptSession);
+    MenuDataManager::sharedInstance().setsavedTime(engine::clock::seconds() - 60);
+    session.manangeRelayConnection();
+    EXPECT_FALSE(session.keptSession);
+}
+
+TEST_F(Handshake, RoomPropertiesNameTheRoomAndItsState) {
+    session.room.LoadAllData(1);
+    session.roomPrivacy = "PublicRoom";
+    const auto properties = session.getAndroidRoomproperties();
+    EXPECT_EQ(properties.at("roomname"), "v31");
+    EXPECT_EQ(properties.at("IsPrivateRoom"), "PublicRoom");
+    EXPECT_EQ(properties.at("RoomStaus"), "Available");
 }
 
 } // namespace
