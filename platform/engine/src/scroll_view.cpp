@@ -38,7 +38,7 @@ void ScrollView::setContainerSize(Size size) {
     m_container->setSize(after);
     // The top stays where it was: the offset's y is measured from the bottom.
     const Vec2 offset = m_container->position();
-    m_container->setPosition({offset.x, offset.y + after.height - before.height});
+    m_container->setPosition({offset.x, offset.y - (after.height - before.height)});
 }
 
 void ScrollView::setSize(Size size) {
