@@ -168,11 +168,19 @@ private:
         if (each == raw.end()) {
             return {resolveOne(raw, fills, depth)};
         }
+        // The fillings of each item win over those of `with`.
         ValueMap single = raw;
         single.erase("each");
+        ValueMap shared = fills;
+        if (const auto with = single.find("with"); with != single.end()) {
+            for (const auto& [key, value] : with->second.asMap()) {
+                shared[key] = fill(value, fills);
+            }
+            single.erase(with);
+        }
         ValueList widgets;
         for (const Value& item : each->second.asList()) {
-            ValueMap filled = fills;
+            ValueMap filled = shared;
             if (item.isMap()) {
                 for (const auto& [key, value] : item.asMap()) {
                     filled[key] = fill(value, fills);
