@@ -158,8 +158,9 @@ const Value* findAction(const WidgetPtr& layout, std::string_view name,
     static const Value none;
     const Value& action = root ? (*root)["actions"][name] : none;
     if (!action.isMap()) {
-        reportProblem("layout " + (layout ? layout->name() : std::string()) + ": no action \"" +
-                      std::string(name) + "\"");
+        const std::string owner =
+            layout->name().empty() ? std::string("a layout") : "layout \"" + layout->name() + "\"";
+        reportProblem(owner + " has no action \"" + std::string(name) + "\"");
         return nullptr;
     }
     return &action;

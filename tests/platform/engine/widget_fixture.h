@@ -12,6 +12,7 @@
 
 #include "engine/clock.h"
 #include "engine/diagnostics.h"
+#include "engine/files.h"
 #include "engine/runtime.h"
 #include "engine/ui.h"
 
@@ -35,6 +36,9 @@ protected:
         options.writableFolder = folder + "/user";
         options.headless = true;
         runtime = std::make_unique<engine::Runtime>(options);
+        // As the game finds its assets.
+        engine::files::setAssetRoot(packFolder() + "/640_960");
+        engine::files::setSearchPaths({"ToolData", "Layers", ""});
         scene = engine::make<engine::Scene>();
         layer = engine::make<engine::WidgetLayer>();
         scene->addChild(layer);
