@@ -124,6 +124,42 @@ TEST_F(Layouts, AnchorsAndPlacesFollowTheTypes) {
     EXPECT_EQ(ghost->zOrder(), -2);
 }
 
+TEST_F(Layouts, ScrollingViewsHoldTheirChildrenAndButtonsTheirTitles) {
+    const std::string file = write("views.json", R"({"children": [
+        {"name": "scroll", "type": "scroll", "size": [100, 100], "content": [100, 300], "at": [0, 0],
+         "children": [{"name": "deep", "size": [10, 10], "at": [50, 250]}]},
+        {"name": "pages", "type": "pages", "size": [200, 100], "at": [0, 200],
+         "children": [{"name": "p0", "size": [20, 20]}, {"name": "p1", "size": [20, 20]}]},
+        {"name": "go", "type": "button", "size": [200, 80], "at": [300, 300], "title": "Go", "titleSize": 30,
+         "icon": "ui/icon/play.png", "iconSize": 40}]})");
+    const engine::WidgetPtr root = engine::loadLayout(file);
+
+    const auto scroll = root->child<engine::ScrollView>("scroll");
+    EXPECT_TRUE(scroll->isTouchable());
+    EXPECT_EQ(scroll->container().size(), (engine::Size{100, 300}));
+    EXPECT_EQ(scroll->child("deep")->worldPosition(), (Vec2{50, 50}));
+    scroll->scrollToBottom();
+    EXPECT_EQ(scroll->child("deep")->worldPosition(), (Vec2{50, 250}));
+
+    const auto pages = root->child<engine::PageView>("pages");
+    ASSERT_EQ(pages->pages().size(), 2u);
+    EXPECT_EQ(pages->pages()[1]->name(), "p1");
+    // Centred in the second page: its corner lies 10 left of and below the page's middle.
+    EXPECT_EQ(pages->pages()[1]->worldPosition(), (Vec2{200 + 90, 200 + 40}));
+
+    const auto go = root->child<engine::Button>("go");
+    EXPECT_THAT(namesOf(*go), testing::ElementsAre("icon", "title"));
+    EXPECT_EQ(go->child("title")->position(), (Vec2{100, 40}));
+    EXPECT_EQ(go->child("icon")->size(), (engine::Size{40, 40}));
+    EXPECT_EQ(go->child<engine::Label>("title")->text(), "Go");
+    // A button sinks while it is pressed.
+    layer->addChild(root);
+    const float width = go->worldBox().size.width;
+    auto touch = finger().down({300, 300});
+    EXPECT_LT(go->worldBox().size.width, width);
+    touch.up();
+}
+
 TEST_F(Layouts, AMissingOrMalformedFileIsReportedAndGivesAnEmptyPanel) {
     const std::vector<std::string> files = {write("broken.json", R"({"children": [{"name": "a"})"),
                                             write("list.json", "[1, 2]"), folder + "/absent.json"};
