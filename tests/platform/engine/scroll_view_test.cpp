@@ -96,6 +96,41 @@ TEST_F(ScrollViews, ScrollingToAPercentJumpsOrGlides) {
     EXPECT_EQ(view->container().size(), (engine::Size{200, 100}));
 }
 
+TEST_F(ScrollViews, AFlickCarriesOnAndAnOvershootSpringsBack) {
+    auto view = engine::make<engine::ScrollView>();
+    view->setSize({200, 200});
+    view->setContainerSize({200, 2000});
+    layer->addChild(view);
+    const float top = view->offset().y;
+
+    auto touch = finger().down({100, 20});
+    for (float y = 40; y <= 140; y += 20) {
+        touch.move({100, y});
+        advance(engine::kUpdateSeconds);
+    }
+    const float released = view->offset().y;
+    EXPECT_FLOAT_EQ(released, top + 120);
+    touch.up();
+    advance(1);
+    EXPECT_GT(view->offset().y, released + 100);
+    EXPECT_LE(view->offset().y, 0);
+
+    // Pulled down past the top, the content follows the finger by half and goes back when it lets go.
+    view->scrollToTop();
+    touch = finger().down({100, 150});
+    touch.move({100, 130}).move({100, 50});
+    EXPECT_FLOAT_EQ(view->offset().y, top - 50);
+    touch.up();
+    advance(1);
+    EXPECT_FLOAT_EQ(view->offset().y, top);
+
+    view->setBounces(false);
+    touch = finger().down({100, 150});
+    touch.move({100, 130}).move({100, 50});
+    EXPECT_FLOAT_EQ(view->offset().y, top);
+    touch.up();
+}
+
 TEST_F(ScrollViews, ADraggedPageViewSnapsToAPage) {
     auto pages = engine::make<engine::PageView>();
     pages->setSize({300, 200});
