@@ -204,9 +204,6 @@ void WidgetLayer::route(TouchPhase phase, const Touch& touch) {
     const bool last = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
     if (dragger) {
         dragger->interceptTouch(phase, touch);
-        if (target == dragger) {
-            dragger->deliver(phase, touch);
-        }
         if (last) {
             m_dragger.reset();
             m_target.reset();
@@ -225,13 +222,10 @@ void WidgetLayer::route(TouchPhase phase, const Touch& touch) {
     }
     for (const WidgetPtr& holder : holders) {
         if (holder->interceptTouch(phase, touch) && phase == TouchPhase::Moved) {
+            // From now on the touch only scrolls, even when the target is the scrolling view itself.
             m_dragger = holder;
-            if (holder != target) {
-                m_target.reset();
-                target->deliver(TouchPhase::Cancelled, touch);
-            } else {
-                target->deliver(phase, touch);
-            }
+            m_target.reset();
+            target->deliver(TouchPhase::Cancelled, touch);
             return;
         }
     }

@@ -147,10 +147,13 @@ TEST_F(ScrollViews, ADraggedPageViewSnapsToAPage) {
     EXPECT_EQ(added[1]->position(), (Vec2{150, 100}));
     EXPECT_EQ(added[1]->worldPosition(), (Vec2{450, 100}));
 
-    // A short drag springs back.
+    // A short drag springs back. The view's own handler learns that the touch became scrolling.
+    Phases phases;
+    phases.watch(*pages);
     auto touch = finger().down({200, 100});
     touch.move({180, 100}).move({170, 100});
     touch.up();
+    EXPECT_THAT(phases.seen, testing::ElementsAre(engine::TouchPhase::Began, engine::TouchPhase::Cancelled));
     EXPECT_EQ(pages->currentPage(), 0);
     advance(0.5f);
     EXPECT_FLOAT_EQ(pages->offset().x, 0);
