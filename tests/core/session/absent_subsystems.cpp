@@ -1,6 +1,7 @@
-// Stand-ins, for the session's tests, of the match, multiplayer and hub classes that the game does not have
-// yet. Every definition is weak, so the real one wins wherever it exists. The match items they touch (the
-// role, the play profile) keep working; anything sent or shown goes nowhere.
+// Stand-ins, for the tests, of the match, multiplayer and hub classes that the game does not have yet. Every
+// definition is weak, so that the real one wins wherever it exists. What they keep (the role, the balls of
+// the scoreboard) works; anything sent or shown goes nowhere.
+#include "engine/director.h"
 #include "hub/popups/unlocked_featured_layer.h"
 #include "hub/room/game_room_layer.h"
 #include "match/rules/board_manager.h"
