@@ -4,6 +4,8 @@
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
 #include "core/session/session_tables.h"
+#include "match/rules/board_manager.h"
+#include "match/rules/game_engine.h"
 
 namespace {
 
@@ -45,6 +47,38 @@ TEST(Progress, StartUpRepairsTheUnlockedRoomFlagAndShirt) {
     EXPECT_EQ(session.getUnLockedRoomID(), 1); // both fixture rooms open at 0 runs
     EXPECT_EQ(user.getTShirtID(), 0);
     EXPECT_NE(user.getflagPath(), "XX");
+}
+
+TEST(Progress, ADrawnTournamentMatchGoesToFewerWicketsThenMoreSixesThenWhoBattedFirst) {
+    session_test::useFixtureTables();
+    GameSession& session = GameSession::sharedInstance();
+    session.gameMode = GameMode::RandomPlayer;
+    session.setTournamnetDrawWinner(DrawWinner::Undecided);
+    session.calculateDrawWinner(); // only a tournament settles draws
+    EXPECT_EQ(session.getTournamnetDrawWinner(), DrawWinner::Undecided);
+
+    session.gameMode = GameMode::Tournament;
+    BoardManager::purgeBoardManager();
+    BoardManager::Instance().setUsrScoreCurBall(kCaught, false);
+    session.calculateDrawWinner();
+    EXPECT_EQ(session.getTournamnetDrawWinner(), DrawWinner::Opponent);
+
+    BoardManager::purgeBoardManager();
+    BoardManager::Instance().setOpponentSixCount(1);
+    session.calculateDrawWinner();
+    EXPECT_EQ(session.getTournamnetDrawWinner(), DrawWinner::Opponent);
+    BoardManager::Instance().setPlayerSixCount(2);
+    session.calculateDrawWinner();
+    EXPECT_EQ(session.getTournamnetDrawWinner(), DrawWinner::Player);
+
+    BoardManager::purgeBoardManager();
+    GameEngine::Instance().SetCurrentRole(Role::Bowling);
+    session.calculateDrawWinner();
+    EXPECT_EQ(session.getTournamnetDrawWinner(), DrawWinner::Player);
+    GameEngine::Instance().SetCurrentRole(Role::Batting);
+    session.calculateDrawWinner();
+    EXPECT_EQ(session.getTournamnetDrawWinner(), DrawWinner::Opponent);
+    session.gameMode = GameMode::None;
 }
 
 } // namespace
