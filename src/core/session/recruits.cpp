@@ -21,6 +21,8 @@ constexpr int kMaxAttempt = 1000;
 // A country needs this many more ids than its first to be split into the three grades.
 constexpr int kSmallestSpan = 5;
 constexpr int kLevels = 3;
+// One more than the largest draw, so that a draw divided by it is a fraction below 1.
+constexpr float kDrawRange = 2147483648.0f;
 
 struct AbilityBand {
     float low;
@@ -135,7 +137,7 @@ float GameSession::CalculateProbabilityForAbility(float averageAbility, int roll
             break;
         }
     }
-    const float fraction = static_cast<float>(rng::next()) / 2147483648.0f;
+    const float fraction = static_cast<float>(rng::next()) / kDrawRange;
     return std::max(static_cast<float>(level), averageAbility) + fraction;
 }
 
