@@ -242,6 +242,7 @@ Report playMatch(const Tables& tables, double timingError, Career& career, Gener
     match.playInnings(otherSide(first), true);
 
     Report& report = match.report;
+    report.playerBattedFirst = playerBatsFirst;
     report.playerRuns = board.getUserTotalScore();
     report.computerRuns = board.getOponTotalScore();
     report.playerWickets = board.getUserTotalOut();

@@ -45,6 +45,7 @@ struct Report {
     int computerRuns = 0;
     int computerWickets = 0;
     int noBalls = 0;
+    bool playerBattedFirst = false;
     // A digest of every ball, to compare two matches.
     std::uint64_t trace = 0;
 };
