@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "engine/notifications.h"
 #include "support.h"
 
 namespace scene_test {
@@ -220,6 +221,21 @@ TEST_F(SceneTest, CopyingTheAppearanceTakesNamePlaceAndLook) {
     EXPECT_FALSE(copy.isVisible());
     EXPECT_EQ(copy.opacity(), 90);
     EXPECT_EQ(copy.color(), original.color());
+}
+
+TEST_F(SceneTest, ObserversEndWithTheirNode) {
+    int calls = 0;
+    auto node = std::make_shared<Node>();
+    node->observe("ping", [&](const engine::Value&) { ++calls; });
+    node->observe("pong", [&](const engine::Value&) { calls += 10; });
+    engine::notifications::post("ping");
+    node->stopObserving("ping");
+    engine::notifications::post("ping");
+    engine::notifications::post("pong");
+    EXPECT_EQ(calls, 11);
+    node.reset();
+    engine::notifications::post("pong");
+    EXPECT_EQ(calls, 11);
 }
 
 } // namespace
