@@ -193,7 +193,9 @@ NodePtr Node::childOrNull(std::string_view path) const {
 
 NodePtr Node::findOrNull(std::string_view name) const {
     if (m_name == name) {
-        return std::const_pointer_cast<Node>(weak_from_this().lock());
+        if (auto self = weak_from_this().lock()) {
+            return std::const_pointer_cast<Node>(self);
+        }
     }
     for (const NodePtr& child : m_children) {
         if (NodePtr found = child->findOrNull(name)) {
