@@ -181,6 +181,34 @@ TEST_F(DirectorTest, TheBackKeyReachesEveryEnabledLayerUnlessTheSystemNodeWantsI
     EXPECT_EQ(log, (Log{"dialog back"}));
 }
 
+TEST_F(DirectorTest, LayersThatCloseWhileInputIsDeliveredAreLeftOut) {
+    auto& scene = director::runningScene();
+    const auto add = [&](const char* label, int priority) {
+        auto layer = probe(label);
+        layer->enableTouch(priority, false);
+        layer->setBackKeyEnabled(true);
+        scene.addChild(layer);
+        return layer;
+    };
+    std::weak_ptr<Probe> popup = add("popup", -1);
+    const auto screen = add("screen", 0);
+    const auto other = add("other", 1);
+    // The popup closes itself on the touch: it lives through its own handler and hears nothing more.
+    popup.lock()->whenTouched = [&] { popup.lock()->removeFromParent(); };
+    // The screen closes another layer on the back key before that layer's turn.
+    screen->whenBack = [&] { other->removeFromParent(); };
+    log.clear();
+    engine::frame::touch(TouchPhase::Began, {1, 1});
+    engine::frame::touch(TouchPhase::Ended, {1, 1});
+    EXPECT_EQ(log, (Log{"popup began", "popup exit", "screen began", "other began", "screen ended",
+                        "other ended"}));
+    frames(1);
+    EXPECT_TRUE(popup.expired());
+    log.clear();
+    engine::frame::backKey();
+    EXPECT_EQ(log, (Log{"screen back", "other exit"}));
+}
+
 TEST_F(DirectorTest, TheNotificationNodeGetsTimersActionsAndTouchesAndIsDrawnAboveTheScene) {
     const auto a = probe("a");
     director::replaceScene(sceneWith(a));

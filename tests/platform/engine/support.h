@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,16 +56,26 @@ public:
 
     bool onTouchBegan(const engine::Touch&) override {
         note("began");
+        if (whenTouched) {
+            whenTouched();
+        }
         return claims;
     }
     void onTouchMoved(const engine::Touch&) override { note("moved"); }
     void onTouchEnded(const engine::Touch&) override { note("ended"); }
     void onTouchCancelled(const engine::Touch&) override { note("cancelled"); }
-    void onBackKey() override { note("back"); }
+    void onBackKey() override {
+        note("back");
+        if (whenBack) {
+            whenBack();
+        }
+    }
 
     void note(const std::string& what) { m_log->push_back(m_label + " " + what); }
 
     bool claims = true;
+    std::function<void()> whenTouched;
+    std::function<void()> whenBack;
     float drawnAlpha = -1;
     bool drawnClipped = false;
     engine::Transform drawnAt;
