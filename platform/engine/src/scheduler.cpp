@@ -73,31 +73,30 @@ void Scheduler::step(float seconds) {
             if (node == nullptr) {
                 continue;
             }
-            // Whatever the callbacks do to the tree, the node lasts until it is done.
-            const NodePtr keep = node->weak_from_this().lock();
-            Node::Activity& activity = *node->m_activity;
+            const Node::Activity& activity = *node->m_activity;
+            bool due = false;
             switch (pass) {
-                case Pass::Timers:
-                    if (mayRun(*node)) {
-                        runTimers(*node, seconds);
-                    }
-                    break;
-                case Pass::Actions:
-                    if (mayRun(*node)) {
-                        runActions(*node, seconds);
-                    }
-                    break;
+                case Pass::Timers: due = !activity.timers.empty() && mayRun(*node); break;
+                case Pass::Actions: due = !activity.actions.empty() && mayRun(*node); break;
                 case Pass::Updates:
-                    if (activity.updates && activity.updateHeldUntilAfter != s.frame && mayRun(*node)) {
-                        node->update(seconds);
-                    }
+                    due = activity.updates && activity.updateHeldUntilAfter != s.frame && mayRun(*node);
                     break;
                 case Pass::Animations:
                     // The engine's own animation stops only with the node, or while it is off the scene.
-                    if (activity.animates && (node->m_running || node->m_runsWithoutScene)) {
-                        node->animate(seconds);
-                    }
+                    due = activity.animates && (node->m_running || node->m_runsWithoutScene);
                     break;
+                case Pass::None: break;
+            }
+            if (!due) {
+                continue;
+            }
+            // Whatever the callbacks do to the tree, the node lasts until it is done.
+            const NodePtr keep = node->weak_from_this().lock();
+            switch (pass) {
+                case Pass::Timers: runTimers(*node, seconds); break;
+                case Pass::Actions: runActions(*node, seconds); break;
+                case Pass::Updates: node->update(seconds); break;
+                case Pass::Animations: node->animate(seconds); break;
                 case Pass::None: break;
             }
         }
