@@ -67,6 +67,10 @@ def versus():
             fill="#ffd23f" stroke="{INK}" stroke-width="3">VS</text>''')
 
 
+def ring_picture():
+    return svg(100, 100, f'<circle cx="50" cy="50" r="44" fill="none" stroke="#ffd23f" stroke-width="9"/>')
+
+
 def white_disc():
     return svg(100, 100, '<circle cx="50" cy="50" r="48" fill="#ffffff"/>')
 
@@ -90,40 +94,40 @@ def player_panel(name, opponent):
             label("name", "", (-78, 0), "dark", fontSize=21, align="left", fit=150),
             label("score", "", (118, 0), "dark", fontSize=24, align="right", fit=70)])
 
-    search = [widget("opponents", (middle - 55, 300), type="scroll", size=[110, 237], clip=True, touch=False)]
+    search = [widget("opponents", (middle - 55, 280), type="scroll", size=[110, 237], clip=True, touch=False)]
     children = [
         widget(None, style="card", size=list(PANEL)),
-        image("popup_selected", "ui/glow.png", (middle, 420), (190, 190), visible=False),
-        widget("img", (middle, 420), [widget(None, style="ring", size=[138, 138], mid=[0, 0])],
+        image("popup_selected", "ui/glow.png", (middle, 398), (190, 190), visible=False),
+        widget("img", (middle, 398), [widget(None, style="ring", size=[138, 138], mid=[0, 0])],
                size=[130, 130], anchor=[0.5, 0.5]),
-        holder("flag_img", (middle + 92, 476), 44),
-        label("name", "", (middle, 335), "heading", fit=260),
-        plate("amount_bg", "well", (middle, 270), (200, 60), anchor=[0.5, 0.5]),
-        label("amount", "", (middle, 270), "number", fit=180),
-        widget("batsman", None, [performer("batsman_1", 270), performer("batsman_2", 216)], visible=False),
-        widget("bowler", None, [performer("bowler_1", 162)], visible=False),
-        label("BitmapLabel_373", "Score", (70, 108), "small", visible=False),
-        label("score_txt", "", (180, 108), "number", fit=170, visible=False),
-        widget("reward_panel", (middle, 44), [
+        holder("flag_img", (middle + 92, 448), 44),
+        label("name", "", (middle, 306), "heading", fit=160),
+        plate("amount_bg", "well", (middle, 246), (200, 60), anchor=[0.5, 0.5]),
+        label("amount", "", (middle, 246), "number", fit=180),
+        widget("batsman", (0, 0), [performer("batsman_1", 246), performer("batsman_2", 192)], visible=False),
+        widget("bowler", (0, 0), [performer("bowler_1", 138)], visible=False),
+        label("BitmapLabel_373", "Score", (70, 88), "small", visible=False),
+        label("score_txt", "", (180, 88), "number", fit=170, visible=False),
+        widget("reward_panel", (middle, 38), [
             widget(None, style="well", size=[266, 60], anchor=[0.5, 0.5]),
             label("points", "Points", (-86, 0), "small"),
             label("pointsno", "0", (-22, 0), "number", fontSize=28, fit=56),
-            icon(None, "coin", (30, 0), 34), label("reward_txt", "0", (90, 0), "number", fontSize=28, fit=80),
+            icon(None, "coin", (34, 0), 32), label("reward_txt", "0", (90, 0), "number", fontSize=28, fit=80),
         ], visible=False),
-        plate("winner_bar", "plate-gold", (middle, 500), (200, 54), [label(None, "WINNER", None, "text")],
+        plate("winner_bar", "plate-gold", (middle, 478), (200, 46), [label(None, "WINNER", None, "text")],
               anchor=[0.5, 0.5], visible=False),
-        widget("profilepanel", None, [widget("Panel_15", (middle, 250), [
+        widget("profilepanel", (0, 0), [widget("Panel_15", (middle, 250), [
             label("retrivingData_txt", "Retrieving Data...", None, "small", visible=False)])], visible=False),
-        widget("chat_bar", (middle, 560), [
+        widget("chat_bar", (middle, 380), [
             widget(None, style="card-light", size=[250, 58], anchor=[0.5, 0.5]),
             label("chat_label", "", None, "dark", fontSize=21, fit=232)], visible=False, z=8),
     ]
     if opponent:
         children += search + [
-            widget("buddyBtn", (PANEL[0] - 36, 424), [icon("icon", "plus", None, 40)], style="button-green",
+            widget("buddyBtn", (PANEL[0] - 34, 306), [icon("icon", "plus", None, 40)], style="button-green",
                    size=[64, 64], visible=False),
             widget("touchimg", None, size=list(PANEL), z=9)]
-    return widget(name, (20 if not opponent else 330, 300), children, size=list(PANEL), z=2)
+    return widget(name, (20 if not opponent else 330, 280), children, size=list(PANEL), z=2)
 
 
 def result_screen():
@@ -155,11 +159,11 @@ def result_screen():
                visible=False, z=5),
         widget("cancal_btn", (58, 902), style="button-back", z=6),
         widget("top_right", (640, 960), [widget("coinBtn", (-124, -54), [
-            icon(None, "coin", (34, 32), 44), label("totalcoinlabel", "^0", (124, 32), "number", fit=150)],
+            label("totalcoinlabel", "^0", (110, 32), "number", fit=190)],
             style="plate", size=[220, 64], anchor=[0.5, 0.5])], z=5),
-        widget("bundry_panal", (320, 832), [widget(None, style="ribbon", size=[420, 84], mid=[0, 0]),
+        widget("bundry_panal", (320, 836), [widget(None, style="ribbon", size=[420, 84], mid=[0, 0]),
                                              label("roomname", "", None, "heading", fit=360)], z=3),
-        label(None, "VS", (320, 620), "title", z=3),
+        label(None, "VS", (320, 580), "title", z=3),
         player_panel("player_panal", False),
         player_panel("opponent_panal", True),
         rematch,
@@ -273,7 +277,7 @@ def player_selection():
                                            label("timer", "5", None, "title")]),
         ], z=4),
         widget("top_right", (640, 960), [widget("coinBtn", (-124, -54), [
-            icon(None, "coin", (34, 32), 44), label("totalcoinlabel", "^0", (124, 32), "number", fit=150)],
+            label("totalcoinlabel", "^0", (110, 32), "number", fit=190)],
             style="plate", size=[220, 64], anchor=[0.5, 0.5])], z=4),
         loading,
     ])
@@ -381,4 +385,5 @@ def generate():
     yield "ToolData/hand.png", pointer()
     yield "ToolData/vs.png", versus()
     yield "ToolData/white.png", white_disc()
+    yield "ToolData/time_filer.png", ring_picture()
     yield "ToolData/small_item/bg_amim.png", item_glow()

@@ -47,6 +47,17 @@ void PlayerSelectionLayer::openHiringWindow() {
     m_rootPanel->setTouchable(true);
     setActive(*m_loadingPanel, false);
     m_countdown = kCountdownStart;
+    // A room offers at most five of each; the panels beyond its pool stay empty and out of sight.
+    for (const PlayerRole role : {PlayerRole::Batsman, PlayerRole::Bowler}) {
+        const auto size =
+            role == PlayerRole::Batsman ? session.roomBatsmanPool.size() : session.roomBowlerPool.size();
+        for (int i = static_cast<int>(size); i < hiring::kPanelsPerRole; ++i) {
+            if (const auto panel =
+                    std::dynamic_pointer_cast<engine::Widget>(m_rootPanel->childOrNull(panelName(role, i)))) {
+                setActive(*panel, false);
+            }
+        }
+    }
     m_firstBuild = true;
     buildPanels();
     schedule(

@@ -90,10 +90,13 @@ TEST_F(TeamSelection, TheLineUpHasTheHiredPlayersFirstAndElevenInAll) {
     // The squad's bowlers, from the last member backwards.
     EXPECT_EQ(lineUp.bowlers[1]->name, "Member 10");
     EXPECT_EQ(lineUp.bowlers[2]->name, "Member 9");
-    ASSERT_EQ(lineUp.batsmen.size(), 8u);
+    // Eleven bat: the hired batsman, seven of the squad, then the bowlers from the last one chosen.
+    ASSERT_EQ(lineUp.batsmen.size(), 11u);
     EXPECT_EQ(lineUp.batsmen[0]->name, "Hired Batsman");
     EXPECT_EQ(lineUp.batsmen[1]->name, "Member 0");
     EXPECT_EQ(lineUp.batsmen[7]->name, "Member 6");
+    EXPECT_EQ(lineUp.batsmen[8]->name, "Member 9");
+    EXPECT_EQ(lineUp.batsmen[10]->name, "Hired Bowler 1");
 }
 
 TEST_F(TeamSelection, WithNobodyHiredTheSquadFillsTheLineUp) {
@@ -101,7 +104,9 @@ TEST_F(TeamSelection, WithNobodyHiredTheSquadFillsTheLineUp) {
     const LineUp& lineUp = session.myLineUp;
     ASSERT_EQ(lineUp.bowlers.size(), 3u);
     EXPECT_EQ(lineUp.bowlers[0]->name, "Member 10");
-    EXPECT_EQ(lineUp.batsmen.size() + lineUp.bowlers.size(), 11u);
+    ASSERT_EQ(lineUp.batsmen.size(), 11u);
+    EXPECT_EQ(lineUp.batsmen[7]->name, "Member 7"); // the bowlers who bat, from the last one chosen
+    EXPECT_EQ(lineUp.batsmen[10]->name, "Member 10");
 }
 
 TEST(Hiring, RoomRulesAndTheRecolourRow) {

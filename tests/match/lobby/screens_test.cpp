@@ -1,0 +1,241 @@
+// The lobby, the toss, team selection and the result screen on the baked pack, headless: against the
+// computer from the room's entry to the match scene, and the result of a match. With KOVALTA_SHOTS naming a
+// folder, each stage is drawn into it.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "core/application.h"
+#include "core/bg_layer.h"
+#include "core/constants/node_tags.h"
+#include "core/menu/menu_data_manager.h"
+#include "core/profile/economy.h"
+#include "core/profile/user_profile.h"
+#include "core/session/game_session.h"
+#include "engine/clock.h"
+#include "engine/director.h"
+#include "engine/files.h"
+#include "engine/java.h"
+#include "engine/runtime.h"
+#include "hub/room/game_room_layer.h"
+#include "hub/startup/social_restart.h"
+#include "match/lobby/loading_layer.h"
+#include "match/rules/game_engine.h"
+#include "match/scene/game_play.h"
+#include "match/team/player_selection_layer.h"
+#include "match/toss/toss_layer.h"
+#include "multiplayer/chat_layer.h"
+#include "multiplayer/global_layer.h"
+#include "multiplayer/relay_manager.h"
+
+#define STAND_IN [[gnu::weak]]
+
+// The match scene is built elsewhere; here it only counts what team selection asks of it.
+namespace {
+int g_buildSteps = 0;
+bool g_initialised = false;
+} // namespace
+STAND_IN std::shared_ptr<GamePlay> GamePlay::create() {
+    return std::make_shared<GamePlay>();
+}
+STAND_IN bool GamePlay::init() {
+    g_initialised = true;
+    return engine::Layer::init();
+}
+STAND_IN void GamePlay::setGameEngineProperty() {
+    ++g_buildSteps;
+}
+STAND_IN void GamePlay::CreateFildLayer() {
+    ++g_buildSteps;
+}
+STAND_IN void GamePlay::CreateControlLayer() {}
+STAND_IN void GamePlay::CreateIngamePopup() {}
+STAND_IN void GamePlay::CreateHudLayer() {}
+STAND_IN void GamePlay::CreateInningChangeLayer() {}
+STAND_IN void GamePlay::addStadiumFlashAnimation() {}
+STAND_IN void GamePlay::createReactionBar() {}
+STAND_IN void GamePlay::addUmpireArmature() {}
+STAND_IN void GamePlay::addFielderArmature(bool) {}
+STAND_IN void GamePlay::addBowlerArmaure(bool) {}
+STAND_IN void GamePlay::addBoldArmature() {}
+STAND_IN void GamePlay::addNoballArmature() {}
+STAND_IN void GamePlay::addScoreArmature() {}
+STAND_IN void GamePlay::setBowlingBoundry() {}
+STAND_IN void GamePlay::setBowlerSide(int) {}
+STAND_IN void GamePlay::changeBowlerPos(int) {}
+STAND_IN void GamePlay::addBatsmanArmature(bool) {
+    ++g_buildSteps;
+}
+
+// Neighbours that the screens reach and that the game does not have yet.
+STAND_IN bool ChatLayer::init() {
+    return engine::Layer::init();
+}
+STAND_IN void ChatLayer::removeLayer() {
+    removeFromParent();
+}
+STAND_IN std::shared_ptr<GameRoomLayer> GameRoomLayer::create() {
+    return nullptr;
+}
+STAND_IN void RelayManager::CreateRoom() {}
+STAND_IN void RelayManager::JoinRoomWithRandomPlayer() {}
+STAND_IN void GlobalLayer::captureScreen() {}
+STAND_IN void social_restart::fbLogin() {}
+STAND_IN void social_restart::disconnectAndMoveToSplash() {}
+
+namespace {
+
+constexpr double kStart = 1774872000;
+
+std::string packFolder() {
+    return (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "pack").string();
+}
+
+class LobbyScreens : public testing::Test {
+protected:
+    LobbyScreens() {
+        engine::clock::freezeAt(kStart);
+        std::string pattern = testing::TempDir() + "lobby-XXXXXX";
+        folder = mkdtemp(pattern.data());
+        engine::RuntimeOptions options;
+        options.assetRoot = packFolder();
+        options.writableFolder = folder + "/user";
+        options.headless = true;
+        runtime = std::make_unique<engine::Runtime>(options);
+        engine::files::setAssetRoot(packFolder());
+        installSearchPaths();
+        // The phone says that the network is there.
+        engine::java::define("com/util/Helper", "isNetworkAvailable", "()Z",
+                             [](const engine::ValueList&) { return engine::Value(true); });
+
+        UserProfile& profile = UserProfile::sharedInstance();
+        profile.user.name = "Sam";
+        profile.matchesPlayed = 0;
+        session.room.LoadAllData(0);
+        session.gameMode = GameMode::RandomPlayer;
+        session.startKind = StartKind::NewMatch;
+        session.opponentKind = OpponentKind::None;
+        session.fillMyPlayersData();
+        coins().setCurrencyValue(1000);
+        if (const char* shots = std::getenv("KOVALTA_SHOTS")) {
+            shotFolder = shots;
+        }
+    }
+    ~LobbyScreens() override {
+        engine::java::forgetAll();
+        runtime.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    void open(MenuState state) {
+        auto scene = engine::make<engine::Scene>();
+        scene->addChild(BgLayer::create());
+        lobby = LoadingLayer::create();
+        scene->addChild(lobby);
+        lobby->initUILayer(state);
+        lobby->Loading();
+        engine::director::replaceScene(scene);
+        advance(engine::kUpdateSeconds);
+    }
+
+    void advance(float seconds) {
+        for (; seconds > 1e-4f; seconds -= engine::kUpdateSeconds) {
+            engine::clock::advance(engine::kUpdateSeconds);
+            runtime->advance(engine::kUpdateSeconds);
+        }
+    }
+
+    void shot(const std::string& name) {
+        if (!shotFolder.empty()) {
+            EXPECT_TRUE(runtime->saveFrame(shotFolder + "/" + name + ".png"));
+        }
+    }
+
+    template <class T>
+    std::shared_ptr<T> onScene() const {
+        for (const auto& child : engine::director::runningScene().children()) {
+            if (auto found = std::dynamic_pointer_cast<T>(child)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    static CGameEconomyManager& coins() { return GameEconomyInfo::sharedEconomyinfo().coins(); }
+
+    GameSession& session = GameSession::sharedInstance();
+    std::string folder;
+    std::string shotFolder;
+    std::unique_ptr<engine::Runtime> runtime;
+    std::shared_ptr<LoadingLayer> lobby;
+};
+
+TEST_F(LobbyScreens, AgainstTheComputerFromTheLobbyToTheMatch) {
+    open(MenuState::Lobby);
+    EXPECT_EQ(lobby->statusText(), "Finding Players...");
+    advance(1.0f);
+    shot("lobby_search");
+
+    // A first match seats the computer after a short wait; the stakes count up and the toss follows.
+    const int bet = session.room.entryFees;
+    advance(4.5f);
+    EXPECT_EQ(session.opponentKind, OpponentKind::Computer);
+    advance(1.0f);
+    shot("lobby_count_up");
+    std::shared_ptr<TossLayer> toss;
+    for (int frame = 0; frame < 600 && !toss; ++frame) {
+        advance(engine::kUpdateSeconds);
+        toss = lobby->childByTag<TossLayer>(TossLayer::kTag);
+    }
+    ASSERT_TRUE(toss);
+    EXPECT_TRUE(toss->isVisible());
+    EXPECT_EQ(coins().getCurrencyValue(), 1000 - bet);
+    advance(1.5f);
+    EXPECT_TRUE(toss->isVisible());
+    shot("toss");
+
+    advance(1.0f);
+    std::shared_ptr<PlayerSelectionLayer> selection;
+    for (int frame = 0; frame < 120 && !selection; ++frame) {
+        advance(engine::kUpdateSeconds);
+        selection = onScene<PlayerSelectionLayer>();
+    }
+    ASSERT_TRUE(selection);
+    advance(1.5f);
+    shot("team_selection");
+    // The window closes after its countdown, the versus panel shows, and the match is built step by step.
+    for (int frame = 0; frame < 900 && selection->loadingStep() < 0; ++frame) {
+        advance(engine::kUpdateSeconds);
+    }
+    EXPECT_GE(selection->loadingStep(), 0);
+    shot("versus");
+    advance(3.0f);
+    EXPECT_EQ(selection->loadingStep(), -1);
+    EXPECT_TRUE(g_initialised);
+    EXPECT_GE(g_buildSteps, 3);
+    EXPECT_EQ(session.myLineUp.batsmen.size(), 11u);
+    EXPECT_FALSE(session.opponentLineUp.batsmen.empty());
+}
+
+TEST_F(LobbyScreens, TheResultOfAWinPaysAndOffersNoRematchWhenTheComputerDeclines) {
+    session.opponentKind = OpponentKind::Computer;
+    session.opponent.name = "Mitchell";
+    session.result = MatchResult::Won;
+    session.bet = session.room.entryFees;
+    session.reward = session.room.reward;
+    session.rematchState = RematchState::NotPossible;
+    session.setplayerScoreString("24/1");
+    session.setOPPScoreString("18/2");
+    const int points = UserProfile::sharedInstance().gamePoints;
+    open(MenuState::Result);
+    EXPECT_EQ(coins().getCurrencyValue(), 1000 + session.room.reward);
+    EXPECT_EQ(UserProfile::sharedInstance().gamePoints, points + session.room.gamePoints);
+    EXPECT_EQ(lobby->statusText(), "Opponent Left the Game");
+    advance(1.5f);
+    shot("result_won");
+}
+
+} // namespace
