@@ -229,20 +229,19 @@ def versus_side(name, x, own):
         slots = [widget(f"plyer_{i}", (middle + (i - 2) * 56, y), [
             image(None, "ui/card_light.png", None, (52, 52)), holder("img", None, 48)], visible=False)
             for i in range(count)]
-        return widget(group, None, slots)
+        return widget(group, (0, 0), slots)
 
     def items(row, y):
-        return widget(row, None, [image("active_item", "ui/well.png", (middle, y), (44, 44)),
-                                  label("matches_no", "", (middle, y - 30), "small")])
+        return widget(row, (0, 0), [image("active_item", "ui/well.png", (middle, y), (44, 44), visible=False),
+                                    label("matches_no", "", (middle, y - 30), "small", visible=False)])
 
     return widget(name, (x, 470), [
         widget(None, (middle, 0), [widget(None, style="card", size=[300, 420], mid=[0, 0])]),
         widget("img", (middle, 130), [widget(None, style="ring", size=[138, 138], mid=[0, 0])],
                size=[130, 130], anchor=[0.5, 0.5]),
         label("name", "", (middle, 40), "heading", fit=270),
-        icon("batsman", "bat", (middle + sign * 100, 170), 56, visible=False),
-        icon("bowler", "ball", (middle + sign * 100, 170), 48, visible=False),
-        label(None, "Hired", (middle, -20), "small"),
+        icon("batsman", "bat", (middle - sign * 100, 170), 56, visible=False),
+        icon("bowler", "ball", (middle - sign * 100, 170), 48, visible=False),
         hired("batsman_player_img", -64, 5),
         hired("bowler_player_img", -122, 3),
         items("row_up", -160),
@@ -268,7 +267,7 @@ def player_selection():
             versus_side("Player", 0, True), versus_side("opponents", 640, False),
             image("vs_img", "ToolData/vs.png", (320, 960), (140, 110), z=2),
         ], visible=False),
-        image("my_team_info", "ui/card.png", (320, 862), (600, 96), [
+        image("my_team_info", "ui/card.png", (320, 800), (600, 96), [
             label("player_notification", "", (300, 62), "small", fit=570),
             label("player_notification_1", "", (300, 32), "small", fit=570)], slice=26, visible=False),
         widget("bottom_center", (320, 0), [
@@ -314,7 +313,7 @@ def best_score():
         member_card("player_1", (290, 470), 500),
         widget("ListView_76", (30, 300), type="list", size=[520, 320], direction="vertical", spacing=8),
         widget("reward_panel", (0, 220), [label(None, "Rewards", (290, 50), "text"), *items, *counts]),
-        widget("row_up", None, [image("active_item", "ui/well.png", (290, 140), (52, 52)),
+        widget("row_up", (0, 0), [image("active_item", "ui/well.png", (290, 140), (52, 52), visible=False),
                                 label("matches_no", "", (290, 110), "small")]),
         widget("my_team_btn", (290, 54), [label(None, "My Team", None, "text")], style="button-green",
                size=[240, 80]),
@@ -338,7 +337,7 @@ def ability_increase():
 
 
 def ability_row():
-    card = widget("bowler_panel", None, [
+    card = widget("bowler_panel", (0, 3), [
         widget(None, style="card", size=[500, 150]),
         holder("tshirt_img", (70, 78), 90), holder("img", (70, 82), 80),
         label("type", "", (300, 118), "text", fit=300),
@@ -351,7 +350,7 @@ def ability_row():
         icon("Image_131_0", "up", (460, 44), 32, color="green"),
     ], size=[500, 150])
     return widget("root", size=[500, 156], children=[
-        widget("Panel_207_0", None, [widget("center_left_0", None, [card])], size=[500, 156])])
+        widget("Panel_207_0", (0, 0), [widget("center_left_0", (0, 0), [card])], size=[500, 156])])
 
 
 def energy_popup():

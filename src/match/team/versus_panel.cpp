@@ -12,7 +12,6 @@
 
 namespace {
 constexpr std::size_t kNameCharacters = 10;
-constexpr float kPhotoScale = 0.5f;
 constexpr float kSlideDelay = 0.5f;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kVersusRise = 100;
@@ -29,9 +28,8 @@ constexpr float kGlowSeconds = 0.6f;
 void showSide(engine::Node& side, const User& user) {
     setLabelText(side, "name", UtilHelper::utf8Prefix(user.name, kNameCharacters));
     if (!user.getPhotoPath().empty()) {
-        const auto photo = side.child("img");
-        showPicture(*photo, user.getPhotoPath());
-        photo->setScale(kPhotoScale);
+        // Fitted into the holder, which stands for the half-size picture.
+        showPicture(*side.child("img"), user.getPhotoPath());
     }
 }
 } // namespace
@@ -60,19 +58,16 @@ void PlayerSelectionLayer::showVersusPanel() {
     session.TeamBridgeID();
     session.MangeStdiumUI();
 
-    // The player's hired players are those whom no squad member is.
+    // The player's hired players are those chosen in the window. (Telling them by a table id that no squad
+    // member has would also count the bowlers who bat, who all take the default id.)
     const auto player = m_versusPanel->child<engine::Widget>("Player");
     std::vector<int> batsmen;
     std::vector<int> bowlers;
-    for (const auto& batsman : session.myLineUp.batsmen) {
-        if (!session.isBatsManPresentInTeam(batsman->id)) {
-            batsmen.push_back(batsman->id);
-        }
+    for (const int index : hiredBatsmen) {
+        batsmen.push_back(session.roomBatsmanPool[static_cast<std::size_t>(index)]->id);
     }
-    for (const auto& bowler : session.myLineUp.bowlers) {
-        if (!session.isBowlerPresentInTeam(bowler->id)) {
-            bowlers.push_back(bowler->id);
-        }
+    for (const int index : hiredBowlers) {
+        bowlers.push_back(session.roomBowlerPool[static_cast<std::size_t>(index)]->id);
     }
     showHiredPlayers(*player, batsmen, bowlers, m_myHiredShown);
 

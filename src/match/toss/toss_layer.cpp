@@ -57,6 +57,10 @@ void TossLayer::showTossAnim() {
 
 void TossLayer::stopTossAnimation() {
     engine::stopLayoutAction(m_layout, kTossAnimation);
+    // The spinning coin gives way to the role's picture.
+    if (const auto coin = m_tossPopup->childOrNull("coin")) {
+        coin->setVisible(false);
+    }
     const auto batsman = m_tossPopup->child("batsmanimg");
     const auto bowler = m_tossPopup->child("bolwerimg");
     batsman->setZOrder(kRoleImageOrder);
