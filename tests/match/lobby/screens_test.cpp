@@ -11,6 +11,7 @@
 #include "core/application.h"
 #include "core/bg_layer.h"
 #include "core/constants/node_tags.h"
+#include "core/constants/notifications.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/economy.h"
 #include "core/profile/user_profile.h"
@@ -19,7 +20,9 @@
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/java.h"
+#include "engine/notifications.h"
 #include "engine/runtime.h"
+#include "engine/value.h"
 #include "hub/room/game_room_layer.h"
 #include "hub/startup/social_restart.h"
 #include "match/lobby/loading_layer.h"
@@ -119,6 +122,7 @@ protected:
         session.startKind = StartKind::NewMatch;
         session.opponentKind = OpponentKind::None;
         session.fillMyPlayersData();
+        g_initialised = false;
         coins().setCurrencyValue(1000);
         if (const char* shots = std::getenv("KOVALTA_SHOTS")) {
             shotFolder = shots;
@@ -218,6 +222,30 @@ TEST_F(LobbyScreens, AgainstTheComputerFromTheLobbyToTheMatch) {
     EXPECT_GE(g_buildSteps, 3);
     EXPECT_EQ(session.myLineUp.batsmen.size(), 11u);
     EXPECT_FALSE(session.opponentLineUp.batsmen.empty());
+}
+
+TEST_F(LobbyScreens, ALiveOpponentsLineUpThatComesEarlyIsNotWaitedForAgain) {
+    session.opponentKind = OpponentKind::Live;
+    session.opponent.name = "Juno";
+    session.opponent.setTShirtID(99); // outside the recolour table: row 0
+    GameEngine::Instance().SetCurrentRole(Role::Bowling);
+    engine::director::replaceScene(PlayerSelectionLayer::scene());
+    advance(engine::kUpdateSeconds);
+    const auto selection = onScene<PlayerSelectionLayer>();
+    ASSERT_TRUE(selection);
+    // Both of the opponent's texts arrive while the hiring window is still open.
+    session.generateSelectedPlayerListForAI();
+    engine::notifications::post(notification::kPlayerDataReceived, engine::Value("1"));
+    engine::notifications::post(notification::kPlayerDataReceived, engine::Value("0"));
+    engine::notifications::post(notification::kPlayerDataReceived, engine::Value("7")); // ignored
+    for (int frame = 0; frame < 900 && selection->loadingStep() < 0; ++frame) {
+        advance(engine::kUpdateSeconds);
+    }
+    ASSERT_GE(selection->loadingStep(), 0);
+    // Thirty steps, one a frame: well under the six seconds of a re-request.
+    advance(1.0f);
+    EXPECT_EQ(selection->loadingStep(), -1);
+    EXPECT_TRUE(g_initialised);
 }
 
 TEST_F(LobbyScreens, TheResultOfAWinPaysAndOffersNoRematchWhenTheComputerDeclines) {
