@@ -295,13 +295,19 @@ def popup(ribbon, size, children):
 
 
 def member_card(name, at, width=250):
+    def centred(widget_keys, offset):
+        widget_keys.pop("at", None)
+        widget_keys["mid"] = list(offset)
+        return widget_keys
+
+    left = -width / 2 + 50
     return widget(name, at, [
         widget(None, style="card", size=[width, 150], mid=[0, 0]),
-        holder("tshirt_img", (-width / 2 + 50, 10), 74), holder("img", (-width / 2 + 50, 14), 64),
-        label("name", "", (30, 46), "text", fit=width - 110),
-        label("type", "", (30, 12), "small", fit=width - 110),
-        label("hs_txt", "HS", (-width / 2 + 50, -46), "small"),
-        label("no_of_runs", "", (30, -30), "number", fontSize=28, fit=width - 110),
+        centred(holder("tshirt_img", None, 74), (left, 10)), centred(holder("img", None, 64), (left, 14)),
+        centred(label("name", "", None, "text", fit=width - 110), (30, 46)),
+        centred(label("type", "", None, "small", fit=width - 110), (30, 12)),
+        centred(label("hs_txt", "HS", None, "small"), (left, -46)),
+        centred(label("no_of_runs", "", None, "number", fontSize=28, fit=width - 110), (30, -30)),
     ], size=[width, 150], anchor=[0.5, 0.5])
 
 

@@ -266,4 +266,99 @@ TEST_F(LobbyScreens, TheResultOfAWinPaysAndOffersNoRematchWhenTheComputerDecline
     shot("result_won");
 }
 
+TEST_F(LobbyScreens, ARematchWithTheComputerRaisesTheStakeAndGoesBackToTheToss) {
+    UserProfile::sharedInstance().matchesPlayed = 8;
+    session.opponentKind = OpponentKind::Computer;
+    session.opponent.name = "Mitchell";
+    session.result = MatchResult::Lost;
+    session.startKind = StartKind::Rematch; // as the match scene opens the result
+    session.bet = session.room.entryFees;
+    session.reward = session.room.reward;
+    session.rematchState = RematchState::Possible;
+    session.room.aiRematch = 1; // the computer always wants another
+    open(MenuState::Result);
+    advance(1.0f);
+    EXPECT_EQ(lobby->statusText(), "Press         for Rematch");
+    shot("result_rematch");
+
+    const int stake = session.bet; // doubled by the reset after the result opened
+    EXPECT_EQ(stake, 2 * session.room.entryFees);
+    const auto button = lobby->find<engine::Widget>("rematch_btn");
+    const engine::Vec2 at = button->worldBox().origin + engine::Vec2{40, 20};
+    runtime->touchBegan(at);
+    runtime->touchEnded(at);
+    advance(engine::kUpdateSeconds);
+    EXPECT_NE(session.myToss, kNoToss);
+
+    // The computer answers within 4.2 s; 2.5 s later the lobby look returns and the stake counts up.
+    std::shared_ptr<TossLayer> toss;
+    for (int frame = 0; frame < 900 && !toss; ++frame) {
+        advance(engine::kUpdateSeconds);
+        toss = lobby->childByTag<TossLayer>(TossLayer::kTag);
+    }
+    ASSERT_TRUE(toss);
+    EXPECT_EQ(coins().getCurrencyValue(), 1000 - stake);
+}
+
+TEST_F(LobbyScreens, ARematchRefusedForCoinsSpendsNoEnergy) {
+    UserProfile::sharedInstance().matchesPlayed = 8;
+    session.opponentKind = OpponentKind::Live;
+    session.result = MatchResult::Won;
+    session.startKind = StartKind::Rematch;
+    session.bet = 600;
+    session.reward = 0;
+    session.rematchState = RematchState::Possible;
+    open(MenuState::Result);
+    advance(1.0f);
+    coins().setCurrencyValue(10);
+    float energy = 0;
+    for (const TeamStruct& member : session.squad) {
+        energy += member.energy;
+    }
+    const auto button = lobby->find<engine::Widget>("rematch_btn");
+    const engine::Vec2 at = button->worldBox().origin + engine::Vec2{40, 20};
+    runtime->touchBegan(at);
+    runtime->touchEnded(at);
+    advance(engine::kUpdateSeconds);
+    float after = 0;
+    for (const TeamStruct& member : session.squad) {
+        after += member.energy;
+    }
+    EXPECT_FLOAT_EQ(after, energy);
+    EXPECT_EQ(session.myToss, kNoToss);
+    EXPECT_EQ(coins().getCurrencyValue(), 10);
+
+    // The same press with the coins there goes through and spends the room's energy.
+    coins().setCurrencyValue(session.bet);
+    runtime->touchBegan(at);
+    runtime->touchEnded(at);
+    advance(engine::kUpdateSeconds);
+    EXPECT_NE(session.myToss, kNoToss);
+    after = 0;
+    for (const TeamStruct& member : session.squad) {
+        after += member.energy;
+    }
+    EXPECT_LT(after, energy);
+}
+
+TEST_F(LobbyScreens, TheBestScoreAndAbilityPopupsPayOnce) {
+    session.opponentKind = OpponentKind::Computer;
+    session.result = MatchResult::Draw;
+    session.bet = session.room.entryFees;
+    TeamStruct best = session.squad.front();
+    best.bestScore = 44;
+    session.bestList = {best};
+    TeamStruct& grown = session.squad.back();
+    grown.ability = 2.0f;
+    session.abilityUpIdsThisMatch = {grown.playerNameId};
+    open(MenuState::Result);
+    // The draw returns the stake, the ability step pays 2500.
+    EXPECT_EQ(coins().getCurrencyValue(), 1000 + session.room.entryFees + 2500);
+    EXPECT_TRUE(session.abilityUpIdsThisMatch.empty());
+    EXPECT_TRUE(lobby->childByTag<engine::Node>(LoadingLayer::kBestScoreTag));
+    EXPECT_TRUE(lobby->childByTag<engine::Node>(LoadingLayer::kAbilityTag));
+    advance(1.0f);
+    shot("result_popups");
+}
+
 } // namespace
