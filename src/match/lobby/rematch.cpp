@@ -171,7 +171,7 @@ void LoadingLayer::addEnergyPopUp() {
     m_energyPanel = layout->find<engine::Widget>("Panel_6");
     bindButton(*m_energyPanel, "Button_19", [this] { energyYesBtnCallBack(); });
     bindButton(*m_energyPanel, "cancel_btn", [this] { energyNoBtnCallBack(); });
-    setLabelText(*m_energyPanel, "text_amount", lobby_rules::coinText(refillCost()));
+    m_energyPanel->find<engine::Label>("text_amount")->setText(lobby_rules::coinText(refillCost()));
     MenuDataManager::addInsufficientEnergyElements(*m_energyPanel->find<engine::ListView>("ListView_1"));
 }
 

@@ -17,6 +17,7 @@
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
 #include "engine/clock.h"
+#include "engine/diagnostics.h"
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/java.h"
@@ -128,6 +129,14 @@ protected:
             shotFolder = shots;
         }
     }
+    // Every widget that the screens look for is in their layouts. (Pictures that other screens own may
+    // still be missing from the pack.)
+    void TearDown() override {
+        for (const std::string& problem : engine::takeProblems()) {
+            EXPECT_EQ(problem.find("idget \""), std::string::npos) << problem;
+        }
+    }
+
     ~LobbyScreens() override {
         engine::java::forgetAll();
         runtime.reset();
@@ -209,6 +218,24 @@ TEST_F(LobbyScreens, AgainstTheComputerFromTheLobbyToTheMatch) {
     }
     ASSERT_TRUE(selection);
     advance(1.5f);
+    // A hire by touch: paid at once, refunded when taken back, paid again.
+    ASSERT_FALSE(session.roomBatsmanPool.empty());
+    const int price =
+        session.roomBatsmanPool.front()->costByRoom[static_cast<std::size_t>(session.room.roomId)];
+    const int before = coins().getCurrencyValue();
+    const auto card = selection->find<engine::Widget>("batsman_01");
+    const engine::Vec2 middle = card->worldBox().origin + engine::Vec2{card->worldBox().size.width / 2, 40};
+    const auto tap = [&] {
+        runtime->touchBegan(middle);
+        runtime->touchEnded(middle);
+        advance(engine::kUpdateSeconds);
+    };
+    tap();
+    EXPECT_EQ(coins().getCurrencyValue(), before - price);
+    tap();
+    EXPECT_EQ(coins().getCurrencyValue(), before);
+    tap();
+    EXPECT_EQ(coins().getCurrencyValue(), before - price);
     shot("team_selection");
     // The window closes after its countdown, the versus panel shows, and the match is built step by step.
     for (int frame = 0; frame < 900 && selection->loadingStep() < 0; ++frame) {
@@ -220,7 +247,8 @@ TEST_F(LobbyScreens, AgainstTheComputerFromTheLobbyToTheMatch) {
     EXPECT_EQ(selection->loadingStep(), -1);
     EXPECT_TRUE(g_initialised);
     EXPECT_GE(g_buildSteps, 3);
-    EXPECT_EQ(session.myLineUp.batsmen.size(), 11u);
+    ASSERT_EQ(session.myLineUp.batsmen.size(), 11u);
+    EXPECT_EQ(session.myLineUp.batsmen.front()->id, session.roomBatsmanPool.front()->id);
     EXPECT_FALSE(session.opponentLineUp.batsmen.empty());
 }
 
@@ -339,6 +367,30 @@ TEST_F(LobbyScreens, ARematchRefusedForCoinsSpendsNoEnergy) {
         after += member.energy;
     }
     EXPECT_LT(after, energy);
+}
+
+TEST_F(LobbyScreens, ATiredSquadIsOfferedTheRefill) {
+    UserProfile::sharedInstance().matchesPlayed = 8;
+    session.opponentKind = OpponentKind::Live;
+    session.result = MatchResult::Lost;
+    session.startKind = StartKind::Rematch;
+    session.rematchState = RematchState::Possible;
+    open(MenuState::Result);
+    advance(1.0f);
+    for (TeamStruct& member : session.squad) {
+        member.energy = 0;
+    }
+    MenuDataManager::sharedInstance().energyCountdown = 3725;
+    const auto button = lobby->find<engine::Widget>("rematch_btn");
+    const engine::Vec2 at = button->worldBox().origin + engine::Vec2{40, 20};
+    runtime->touchBegan(at);
+    runtime->touchEnded(at);
+    advance(0.5f);
+    const auto popup = lobby->childByTag<engine::Node>(node_tag::kEnergyPopup);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->find<engine::Label>("timer")->text(), "1h 2m 5s");
+    EXPECT_EQ(session.myToss, kNoToss);
+    shot("energy_popup");
 }
 
 TEST_F(LobbyScreens, TheBestScoreAndAbilityPopupsPayOnce) {
