@@ -124,6 +124,9 @@ void LoadingLayer::tempDelayEnded() {
     if (auto toss = TossLayer::create()) {
         addChild(toss, 0, TossLayer::kTag);
     }
+    // The bet is paid and the match is on its way: the lobby's buttons and back key would only strand it.
+    m_touchGroup->disableTouch();
+    setBackKeyEnabled(false);
     // The toss carries a tag of its own, so that hiding what this screen keeps under the covered-screen tag
     // never hides the toss.
     if (const auto covered = childByTag<engine::Node>(node_tag::kCoveredScreen)) {
