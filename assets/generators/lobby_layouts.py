@@ -98,7 +98,8 @@ def player_panel(name, opponent):
     children = [
         widget(None, style="card", size=list(PANEL)),
         image("popup_selected", "ui/glow.png", (middle, 398), (190, 190), visible=False),
-        widget("img", (middle, 398), [widget(None, style="ring", size=[138, 138], mid=[0, 0])],
+        widget("img", (middle, 398), [image(None, "ToolData/avatar_02.png", None, (124, 124), z=-1),
+                                      widget(None, style="ring", size=[138, 138], mid=[0, 0])],
                size=[130, 130], anchor=[0.5, 0.5]),
         holder("flag_img", (middle + 92, 448), 44),
         label("name", "", (middle, 306), "heading", fit=160),
@@ -137,8 +138,8 @@ def result_screen():
     rematch = widget("rematch_btn", (320, 222), [
         status,
         icon("rematch_coins", "coin", (128, 48), 40, visible=False),
-        icon("remtch_img_normal", "refresh", (148, 48), 42, visible=False),
-        icon("remtch_img_select", "refresh", (148, 48), 42, color="gold", visible=False),
+        icon("remtch_img_normal", "refresh", (152, 48), 40, visible=False),
+        icon("remtch_img_select", "refresh", (152, 48), 40, color="gold", visible=False),
     ], style="button-green", size=[400, 96], z=3)
     controls = widget("buttom_center", (320, 0), [
         label("BitmapLabel_37", "Batting Controls", (0, 150), "small"),
@@ -167,8 +168,8 @@ def result_screen():
         player_panel("player_panal", False),
         player_panel("opponent_panal", True),
         rematch,
-        widget("rematch", (320 - 42, 222), [icon("icon", "refresh", None, 40)], style="button-gold",
-               size=[64, 64], visible=False, z=4),
+        widget("rematch", (320 - 48, 222), [icon("icon", "refresh", None, 36)], style="button-gold",
+               size=[52, 64], visible=False, z=4),
         controls,
         widget("buttom_left", (0, 0), [widget("chat_btn", (64, 64), [icon("icon", "chat", None, 48)],
                                               style="button-blue", size=[84, 84], visible=False)], z=4),

@@ -147,9 +147,16 @@ void LoadingLayer::DisplayPlayers() {
     const auto show = [](engine::Node& panel, const LineUp& top, const char* shirtFolder) {
         const auto batsmen = panel.child("batsman");
         batsmen->setVisible(true);
+        // A slot that no performer fills stays out of sight.
+        for (const auto& group : {batsmen, panel.child("bowler")}) {
+            for (const auto& slot : group->children()) {
+                slot->setVisible(false);
+            }
+        }
         int i = 1;
         for (const auto& batsman : top.batsmen) {
             if (const auto slot = batsmen->childOrNull(fmt::format("batsman_{}", i++))) {
+                slot->setVisible(true);
                 fillPerformer(*slot, std::to_string(batsman->runs), batsman->name,
                               fmt::format("batsman/{}.png", batsman->image),
                               fmt::format("GameData/{}{}.png", shirtFolder, batsman->costume));
@@ -160,6 +167,7 @@ void LoadingLayer::DisplayPlayers() {
         i = 1;
         for (const auto& bowler : top.bowlers) {
             if (const auto slot = bowlers->childOrNull(fmt::format("bowler_{}", i++))) {
+                slot->setVisible(true);
                 fillPerformer(*slot, fmt::format("{}/{}", bowler->wickets, bowler->runs), bowler->name,
                               fmt::format("Bowlers/{}.png", bowler->image),
                               fmt::format("GameData/{}{}.png", shirtFolder, bowler->costume));
