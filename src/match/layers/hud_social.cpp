@@ -37,7 +37,7 @@ void GameHUDLayer::addElementToChatList(int who, const std::string& text) {
     constexpr int kOwnLine = 0;
     const bool own = who == kOwnLine;
     const auto bubble = loadLayout(own ? kOwnBubble : kOpponentBubble);
-    bubble->find<Label>("root_penal/popup/text")->setText(text);
+    bubble->child<Label>("root_penal/popup/text")->setText(text);
     bubble->setTouchable(false);
     const auto spacer = loadLayout(kOwnBubble);
     spacer->setVisible(false);

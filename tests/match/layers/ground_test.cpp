@@ -81,9 +81,11 @@ TEST_F(GroundTest, OnlyTheWindowsThatExistAreCollectedAndAStadiumMayHaveNone) {
         {{"name": "ground"}}, {{"name": "pitch", "at": [320, 272]}},
         {{"name": "stadium", "at": [320, 960], "size": [640, 230], "children": [{1}]}}]}}]}})";
     write("Layers/GamePlay/groundLayer90.json",
-          fmt::format(stadium, 90, R"({"name": "window1"}, {"name": "roof"}, {"name": "window3"})"));
-    write("Layers/GamePlay/groundLayer91.json", fmt::format(stadium, 91, R"({"name": "roof"})"));
-    write("Layers/GamePlay/groundLayer92.json", fmt::format(stadium, 92, ""));
+          fmt::format(fmt::runtime(stadium), 90,
+                      R"({"name": "window1"}, {"name": "roof"}, {"name": "window3"})"));
+    write("Layers/GamePlay/groundLayer91.json",
+          fmt::format(fmt::runtime(stadium), 91, R"({"name": "roof"})"));
+    write("Layers/GamePlay/groundLayer92.json", fmt::format(fmt::runtime(stadium), 92, ""));
 
     EXPECT_THAT(names(ground(90)->getStadiumWindow()), ElementsAre("window1", "window3"));
     EXPECT_THAT(ground(91)->getStadiumWindow(), IsEmpty());

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
 #include "layers_fixture.h"

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/application.h"
 #include "engine/clock.h"
@@ -63,6 +64,16 @@ protected:
     }
 
     void advance(float seconds) { runtime->advance(seconds); }
+
+    // What has been reported, less the pictures that other parts of the pack provide: the filled star of a
+    // rating and the flags.
+    static std::vector<std::string> takeProblems() {
+        std::vector<std::string> problems = engine::takeProblems();
+        std::erase_if(problems, [](const std::string& line) {
+            return line == "missing picture: star.png" || line.starts_with("missing picture: flags/");
+        });
+        return problems;
+    }
 
     std::string folder;
     std::unique_ptr<engine::Runtime> runtime;
