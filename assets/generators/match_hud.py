@@ -135,7 +135,7 @@ def _side(theme, opponent):
              "visible": False},
             {"name": "info", "at": [5, 0], "visible": False, "children": [_row(1, opponent), _row(2, opponent)]},
             {"name": "ListView", "type": "list", "size": [250, 170], "at": [x(130) - 125, -290],
-             "direction": "vertical", "spacing": 6, "bounce": False},
+             "direction": "vertical", "spacing": 6, "bounce": False, "touch": False},
             _profile(opponent),
         ],
     }

@@ -79,6 +79,10 @@ bool GameHUDLayer::init() {
     m_batsmanCard = m_layout->child<Widget>("bottom_right");
     m_bowlerCard = m_layout->child<Widget>("center_left");
     m_overPanel = m_layout->child("center_bottom")->find<Widget>("overpanel");
+    // The chat lists only show; a swipe that starts on one still reaches the batsman.
+    for (const auto& panel : {m_playerPanel, m_opponentPanel}) {
+        panel->find<Widget>("ListView")->setTouchable(false);
+    }
     // The player's panel is drawn over the rest, since its profile card opens downwards across the ground.
     m_playerPanel->setZOrder(m_playerPanel->zOrder() + 10);
 

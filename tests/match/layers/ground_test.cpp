@@ -50,6 +50,7 @@ TEST_F(GroundTest, EveryGroundLoadsWithItsNamedPartsWhereTheRulesExpectThem) {
             EXPECT_FALSE(widget->isVisible()) << picker;
         }
         EXPECT_NE(field->layout()->find("buy_byn")->findOrNull("text"), nullptr);
+        EXPECT_NE(field->layout()->find("name_panel")->findOrNull("stadium_no"), nullptr);
 
         EXPECT_EQ(field->pitch()->position(), Vec2(320, 272));
         EXPECT_EQ(GameEngine::Instance().getStadiumBottom_Mid(), Vec2(320, 960));

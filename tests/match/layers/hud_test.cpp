@@ -268,4 +268,38 @@ TEST_F(HudTest, TheComputerCannotBeAddedAsABuddyButALivePlayerCan) {
     EXPECT_EQ(session.buddies[0].userId, "live-7");
 }
 
+// Stands for the match scene's own touch handling, which comes after the overlay's widgets.
+class SwipeCatcher : public Layer {
+public:
+    bool onTouchBegan(const Touch& touch) override {
+        began.push_back(touch.location);
+        return true;
+    }
+    std::vector<Vec2> began;
+};
+
+TEST_F(HudTest, TouchesOutsideItsButtonsReachTheMatch) {
+    const auto overlay = hud();
+    overlay->addElementToChatList(1, "Good shot!");
+    const auto catcher = make<SwipeCatcher>();
+    scene->addChild(catcher);
+    catcher->enableTouch(10);
+    advance(kUpdateSeconds);
+    const Vec2 points[] = {
+        overlay->layout()->find("topLeft")->find("ListView")->worldBox().center(),
+        overlay->layout()->find("topRight")->find("ListView")->worldBox().center(),
+        {320, 300},
+    };
+    for (const Vec2 point : points) {
+        runtime->touchBegan(point);
+        runtime->touchEnded(point);
+    }
+    EXPECT_EQ(catcher->began.size(), 3u);
+    // The chat button is the overlay's own.
+    const Vec2 chat = overlay->layout()->find("chat_btn")->worldBox().center();
+    runtime->touchBegan(chat);
+    runtime->touchEnded(chat);
+    EXPECT_EQ(catcher->began.size(), 3u);
+}
+
 } // namespace
