@@ -134,7 +134,7 @@ def _side(theme, opponent):
             {"name": "bowler", "image": "ui/icon/ball.png", "size": [40, 40], "at": [x(276), 88],
              "visible": False},
             {"name": "info", "at": [5, 0], "visible": False, "children": [_row(1, opponent), _row(2, opponent)]},
-            {"name": "ListView", "type": "list", "size": [250, 170], "at": [x(130) - 125, -290],
+            {"name": "ListView", "type": "list", "size": [250, 136], "at": [x(130) - 125, -234],
              "direction": "vertical", "spacing": 6, "bounce": False, "touch": False},
             _profile(opponent),
         ],

@@ -123,7 +123,9 @@ void GameHUDLayer::loadPlayerPanel() {
     const User& player = UserProfile::sharedInstance().user;
     bindButton(
         *m_playerPanel, "name_popup", [this] { onNamePopup(Panel::Player); }, ButtonSound::Silent);
-    m_playerPanel->find<Label>("playernamelabel")->setText(UtilHelper::utf8Prefix(player.name, kNameLength));
+    const auto name = m_playerPanel->find<Label>("playernamelabel");
+    name->setShowsPictures(false);
+    name->setText(UtilHelper::utf8Prefix(player.name, kNameLength));
     if (!player.getPhotoPath().empty()) {
         showPicture(*m_playerPanel->find("playerpic")->find("playerimg"), player.getPhotoPath());
     }
