@@ -279,6 +279,9 @@ def _stadium(style):
     # Stairways through the lower tier.
     for x in range(80, WIDTH, 160):
         shapes.append(rect(x - 6, LOWER_TIER[0], 12, LOWER_TIER[1] - LOWER_TIER[0], "#c3ccd9", **ink(1.5)))
+    # The sight screen behind the bowler, dark under lights and pale by day.
+    screen = "#1b2233" if lit and style["sky"][0].startswith("#0d") else "#f2f6fb"
+    shapes.append(rect(250, LOWER_TIER[0] + 20, 140, LOWER_TIER[1] - LOWER_TIER[0] - 18, screen, 4, **ink(3)))
     shapes.append(_roof(style, STAND_SVG_TOP))
     shapes.append(_boards(style, BOARD_ROWS[0], BOARD_ROWS[1] - BOARD_ROWS[0]))
     return document(WIDTH, STAND_HEIGHT, *shapes)

@@ -61,13 +61,13 @@ def _row(number, mirrored):
         "name": f"batsman_{number}", "size": [width, height], "at": [0, -height * number - 6 * (number - 1)],
         "children": [
             {"style": "card", "size": [width, height], "mid": [0, 0]},
-            {"name": "img", "image": "ui/icon/person.png", "size": [38, 38], "at": [flip(26), height / 2]},
-            {"name": "tshirt_img", "image": "ui/icon/shirt.png", "size": [30, 30], "at": [flip(64), height / 2]},
-            {"name": "name", "style": "small", "text": "", "align": align, "at": [flip(86), height / 2], "fit": 130},
-            _stars([flip(148), height / 2], 22),
-            {"name": "striker", "image": "ui/icon/bat.png", "size": [30, 30], "at": [flip(230), height / 2],
+            {"name": "img", "image": "ui/icon/person.png", "size": [38, 38], "at": [flip(24), height / 2]},
+            {"name": "tshirt_img", "image": "ui/icon/shirt.png", "size": [30, 30], "at": [flip(58), height / 2]},
+            {"name": "name", "style": "small", "text": "", "align": align, "at": [flip(80), height / 2], "fit": 120},
+            _stars([flip(140), height / 2], 22),
+            {"name": "striker", "image": "ui/icon/bat.png", "size": [30, 30], "at": [flip(213), height / 2],
              "visible": False},
-            {"name": "label", "style": "small", "text": "", "color": "gold", "at": [flip(272), height / 2]},
+            {"name": "label", "style": "small", "text": "", "color": "gold", "at": [flip(264), height / 2]},
         ],
     }
 
@@ -127,7 +127,7 @@ def _side(theme, opponent):
             {"name": "opponentnamelabel" if opponent else "playernamelabel", "style": "text", "text": "",
              "align": align, "at": [x(110), 88], "fit": 140},
             {"name": "opponentscorelabel" if opponent else "playerscorelabel", "style": "label", "fontSize": 46,
-             "color": "gold", "text": "0/0", "align": align, "at": [x(110), 44]},
+             "color": "gold", "text": "0/0", "align": align, "at": [x(110), 44], "fit": 120},
             {"name": "overlabel", "style": "text", "color": "sky", "text": "0.0", "align": "right" if not opponent
              else "left", "at": [x(292), 40]},
             {"name": "batsman", "image": "ui/icon/bat.png", "size": [40, 40], "at": [x(276), 88]},
