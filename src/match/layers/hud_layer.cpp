@@ -22,6 +22,7 @@ using namespace engine;
 namespace {
 
 constexpr std::size_t kNameLength = 10;
+constexpr int kThemes = 4;
 constexpr float kPopScale = 1.3f;
 constexpr float kPopSeconds = 0.25f;
 constexpr int kPopAction = 301;
@@ -69,7 +70,10 @@ bool GameHUDLayer::init() {
     GameSession& session = GameSession::sharedInstance();
     m_touchGroup = make<WidgetLayer>();
     addChild(m_touchGroup);
-    m_layout = loadLayout(fmt::format("BattingScreen_{}{}", session.getCurrentUID(), ".ExportJson"));
+    // Four themes; any other number wears the first.
+    const int theme = session.getCurrentUID();
+    m_layout = loadLayout(
+        fmt::format("BattingScreen_{}{}", theme >= 0 && theme < kThemes ? theme : 0, ".ExportJson"));
     m_touchGroup->addChild(m_layout);
 
     m_playerPanel = m_layout->child<Widget>("topLeft");

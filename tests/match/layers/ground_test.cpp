@@ -95,6 +95,15 @@ TEST_F(GroundTest, OnlyTheWindowsThatExistAreCollectedAndAStadiumMayHaveNone) {
     EXPECT_THAT(takeProblems(), IsEmpty());
 }
 
+TEST_F(GroundTest, AStadiumNumberWithoutAGroundPlaysOnTheFirst) {
+    for (const int number : {-1, 20, 1000}) {
+        const auto field = ground(number);
+        EXPECT_NE(field->layout()->findOrNull("ground0"), nullptr) << number;
+        EXPECT_FALSE(field->getStadiumWindow().empty()) << number;
+    }
+    EXPECT_THAT(takeProblems(), IsEmpty());
+}
+
 TEST_F(GroundTest, TheNonStrikerIsReplacedAndStandsBesideTheFarStumps) {
     const auto field = ground(0);
     field->addNonStriker(FieldLayer::kOwnColours);

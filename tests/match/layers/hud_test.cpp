@@ -21,6 +21,7 @@ protected:
         session.opponentKind = OpponentKind::Computer;
         session.opponent.name = "Mitchell";
         session.buddies.clear();
+        session.setCurrentUID(0);
         UserProfile::sharedInstance().user.name = "Alexandrina Long";
     }
 
@@ -83,6 +84,16 @@ TEST_F(HudTest, ScoresAndOversShowOnTheirSideAndReachTheSession) {
     EXPECT_FALSE(left.find("batsman")->isVisible());
     overlay->setPlayerRoleImg(5);
     EXPECT_TRUE(left.find("bowler")->isVisible());
+    EXPECT_THAT(takeProblems(), IsEmpty());
+}
+
+TEST_F(HudTest, EachThemeHasItsOverlayAndAnUnknownOneWearsTheFirst) {
+    for (const int theme : {0, 1, 2, 3, 9}) {
+        GameSession::sharedInstance().setCurrentUID(theme);
+        const auto overlay = hud();
+        EXPECT_NE(overlay->layout()->childOrNull("topLeft"), nullptr) << theme;
+        overlay->removeFromParent();
+    }
     EXPECT_THAT(takeProblems(), IsEmpty());
 }
 
