@@ -102,7 +102,7 @@ def _profile(mirrored):
             {"name": "Panel_15", "size": [width, 250 if mirrored else 176], "anchor": [0, 0], "at": [0, 0],
              "children": card},
             {"name": "player_img", "size": [0, 0], "at": [x(60), 140], "visible": False},
-            {"name": "lodingimg", "image": "ui/icon/spinner.png", "size": [64, 64], "at": [x(width / 2), 120],
+            {"name": "lodingimg", "image": "ui/icon/spinner.png", "size": [64, 64], "at": [width / 2, 190 if mirrored else 120],
              "visible": False},
         ],
     }
