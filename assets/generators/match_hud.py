@@ -120,7 +120,7 @@ def _side(theme, opponent):
         "size": [width, height], "anchor": [1, 1] if opponent else [0, 1], "at": [640 if opponent else 0, 960],
         "children": [
             {"name": "name_popup", "style": THEME_PLATES[theme], "size": [width - 10, height - 10],
-             "mid": [0, 0], "touch": True, "sink": False},
+             "mid": [0, 0], "touch": True, "sink": True},
             {"image": "ui/icon/person.png", "size": [70, 70], "at": [x(56), 62], "opacity": 160},
             {"name": picture, "size": [84, 84], "anchor": [0.5, 0.5], "at": [x(56), 62], "children": holder},
             {"name": "flag_img", "size": [40, 28], "anchor": [0.5, 0.5], "at": [x(90), 24]},
