@@ -151,12 +151,15 @@ void GameHUDLayer::loadOpponentPanel() {
 void GameHUDLayer::alignPanels() {
     pin(*m_playerPanel, VisibleRect::leftTop());
     pin(*m_opponentPanel, VisibleRect::rightTop());
-    pin(*m_chatPanel, VisibleRect::leftBottom());
+    // On a narrow phone the balls of the over leave no room beside them: the chat button stands above.
+    const auto overs = m_layout->child("center_bottom");
+    const bool narrow = (VisibleRect::width() - overs->size().width) / 2 < m_chatPanel->size().width;
+    pin(*m_chatPanel, VisibleRect::leftBottom() + Vec2{0, narrow ? overs->size().height : 0});
     pin(*m_batsmanCard, VisibleRect::rightBottom());
     m_batsmanCard->setVisible(false);
     pin(*m_bowlerCard, VisibleRect::right());
     m_bowlerCard->setVisible(false);
-    pin(*m_layout->child("center_bottom"), VisibleRect::bottom());
+    pin(*overs, VisibleRect::bottom());
     bindButton(
         m_chatButton, [this] { onChatButton(); }, ButtonSound::Silent);
 

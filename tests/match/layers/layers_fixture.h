@@ -39,6 +39,7 @@ protected:
         runtime = std::make_unique<engine::Runtime>(options);
         engine::files::setAssetRoot(packFolder() + "/");
         installSearchPaths();
+        engine::director::setDesignResolution({640, 960});
         scene = engine::make<engine::Scene>();
         engine::director::replaceScene(scene);
         advance(engine::kUpdateSeconds);
