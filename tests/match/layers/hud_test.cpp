@@ -14,7 +14,7 @@ namespace {
 
 class HudTest : public layers_test::LayersTest {
 protected:
-    HudTest() {
+    explicit HudTest(Size window = {640, 960}) : LayersTest(window) {
         GameSession& session = GameSession::sharedInstance();
         session.gameMode = GameMode::RandomPlayer;
         session.sceneState = SceneState::Match;
@@ -312,5 +312,36 @@ TEST_F(HudTest, TouchesOutsideItsButtonsReachTheMatch) {
     runtime->touchEnded(chat);
     EXPECT_EQ(catcher->began.size(), 3u);
 }
+
+// The longest phone shows the least of the design's width.
+class PhoneHudTest : public HudTest, public testing::WithParamInterface<Size> {
+protected:
+    PhoneHudTest() : HudTest(GetParam()) {}
+
+    static bool overlap(const Node& first, const Node& second) {
+        const Rect a = first.worldBox();
+        const Rect b = second.worldBox();
+        return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+    }
+};
+
+TEST_P(PhoneHudTest, NothingOverlapsAndEverythingIsOnScreen) {
+    const auto overlay = hud();
+    const Node& root = *overlay->layout();
+    const Rect visible = director::visibleRect();
+    EXPECT_FALSE(overlap(*root.child("topLeft/name_popup"), *root.child("topRight/name_popup")));
+    EXPECT_FALSE(overlap(*root.child("buttom_left/chat_btn"), *root.child("center_bottom/overpanel")));
+    for (const char* name :
+         {"topLeft/name_popup", "topRight/name_popup", "buttom_left/chat_btn", "center_bottom/overpanel"}) {
+        const Rect box = root.child(name)->worldBox();
+        EXPECT_GE(box.minX(), visible.minX() - 0.5f) << name;
+        EXPECT_LE(box.maxX(), visible.maxX() + 0.5f) << name;
+        EXPECT_GE(box.minY(), visible.minY() - 0.5f) << name;
+        EXPECT_LE(box.maxY(), visible.maxY() + 0.5f) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PhoneHudTest,
+                         testing::Values(Size{640, 960}, Size{720, 1560}, Size{1080, 1920}));
 
 } // namespace

@@ -28,7 +28,8 @@ inline std::string packFolder() {
 
 class LayersTest : public testing::Test {
 protected:
-    LayersTest() {
+    // The window's shape decides how much of the design is visible.
+    explicit LayersTest(engine::Size window = {640, 960}) {
         engine::clock::freezeAt(kStart);
         std::string pattern = testing::TempDir() + "match-layers-XXXXXX";
         folder = mkdtemp(pattern.data());
@@ -36,6 +37,7 @@ protected:
         options.assetRoot = packFolder();
         options.writableFolder = folder + "/user";
         options.headless = true;
+        options.windowSize = window;
         runtime = std::make_unique<engine::Runtime>(options);
         engine::files::setAssetRoot(packFolder() + "/");
         installSearchPaths();
