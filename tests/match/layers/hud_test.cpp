@@ -342,6 +342,9 @@ TEST_P(PhoneHudTest, NothingOverlapsAndEverythingIsOnScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PhoneHudTest,
-                         testing::Values(Size{640, 960}, Size{720, 1560}, Size{1080, 1920}));
+                         testing::Values(Size{640, 960}, Size{720, 1560}, Size{1080, 1920}),
+                         [](const testing::TestParamInfo<Size>& shape) {
+                             return fmt::format("{}x{}", shape.param.width, shape.param.height);
+                         });
 
 } // namespace
