@@ -1,5 +1,5 @@
-// The screen on which a match is played. Team selection makes it, builds its parts over several frames and
-// only then initialises it and puts it on screen.
+// The screen on which a match is played. Team selection allocates it, builds its parts over several frames
+// and only then initialises it and puts it on screen.
 #pragma once
 
 #include <memory>
@@ -9,7 +9,7 @@
 
 class GamePlay : public engine::Layer, public DataListner {
 public:
-    // Allocated only; init() runs when the building operations below are done.
+    // Made and initialised.
     static std::shared_ptr<GamePlay> create();
     bool init() override;
 
@@ -29,7 +29,11 @@ public:
     void addNoballArmature();
     void addScoreArmature();
     void setBowlingBoundry();
-    void setBowlerSide(int side);
+    int getBowlerSide() const { return m_bowlerSide; }
+    void setBowlerSide(int side) { m_bowlerSide = side; }
     void changeBowlerPos(int side);
     void addBatsmanArmature(bool tutorial);
+
+private:
+    int m_bowlerSide = 0; // 0 over the wicket, 1 around
 };

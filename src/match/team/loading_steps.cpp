@@ -57,7 +57,8 @@ void PlayerSelectionLayer::startLoading() {
     m_lastStep = -1;
     setActive(*m_rootPanel, false);
     m_loadingPanel->setVisible(true);
-    m_match = GamePlay::create();
+    // Allocated only: the scene is initialised once it has been built, at the hand-over.
+    m_match = std::make_shared<GamePlay>();
     m_barIncrement = kBarIncrement;
     // The arrived flags stay as they are: a line-up that came before this moment still counts.
     m_asks = 0;
