@@ -107,6 +107,7 @@ void LoadingLayer::initopponentScrollView() {
     const engine::Size size = avatar.size();
     m_opponentsList->setSize({size.width, kSearchListHeight});
     m_opponentsList->setTouchable(false);
+    m_opponentsList->setClipping(true);
     m_opponentsList->setContainerSize({size.width, kSearchAvatars * size.height});
     m_opponentsList->scrollToBottom(kSearchScrollSeconds, true);
     addElementsToScrollView(kSearchAvatars);
