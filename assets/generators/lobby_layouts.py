@@ -203,7 +203,7 @@ def hire_card(name, x, role):
     width, height = HIRE_CARD
     picture = "bat" if role == "batsman" else "ball"
     return widget(name, (x, 0), [
-        widget("selection_panel", None, size=[width, height], style="card", touch=True),
+        widget("selection_panel", None, size=[width, height], style="card", touch=True, sink=True),
         holder("tshirt_img", (width / 2, 136), 84),
         holder("player_img", (width / 2, 140), 80),
         icon(None, picture, (22, height - 22), 28),

@@ -150,7 +150,7 @@ void LoadingLayer::DisplayRewardItems(engine::Node& panel) {
         row->addChild(backing, 3, kRewardBackingTag);
         auto label = std::make_shared<engine::Label>(std::to_string(reward.count), font_file::kSmall);
         label->setPosition(at);
-        label->setScale(0.5f);
+        // The game's small fonts are drawn at their own size, so that the count stays readable.
         row->addChild(label, 4, kRewardCountTag);
         x += width;
     }

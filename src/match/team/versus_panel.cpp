@@ -160,7 +160,7 @@ void PlayerSelectionLayer::layOutItems(engine::Node& side, const std::vector<Sho
             auto label = std::make_shared<engine::Label>(std::to_string(sessions),
                                                          own ? font_file::kSmall : "White_14/font.fnt");
             label->setPosition(at);
-            label->setScale(0.5f);
+            // The game's small fonts are drawn at their own size, so that the count stays readable.
             row->addChild(label, 3, kItemCountTag);
             x += 2 * width;
         }
