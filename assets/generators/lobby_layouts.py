@@ -335,7 +335,6 @@ def best_score_row():
 def ability_increase():
     return popup("Ability Up!", (580, 720), [
         label(None, "Your players have grown stronger", (290, 600), "text", fit=520),
-        widget(None, (290, 540), [icon(None, "coin", (-60, 0), 44)]),
         label("coin_txt", "0  ^", (290, 540), "number", fit=300),
         widget("ListView_106", (30, 150), type="list", size=[520, 350], direction="vertical", spacing=8),
         widget("my_team_btn", (290, 64), [label(None, "My Team", None, "text")], style="button-green",
