@@ -192,7 +192,9 @@ TEST_F(StartupTest, EveryFourthLaunchChecksTheVersionFirst) {
     for (int launch = 0; launch < 3; ++launch) {
         MenuDataManager::sharedInstance().setlaunchCount(launch);
         GameDataUtil::sharedInstance().saveVersionDataPlist();
-        ASSERT_TRUE(machine.start());
+        FakeDoors launchDoors;
+        StartupMachine launchMachine{launchDoors};
+        ASSERT_TRUE(launchMachine.start());
         EXPECT_EQ(StartupMachine::step(), StartupStep::Wait) << launch;
         EXPECT_EQ(MenuDataManager::sharedInstance().getlaunchCount(), launch + 1);
     }
@@ -275,7 +277,7 @@ TEST_F(StartupTest, ASocialPlayerGivesUpOnASilentServiceAfterEightySeconds) {
     doors.open = true;
     doors.user = SocialPerson{"fb-7", "Asha K", "Asha", ""};
     const float waited = runUntil(StartupStep::Completed, 100);
-    EXPECT_NEAR(waited, 80, 0.2f);
+    EXPECT_NEAR(waited, 80, 0.2f) << doors.status;
     run(kFrame * 2);
     EXPECT_TRUE(machine.finished());
 }
