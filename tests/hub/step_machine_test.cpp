@@ -276,10 +276,26 @@ TEST_F(StartupTest, ASocialPlayerGivesUpOnASilentServiceAfterEightySeconds) {
     // Straight into the load, as after the social steps.
     doors.open = true;
     doors.user = SocialPerson{"fb-7", "Asha K", "Asha", ""};
-    const float waited = runUntil(StartupStep::Completed, 100);
-    EXPECT_NEAR(waited, 80, 0.2f) << doors.status;
-    run(kFrame * 2);
-    EXPECT_TRUE(machine.finished());
+    float waited = 0;
+    for (; !machine.finished() && waited < 100; waited += kFrame) {
+        machine.update(kFrame);
+        EXPECT_TRUE(waited > 79 || machine.relayFallbackArmed() || StartupMachine::step() != StartupStep::Completed);
+    }
+    EXPECT_NEAR(waited, 80, 0.1f);
+    EXPECT_FALSE(doors.did("no network")) << "the service never answered, and the network is up";
+}
+
+TEST_F(StartupTest, ASocialPlayerIsToldWhenTheServiceRefusedForEightySeconds) {
+    leaveSaveBehind("Asha");
+    GameSession::sharedInstance().setFBUser(true);
+    StartupMachine::setStep(StartupStep::LoadData);
+    doors.open = true;
+    doors.code = 6; // unable to connect
+    doors.user = SocialPerson{"fb-7", "Asha K", "Asha", ""};
+    run(81);
+    EXPECT_TRUE(doors.did("no network"));
+    EXPECT_FALSE(machine.finished());
+    EXPECT_EQ(StartupMachine::step(), StartupStep::ConnectServer);
 }
 
 TEST_F(StartupTest, AClosedSessionAtLogInFallsBackToTheGuestsSave) {
