@@ -1,0 +1,183 @@
+// The hub and the start-up screen as built from the default pack, in a runtime with no window: the widgets
+// that the code asks for are there, the room pages page, and a refused room entry spends nothing.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/constants/node_tags.h"
+#include "core/menu/menu_data_manager.h"
+#include "core/profile/economy.h"
+#include "core/profile/user_profile.h"
+#include "core/session/game_session.h"
+#include "core/tables/table_managers.h"
+#include "engine/clock.h"
+#include "engine/diagnostics.h"
+#include "engine/files.h"
+#include "engine/runtime.h"
+#include "engine/ui.h"
+#include "hub/room/game_room_layer.h"
+#include "hub/room/room_rules.h"
+#include "hub/startup/logo_layer.h"
+#include "hub/startup/splash_layer.h"
+
+namespace {
+
+std::string packFolder() {
+    return (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "pack").string();
+}
+
+class HubScreenTest : public testing::Test {
+protected:
+    HubScreenTest() {
+        engine::clock::freezeAt(1'700'000'000);
+        std::string pattern = testing::TempDir() + "hub-XXXXXX";
+        folder = mkdtemp(pattern.data());
+        engine::RuntimeOptions options;
+        options.assetRoot = packFolder();
+        options.writableFolder = folder + "/user";
+        options.headless = true;
+        runtime = std::make_unique<engine::Runtime>(options);
+        engine::files::setAssetRoot(packFolder() + "/640_960");
+        engine::files::setSearchPaths({"ToolData", "JsonData", "GameData", "Layers", "sprites", ""});
+        engine::takeProblems();
+    }
+    ~HubScreenTest() override {
+        runtime.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    void advance(float seconds) {
+        for (; seconds > 1e-4f; seconds -= engine::kUpdateSeconds) {
+            engine::clock::advance(engine::kUpdateSeconds);
+            runtime->advance(engine::kUpdateSeconds);
+        }
+    }
+    // Saves the frame where HUB_SHOTS names a folder, for looking at.
+    void shoot(const std::string& name) {
+        if (const char* shots = std::getenv("HUB_SHOTS")) {
+            EXPECT_TRUE(runtime->saveFrame(std::string(shots) + "/" + name + ".png"));
+        }
+    }
+    std::shared_ptr<GameRoomLayer> openHub() {
+        engine::director::replaceScene(GameRoomLayer::scene());
+        advance(1.5f);
+        auto hub = engine::director::runningScene().childByTag<GameRoomLayer>(node_tag::kHub);
+        EXPECT_NE(hub, nullptr);
+        return hub;
+    }
+    static engine::Vec2 centreOf(const engine::Node& node) {
+        const engine::Rect box = node.worldBox();
+        return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+    }
+    void tap(engine::Vec2 point) {
+        runtime->touchBegan(point);
+        advance(engine::kUpdateSeconds);
+        runtime->touchEnded(point);
+        advance(engine::kUpdateSeconds);
+    }
+
+    std::string folder;
+    std::unique_ptr<engine::Runtime> runtime;
+};
+
+// The squad, the coins and the rooms of a player who has opened the first three rooms.
+void prepareRooms(int coins) {
+    GameSession& session = GameSession::sharedInstance();
+    session.resetSelectedPlayersList();
+    session.resetTeamData();
+    session.squadLoaded = true;
+    session.setUnLockedRoomID(1);
+    UserProfile::sharedInstance().totalRuns = 90;
+    UserProfile::sharedInstance().matchesPlayed = 3;
+    GameEconomyInfo::sharedEconomyinfo().coins().setCurrencyValue(coins);
+}
+
+TEST_F(HubScreenTest, TheStartUpScreenShowsItsStatus) {
+    engine::director::replaceScene(LogoLayer::scene());
+    advance(0.5f);
+    shoot("logo");
+    advance(2);
+    shoot("splash");
+    EXPECT_EQ(engine::takeProblems(), std::vector<std::string>{});
+}
+
+TEST_F(HubScreenTest, ThePlayModeChoiceAndTheRooms) {
+    prepareRooms(1000);
+    auto hub = openHub();
+    ASSERT_TRUE(hub);
+    shoot("hub");
+    EXPECT_EQ(engine::takeProblems(), std::vector<std::string>{});
+
+    GameSession::sharedInstance().gameMode = GameMode::RandomPlayer;
+    MenuDataManager::sharedInstance().roomListShown = true;
+    hub->switchLayerFromSelsectionToRoom(GameRoomLayer::kSwitchSeconds);
+    advance(1);
+    shoot("rooms");
+
+    const auto pages = hub->roomPages();
+    ASSERT_EQ(pages->pages().size(), CRoomDataManager::sharedDataManager().getRoomDataMgrVector().size());
+    pages->scrollToPage(2, 0);
+    advance(0.5f);
+    EXPECT_EQ(pages->currentPage(), 2);
+    shoot("room_2_locked");
+    pages->scrollToPage(3, 0);
+    advance(0.5f);
+    shoot("room_3_locked");
+    EXPECT_EQ(engine::takeProblems(), std::vector<std::string>{});
+}
+
+TEST_F(HubScreenTest, ARefusedRoomSpendsNothing) {
+    prepareRooms(10); // less than the second room's fee
+    auto hub = openHub();
+    ASSERT_TRUE(hub);
+    GameSession& session = GameSession::sharedInstance();
+    session.gameMode = GameMode::RandomPlayer;
+    MenuDataManager::sharedInstance().roomListShown = true;
+    hub->switchLayerFromSelsectionToRoom(GameRoomLayer::kSwitchSeconds);
+    advance(1);
+    const auto pages = hub->roomPages();
+
+    // Too few coins for the fee.
+    pages->scrollToPage(1, 0);
+    advance(0.5f);
+    const auto room1 = pages->pages()[1]->find(roomButtonName(1));
+    const float energyBefore = session.getFilledEnergyPercent();
+    tap(centreOf(*room1));
+    EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(), 10);
+    EXPECT_FLOAT_EQ(session.getFilledEnergyPercent(), energyBefore);
+    EXPECT_EQ(engine::director::runningScene().childByTag<GameRoomLayer>(node_tag::kHub), hub) << "no lobby";
+
+    // A locked room that is not the next one: neither coins nor the lock change.
+    pages->scrollToPage(3, 0);
+    advance(0.5f);
+    GameEconomyInfo::sharedEconomyinfo().coins().setCurrencyValue(100000);
+    tap(centreOf(*pages->pages()[3]->find("lock_btn")));
+    EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(), 100000);
+    EXPECT_EQ(session.getUnLockedRoomID(), 1);
+
+    // The next room is bought at once.
+    pages->scrollToPage(2, 0);
+    advance(0.5f);
+    const int price = CRoomDataManager::sharedDataManager().getRoomDataMgrVector()[2].unlockCoins;
+    tap(centreOf(*pages->pages()[2]->find("lock_btn")));
+    EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(), 100000 - price);
+    EXPECT_EQ(session.getUnLockedRoomID(), 2);
+    EXPECT_EQ(session.getUnLockedTournamentID(), 0) << "the third room opens the first tournament";
+    EXPECT_FALSE(pages->pages()[2]->child("root_panel")->isVisible());
+
+    // A tired squad: the energy popup, and nothing spent.
+    for (TeamStruct& member : session.squad) {
+        member.energy = 0;
+    }
+    tap(centreOf(*pages->pages()[2]->find(roomButtonName(2))));
+    advance(0.3f);
+    EXPECT_NE(hub->childByTag(node_tag::kEnergyPopup), nullptr);
+    EXPECT_NE(hub->childByTag(node_tag::kEnergyDimmer), nullptr);
+    EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(), 100000 - price);
+    shoot("energy_popup");
+}
+
+} // namespace
