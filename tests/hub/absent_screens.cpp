@@ -51,3 +51,8 @@ STAND_IN InviteFBFriendsLayer& InviteFBFriendsLayer::sharedInstance() {
 STAND_IN void InviteFBFriendsLayer::Loading(engine::Vec2) {}
 STAND_IN void InviteFBFriendsLayer::visibleLayer(bool, MenuState) {}
 STAND_IN void RelayManager::getliveUserInfo(const std::string&) {}
+STAND_IN bool InviteFBFriendsLayer::init() {
+    return true;
+}
+STAND_IN void InviteFBFriendsLayer::onBackKey() {}
+STAND_IN void UserProfileLayer::onBackKey() {}
