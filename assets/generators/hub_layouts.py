@@ -90,7 +90,8 @@ def top_left():
     ], style="button-navy", size=[210, 68])
     invitations = widget("invitationbtn", (57, -226), [
         icon(None, "bell", None, 52),
-        widget(None, (70, 70), [widget(None, style="plate-red", size=[40, 40]), label("noinvitation", "0", None, "small", fontSize=20)]),
+        widget(None, (70, 70), style="plate-red", size=[40, 40]),
+        label("noinvitation", "0", (70, 70), "small", fontSize=20),
     ], style="button-gold", size=[84, 84], visible=False)
     return widget("top_left", None, [
         image("outerglow", "ui/glow.png", (115, -45), (300, 150), visible=False),
@@ -147,7 +148,7 @@ def bottom_right():
 
 
 def hub():
-    corners = widget("game room_0", None, [top_left(), top_right(), bottom_left(), bottom_center(), bottom_right()])
+    corners = widget("game room_0", (0, 0), [top_left(), top_right(), bottom_left(), bottom_center(), bottom_right()])
     return widget("root", None, [
         room_panel(), game_selection(),
         widget("tournament_panel", (-1280, 0), size=[640, 960], visible=False),
@@ -217,7 +218,7 @@ def energy_popup():
 
 
 def splash():
-    bar = widget("splash_bar", None, [
+    bar = widget("splash_bar", (0, 0), [
         widget("center", None, [image("splash_bg", "splash_bg.png", (0, 0), (640, 960))]),
         widget("top_right", None, [image("kovalta_logo", "kovalta_logo.png", (-320, -200), (460, 150))]),
         widget("bottom_left", None, [image("brelmo_logo", "brelmo_logo.png", (70, 66), (96, 96))]),
@@ -228,7 +229,7 @@ def splash():
             widget("loadingbar", (0, 190), style="bar-gold", size=[444, 36], percent=0, visible=False),
         ]),
     ])
-    overlay = widget("loding_bar", None, [widget("center", None, [
+    overlay = widget("loding_bar", (0, 0), [widget("center", None, [
         widget(None, style="scrim"),
         widget(None, style="card", size=[380, 210]),
         icon("lodingimg", "spinner", (0, 36), 72),
