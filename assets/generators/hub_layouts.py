@@ -61,7 +61,7 @@ def game_selection():
         portrait("face", "person", -190),
     ])
     return widget("gameselection", (320, 0), [
-        image("logo", "kovalta_logo.png", (0, 800), (460, 150)),
+        image("logo", "kovalta_logo.png", (0, 800), (380, 124)),
         quick, friends, cup,
         image("hand", "hub/hand.png", (150, 560), (80, 96), visible=False, z=5),
     ])
@@ -69,7 +69,7 @@ def game_selection():
 
 def room_panel():
     upper = widget("uper_side", (320, 890), [
-        widget(None, style="ribbon", size=[440, 84], mid=[0, -10], title="Choose a Room"),
+        widget(None, style="ribbon", size=[440, 84], mid=[0, -60], title="Choose a Room"),
     ], size=[640, 150], anchor=[0.5, 0.5])
     return widget("roompanel", (0, 0), [
         widget("roomlist", (0, 0), type="pages", size=[640, 960]),
@@ -142,7 +142,7 @@ def bottom_right():
         tile_button("exitBtn", "button-red", "exit", "Exit", (-72, 62)),
         tile_button("back_btn", "button-navy", "back", "Back", (-72, 62), visible=False, touch=False),
         tile_button("more_btn", "button-navy", "plus", "More", (-72, 180), visible=False, touch=False),
-        widget("video_add_btn", (-56, 250), [icon(None, "video", None, 52)], style="button-purple", size=[88, 88]),
+        widget("video_add_btn", (-50, 250), [icon(None, "video", None, 48)], style="button-purple", size=[80, 80]),
         widget("play_add_btn", (-56, 350), [icon(None, "gift", None, 52)], style="button-gold", size=[88, 88], visible=False),
     ])
 
@@ -153,7 +153,7 @@ def hub():
         room_panel(), game_selection(),
         widget("tournament_panel", (-1280, 0), size=[640, 960], visible=False),
         corners,
-        widget("testimg", None, style="scrim", visible=False, z=20),
+        widget("testimg", None, style="scrim", visible=False, touch=False, z=20),
         icon("circularloading", "spinner", (320, 480), 96, visible=False, z=21),
     ], actions={"collect_anim": {"loop": True, "tracks": {"outerglow": [
         {"t": 0, "opacity": 255}, {"t": 0.6, "opacity": 120}, {"t": 1.2, "opacity": 255}]}}})
@@ -171,14 +171,14 @@ def room_page():
         image("selection", "ui/glow.png", None, (560, 520), mid=[0, 0], visible=False, z=-1),
         label(None, "Prize", None, "small", mid=[0, 170]),
         label("unlock_prize_0", "^0", None, "number", fontSize=52, mid=[0, 118], fit=400),
-        widget(None, None, style="well", size=[200, 96], mid=[-110, 10]),
-        widget(None, None, style="well", size=[200, 96], mid=[110, 10]),
-        label(None, "Overs", None, "small", mid=[-110, 36]),
-        label("noofovers", "1.0", None, "heading", mid=[-110, -6], fit=180),
-        label(None, "Reward", None, "small", mid=[110, 36]),
-        label("BitmapLabel_71_0", "Game Point :0", None, "small", mid=[110, -6], fit=186),
+        widget(None, None, style="well", size=[190, 96], mid=[-102, 10]),
+        widget(None, None, style="well", size=[190, 96], mid=[102, 10]),
+        label(None, "Overs", None, "small", mid=[-102, 36]),
+        label("noofovers", "1.0", None, "heading", mid=[-102, -6], fit=170),
+        label(None, "Reward", None, "small", mid=[102, 36]),
+        label("BitmapLabel_71_0", "Game Point :0", None, "small", mid=[102, -6], fit=176),
         play,
-    ], type="button", image="ui/card.png", slice=26, size=[480, 440])
+    ], type="button", image="ui/card.png", slice=26, size=[440, 440])
     marks = [icon(f"room_{page + 1}", "star", (0, 250), 40, visible=False) for page in range(ROOMS)]
     centre = widget("center_Panel_0", (320, 450), [
         label("penal_no.", "", (0, 280), "title", fit=560), reward, *marks])
@@ -194,7 +194,7 @@ def room_page():
         label(None, "Overs", None, "small", mid=[110, 36]),
         label("matche_no", "1.0", None, "heading", mid=[110, -6], fit=180),
         price,
-    ], type="button", image="ui/card.png", slice=26, size=[484, 444], color="#566a8c", sink=False)
+    ], type="button", image="ui/card.png", slice=26, size=[444, 444], color="#566a8c", sink=False)
     overlay = widget("root_panel", (320, 450), [label("penal_no.", "", (0, 280), "title", fit=560), lock], visible=False)
     return widget("scrollroom", None, [centre, overlay], size=[640, 960], anchor=[0.5, 0.5])
 
