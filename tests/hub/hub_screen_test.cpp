@@ -16,6 +16,7 @@
 #include "engine/clock.h"
 #include "engine/diagnostics.h"
 #include "engine/files.h"
+#include "engine/java.h"
 #include "engine/runtime.h"
 #include "engine/ui.h"
 #include "hub/room/game_room_layer.h"
@@ -43,6 +44,14 @@ protected:
         engine::files::setAssetRoot(packFolder() + "/640_960");
         engine::files::setSearchPaths({"ToolData", "JsonData", "GameData", "Layers", "sprites", ""});
         engine::takeProblems();
+        // The phone: a network, and a toast that the test reads.
+        engine::java::define("com/util/Helper", "isNetworkAvailable", "()Z",
+                             [this](const engine::ValueList&) { return engine::Value(network); });
+        engine::java::define("com/util/Helper", "showMessage", "(Ljava/lang/String;)V",
+                             [this](const engine::ValueList& arguments) {
+                                 toasts.push_back(arguments.empty() ? "" : arguments[0].asString());
+                                 return engine::Value();
+                             });
     }
     // What went missing of the hub's own content. Sounds, the menu backdrop, shirts and the tournament's
     // armatures come with other screens.
@@ -95,8 +104,19 @@ protected:
         advance(engine::kUpdateSeconds);
     }
 
+    void drag(engine::Vec2 from, engine::Vec2 to) {
+        runtime->touchBegan(from);
+        for (int step = 1; step <= 10; ++step) {
+            advance(engine::kUpdateSeconds);
+            runtime->touchMoved(from + (to - from) * (step / 10.0f));
+        }
+        runtime->touchEnded(to);
+    }
+
     std::string folder;
     std::unique_ptr<engine::Runtime> runtime;
+    bool network = true;
+    std::vector<std::string> toasts;
 };
 
 // The squad, the coins and the rooms of a player who has opened the first three rooms.
@@ -136,6 +156,17 @@ TEST_F(HubScreenTest, ThePlayModeChoiceAndTheRooms) {
 
     const auto pages = hub->roomPages();
     ASSERT_EQ(pages->pages().size(), CRoomDataManager::sharedDataManager().getRoomDataMgrVector().size());
+    EXPECT_EQ(pages->currentPage(), 0);
+    drag({520, 450}, {160, 450});
+    EXPECT_EQ(pages->currentPage(), 1) << "a swipe to the left turns to the next room";
+    // A tap on the room that is sliding away does nothing: only the centred room can be entered.
+    tap(centreOf(*pages->pages()[0]->find(roomButtonName(0))));
+    advance(1);
+    EXPECT_EQ(engine::director::runningScene().childByTag<GameRoomLayer>(node_tag::kHub), hub);
+    EXPECT_EQ(hub->childByTag(node_tag::kEnergyPopup), nullptr);
+    drag({160, 450}, {520, 450});
+    advance(1);
+    EXPECT_EQ(pages->currentPage(), 0);
     pages->scrollToPage(2, 0);
     advance(0.5f);
     EXPECT_EQ(pages->currentPage(), 2);
@@ -166,14 +197,17 @@ TEST_F(HubScreenTest, ARefusedRoomSpendsNothing) {
     EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(), 10);
     EXPECT_FLOAT_EQ(session.getFilledEnergyPercent(), energyBefore);
     EXPECT_EQ(engine::director::runningScene().childByTag<GameRoomLayer>(node_tag::kHub), hub) << "no lobby";
+    EXPECT_EQ(toasts, std::vector<std::string>{kNotEnoughCoins});
 
     // A locked room that is not the next one: neither coins nor the lock change.
     pages->scrollToPage(3, 0);
     advance(0.5f);
     GameEconomyInfo::sharedEconomyinfo().coins().setCurrencyValue(100000);
+    toasts.clear();
     tap(centreOf(*pages->pages()[3]->find("lock_btn")));
     EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(), 100000);
     EXPECT_EQ(session.getUnLockedRoomID(), 1);
+    EXPECT_EQ(toasts, std::vector<std::string>{"Unlock Room:'Town Park'  "});
 
     // The next room is bought at once.
     pages->scrollToPage(2, 0);
@@ -184,6 +218,14 @@ TEST_F(HubScreenTest, ARefusedRoomSpendsNothing) {
     EXPECT_EQ(session.getUnLockedRoomID(), 2);
     EXPECT_EQ(session.getUnLockedTournamentID(), 0) << "the third room opens the first tournament";
     EXPECT_FALSE(pages->pages()[2]->child("root_panel")->isVisible());
+
+    // Without network a room tap does nothing at all.
+    network = false;
+    toasts.clear();
+    tap(centreOf(*pages->pages()[2]->find(roomButtonName(2))));
+    EXPECT_TRUE(toasts.empty());
+    EXPECT_EQ(hub->childByTag(node_tag::kEnergyPopup), nullptr);
+    network = true;
 
     // A tired squad: the energy popup, and nothing spent.
     for (TeamStruct& member : session.squad) {
