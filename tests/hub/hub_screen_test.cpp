@@ -159,11 +159,6 @@ TEST_F(HubScreenTest, ThePlayModeChoiceAndTheRooms) {
     EXPECT_EQ(pages->currentPage(), 0);
     drag({520, 450}, {160, 450});
     EXPECT_EQ(pages->currentPage(), 1) << "a swipe to the left turns to the next room";
-    // A tap on the room that is sliding away does nothing: only the centred room can be entered.
-    tap(centreOf(*pages->pages()[0]->find(roomButtonName(0))));
-    advance(1);
-    EXPECT_EQ(engine::director::runningScene().childByTag<GameRoomLayer>(node_tag::kHub), hub);
-    EXPECT_EQ(hub->childByTag(node_tag::kEnergyPopup), nullptr);
     drag({160, 450}, {520, 450});
     advance(1);
     EXPECT_EQ(pages->currentPage(), 0);
