@@ -11,6 +11,7 @@
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/economy.h"
 #include "core/profile/user_profile.h"
+#include "core/save/game_data_util.h"
 #include "core/session/game_session.h"
 #include "core/tables/table_managers.h"
 #include "engine/clock.h"
@@ -136,8 +137,27 @@ TEST_F(HubScreenTest, TheStartUpScreenShowsItsStatus) {
     engine::director::replaceScene(LogoLayer::scene());
     advance(0.5f);
     shoot("logo");
-    advance(2);
+    advance(3);
     shoot("splash");
+    EXPECT_EQ(hubProblems(), std::vector<std::string>{});
+}
+
+TEST_F(HubScreenTest, AReturningPlayerArrivesInTheHub) {
+    // What the last run saved.
+    UserProfile::sharedInstance().user.name = "Asha";
+    UserProfile::sharedInstance().user.objectId = "obj-1";
+    MenuDataManager::sharedInstance().setIsFirstLauch(1);
+    GameDataUtil::sharedInstance().saveGateOpen = true;
+    GameDataUtil::sharedInstance().saveData();
+    GameDataUtil::sharedInstance().saveGateOpen = false;
+
+    engine::director::replaceScene(LogoLayer::scene());
+    advance(2.4f);
+    ASSERT_NE(engine::director::runningScene().childByTag(node_tag::kHub), nullptr) << "the start-up is over";
+    advance(1.5f);
+    shoot("hub_after_start");
+    EXPECT_TRUE(GameDataUtil::sharedInstance().saveGateOpen);
+    EXPECT_EQ(GameSession::sharedInstance().sceneState, SceneState::Hub);
     EXPECT_EQ(hubProblems(), std::vector<std::string>{});
 }
 
