@@ -190,6 +190,24 @@ TEST_F(HubScreenTest, ThePlayModeChoiceAndTheRooms) {
     advance(0.5f);
     shoot("room_3_locked");
     EXPECT_EQ(hubProblems(), std::vector<std::string>{});
+
+    // A popup from the right half pushes the rooms out to the left; its closing brings them back.
+    const auto rooms = hub->layout()->child("roompanel");
+    MenuDataManager::sharedInstance().hubSlideState = SlideState::EnteredFromRight;
+    advance(0.7f);
+    EXPECT_LT(rooms->position().x, -300);
+    EXPECT_EQ(MenuDataManager::sharedInstance().hubSlideState, SlideState::Idle);
+    MenuDataManager::sharedInstance().hubSlideState = SlideState::Closed;
+    advance(0.7f);
+    EXPECT_NEAR(rooms->position().x, 0, 1);
+
+    // The back key leaves the rooms for the play-mode choice.
+    runtime->backKey();
+    advance(0.7f);
+    EXPECT_FALSE(MenuDataManager::sharedInstance().roomListShown);
+    EXPECT_NEAR(hub->layout()->child("gameselection")->position().x, 320, 1);
+    EXPECT_TRUE(hub->panel("bottom_right")->child("exitBtn")->isVisible());
+    EXPECT_FALSE(hub->panel("bottom_right")->child("back_btn")->isVisible());
 }
 
 TEST_F(HubScreenTest, ARefusedRoomSpendsNothing) {

@@ -54,6 +54,14 @@ GameRoomLayer::~GameRoomLayer() {
     for (int stadium = kFirstStadium; stadium <= kLastStadium; ++stadium) {
         engine::textures::remove("stadium/" + std::to_string(stadium) + ".png");
     }
+    // The grounds of the shop's stadiums, which only the hub's screens show.
+    for (int ground = -1; ground <= kLastStadium - kFirstStadium; ++ground) {
+        const std::string field =
+            "Layers/GamePlay/gameplay/field" + (ground < 0 ? std::string() : "_" + std::to_string(ground));
+        for (const char* part : {"/ground.png", "/pitch.png", "/stadium.png"}) {
+            engine::textures::remove(field + part);
+        }
+    }
 }
 
 bool GameRoomLayer::init() {
