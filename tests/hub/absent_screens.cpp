@@ -45,7 +45,12 @@ STAND_IN std::shared_ptr<engine::Scene> TutorialSwipe::scene() {
 
 STAND_IN void GlobalLayer::postSavedPicture() {}
 STAND_IN InviteFBFriendsLayer& InviteFBFriendsLayer::sharedInstance() {
-    static const auto layer = std::make_shared<InviteFBFriendsLayer>();
+    // Built hidden, as the real one is.
+    static const auto layer = [] {
+        auto hidden = std::make_shared<InviteFBFriendsLayer>();
+        hidden->setVisible(false);
+        return hidden;
+    }();
     return *layer;
 }
 STAND_IN void InviteFBFriendsLayer::Loading(engine::Vec2) {}
