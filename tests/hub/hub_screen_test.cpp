@@ -168,10 +168,11 @@ TEST_F(HubScreenTest, ThePlayModeChoiceAndTheRooms) {
     shoot("hub");
     EXPECT_EQ(hubProblems(), std::vector<std::string>{});
 
-    GameSession::sharedInstance().gameMode = GameMode::RandomPlayer;
-    MenuDataManager::sharedInstance().roomListShown = true;
-    hub->switchLayerFromSelsectionToRoom(GameRoomLayer::kSwitchSeconds);
+    tap(centreOf(*hub->layout()->child("gameselection/randomplayerbtn/button")));
     advance(1);
+    EXPECT_EQ(GameSession::sharedInstance().gameMode, GameMode::RandomPlayer);
+    EXPECT_TRUE(MenuDataManager::sharedInstance().roomListShown);
+    EXPECT_TRUE(hub->panel("bottom_right")->child("back_btn")->isVisible());
     shoot("rooms");
 
     const auto pages = hub->roomPages();
@@ -215,9 +216,7 @@ TEST_F(HubScreenTest, ARefusedRoomSpendsNothing) {
     auto hub = openHub();
     ASSERT_TRUE(hub);
     GameSession& session = GameSession::sharedInstance();
-    session.gameMode = GameMode::RandomPlayer;
-    MenuDataManager::sharedInstance().roomListShown = true;
-    hub->switchLayerFromSelsectionToRoom(GameRoomLayer::kSwitchSeconds);
+    tap(centreOf(*hub->layout()->child("gameselection/randomplayerbtn/button")));
     advance(1);
     const auto pages = hub->roomPages();
 
