@@ -57,8 +57,6 @@ bool EnergyPopup::init() {
     setLabelText(
         *m_panel, "text_header_0",
         fmt::format("is Less than {} {}", GameSession::sharedInstance().room.getplayerEnergyConsume(), "%"));
-    // Refreshed by the second, as the hub's bar is.
-    schedule("countdown", 1, [this] { refresh(); });
     return true;
 }
 

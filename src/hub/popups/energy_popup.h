@@ -7,7 +7,7 @@
 #include "engine/ui.h"
 #include "engine/widget.h"
 
-// It dims the screen, keeps its own bar and countdown current and removes itself: a screen only opens it.
+// It dims the screen and removes itself: a screen only opens it, and redraws it with its own energy bar.
 class EnergyPopup : public engine::WidgetLayer {
 public:
     static constexpr int kDimmerOpacity = 100;

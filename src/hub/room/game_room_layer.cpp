@@ -116,7 +116,6 @@ void GameRoomLayer::initUILayer() {
     MediaPlayer::sharedInstance().playMusic(Music::Title, true);
     initWithPopup(MenuState::Hub, OpenKind::None, m_layout);
     menu().hidePanelsForTutorial = false;
-    setBackKeyEnabled(true);
 }
 
 void GameRoomLayer::alignUI() {

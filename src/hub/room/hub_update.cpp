@@ -72,7 +72,9 @@ void GameRoomLayer::update(float /*seconds*/) {
         relay.LeaveRoom();
         relay.joinedRoom = false;
     }
-    addTouchDelegate(kMenuTouchPriority, false);
+    if (!isTouchEnabled()) {
+        addTouchDelegate(kMenuTouchPriority, false);
+    }
 }
 
 void GameRoomLayer::actOnSlideState() {
