@@ -155,8 +155,11 @@ void GameRoomLayer::enableButtonTouch(bool enabled) {
     for (const char* path : {"bottom_right/leaderboardBtn", "bottom_right/shop_btn", "bottom_left/profileBtn",
                              "bottom_left/settingsBtn", "bottom_right/exitBtn", "top_left/freeCoinBtn",
                              "top_right/coin_btn", "bottom_right/back_btn", "bottom_center/event_tutorial"}) {
-        if (auto button = std::dynamic_pointer_cast<engine::Widget>(
-                m_layout->child("game room_0")->childOrNull(path))) {
+        // A hidden button would still take touches from the one shown in its place; only the free-coin
+        // button is meant to, since its collect art lies beneath it.
+        auto button =
+            std::dynamic_pointer_cast<engine::Widget>(m_layout->child("game room_0")->childOrNull(path));
+        if (button && (!enabled || button->isVisible() || button->name() == "freeCoinBtn")) {
             button->setTouchable(enabled);
         }
     }
