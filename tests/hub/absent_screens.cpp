@@ -1,5 +1,5 @@
-// Stand-ins, for the tests, of the screens around the hub that the game does not have yet. Every definition is
-// weak, so that the real one wins wherever it exists; each does nothing, or makes an empty screen.
+// Stand-ins, for the tests, of the screens around the hub that the game does not have yet. Every definition
+// is weak, so that the real one wins wherever it exists; each does nothing, or makes an empty screen.
 #include "engine/director.h"
 #include "hub/popups/exit_layer.h"
 #include "hub/popups/update_now_layer.h"

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "backend/parse_manager.h"
@@ -279,7 +279,8 @@ TEST_F(StartupTest, ASocialPlayerGivesUpOnASilentServiceAfterEightySeconds) {
     float waited = 0;
     for (; !machine.finished() && waited < 100; waited += kFrame) {
         machine.update(kFrame);
-        EXPECT_TRUE(waited > 79 || machine.relayFallbackArmed() || StartupMachine::step() != StartupStep::Completed);
+        EXPECT_TRUE(waited > 79 || machine.relayFallbackArmed() ||
+                    StartupMachine::step() != StartupStep::Completed);
     }
     EXPECT_NEAR(waited, 80, 0.1f);
     EXPECT_FALSE(doors.did("no network")) << "the service never answered, and the network is up";
