@@ -20,6 +20,7 @@
 #include "engine/java.h"
 #include "engine/runtime.h"
 #include "engine/ui.h"
+#include "hub/popups/energy_popup.h"
 #include "hub/room/game_room_layer.h"
 #include "hub/room/room_rules.h"
 #include "hub/startup/logo_layer.h"
@@ -269,6 +270,54 @@ TEST_F(HubScreenTest, ARefusedRoomSpendsNothing) {
     EXPECT_NE(hub->childByTag(node_tag::kEnergyDimmer), nullptr);
     EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(), 100000 - price);
     shoot("energy_popup");
+
+    // Short of the refill by one coin: the toast, and the popup stays.
+    const auto popup = hub->childByTag(node_tag::kEnergyPopup);
+    const int cost = energyRefillCost();
+    ASSERT_GT(cost, 0);
+    GameEconomyInfo::sharedEconomyinfo().coins().setCurrencyValue(cost - 1);
+    toasts.clear();
+    tap(centreOf(*popup->find("Button_19")));
+    EXPECT_EQ(toasts, std::vector<std::string>{"Not  Enough Currency"});
+    EXPECT_NE(hub->childByTag(node_tag::kEnergyPopup), nullptr);
+    EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(), cost - 1);
+
+    // Exactly the cost: a full squad, no coins left, and the popup gone.
+    GameEconomyInfo::sharedEconomyinfo().coins().setCurrencyValue(cost);
+    tap(centreOf(*popup->find("Button_19")));
+    advance(0.1f);
+    EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(), 0);
+    EXPECT_FLOAT_EQ(session.getFilledEnergyPercent(), 100);
+    EXPECT_EQ(hub->childByTag(node_tag::kEnergyPopup), nullptr);
+    EXPECT_EQ(hub->childByTag(node_tag::kEnergyDimmer), nullptr);
+    EXPECT_FALSE(hub->panel("bottom_center")->child("timer")->isVisible())
+        << "a full squad shows no countdown";
+}
+
+TEST_F(HubScreenTest, FriendsWaitForTheSecondMatchAndTheTournamentChangesTheCorners) {
+    prepareRooms(1000);
+    UserProfile::sharedInstance().matchesPlayed = 1;
+    auto hub = openHub();
+    ASSERT_TRUE(hub);
+    tap(centreOf(*hub->layout()->child("gameselection/fbfriendbtn/button")));
+    advance(0.6f);
+    EXPECT_EQ(toasts, std::vector<std::string>{"It will be Unlocked After 2 Matches"});
+    EXPECT_FALSE(MenuDataManager::sharedInstance().roomListShown);
+
+    tap(centreOf(*hub->layout()->child("gameselection/tournament_panel/tournament_panel/btn")));
+    advance(0.6f);
+    EXPECT_EQ(GameSession::sharedInstance().gameMode, GameMode::Tournament);
+    EXPECT_TRUE(hub->panel("bottom_left")->child("trophy_btn")->isVisible());
+    EXPECT_FALSE(hub->panel("bottom_left")->child("profileBtn")->isVisible());
+    EXPECT_FALSE(hub->panel("bottom_left")->child("settingsBtn")->isVisible());
+    EXPECT_TRUE(hub->panel("bottom_right")->child("leaderboardBtn_tounament")->isVisible());
+    EXPECT_FALSE(hub->panel("bottom_right")->child("leaderboardBtn")->isVisible());
+
+    runtime->backKey();
+    advance(0.6f);
+    EXPECT_FALSE(hub->panel("bottom_left")->child("trophy_btn")->isVisible());
+    EXPECT_TRUE(hub->panel("bottom_left")->child("profileBtn")->isVisible());
+    EXPECT_TRUE(hub->panel("bottom_left")->child("settingsBtn")->isVisible());
 }
 
 } // namespace
