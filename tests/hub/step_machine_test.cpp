@@ -299,6 +299,40 @@ TEST_F(StartupTest, ASocialPlayerIsToldWhenTheServiceRefusedForEightySeconds) {
     EXPECT_EQ(StartupMachine::step(), StartupStep::ConnectServer);
 }
 
+TEST_F(StartupTest, ALogOutFromTheGameWaitsForTheDisconnectionAndStartsAfresh) {
+    leaveSaveBehind("Asha");
+    touch(social::facebook::kUserCacheFile);
+    MenuDataManager& menu = MenuDataManager::sharedInstance();
+    menu.setCalledFromInGame(true);
+    menu.setActionFBLogin(false);
+    GameSession::sharedInstance().disconnectState = DisconnectState::Requested;
+    ASSERT_TRUE(machine.start());
+    EXPECT_EQ(StartupMachine::step(), StartupStep::RemoveFiles);
+    run(1);
+    EXPECT_EQ(StartupMachine::step(), StartupStep::RemoveFiles) << "the old connection is still being closed";
+    EXPECT_TRUE(GameDataUtil::sharedInstance().isPlistFileExist(save_file::kMain));
+
+    GameSession::sharedInstance().disconnectState = DisconnectState::Done;
+    run(kFrame * 3);
+    EXPECT_FALSE(GameDataUtil::sharedInstance().isPlistFileExist(save_file::kMain));
+    EXPECT_FALSE(GameDataUtil::sharedInstance().isPlistFileExist(social::facebook::kUserCacheFile));
+    EXPECT_TRUE(player().objectId.empty());
+    EXPECT_TRUE(doors.did("login popup")) << "a player without a name is asked to log in again";
+    EXPECT_FALSE(doors.did("name popup"));
+}
+
+TEST_F(StartupTest, ALogInFromTheGameResumesAtTheSocialData) {
+    leaveSaveBehind("Asha");
+    MenuDataManager::sharedInstance().setCalledFromInGame(true);
+    MenuDataManager::sharedInstance().setActionFBLogin(true);
+    doors.open = true;
+    ASSERT_TRUE(machine.start());
+    EXPECT_EQ(StartupMachine::step(), StartupStep::GetInformation);
+    run(kFrame * 2);
+    EXPECT_TRUE(doors.did("fetch user"));
+    EXPECT_TRUE(GameSession::sharedInstance().getFBUser());
+}
+
 TEST_F(StartupTest, AClosedSessionAtLogInFallsBackToTheGuestsSave) {
     leaveSaveBehind("Asha");
     touch(social::facebook::kUserCacheFile);
