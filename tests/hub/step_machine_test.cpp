@@ -249,7 +249,7 @@ TEST_F(StartupTest, ASocialPlayerWithABackendRecordLoadsTheSaveAndWaitsForTheSer
     MenuDataManager::sharedInstance().setFBDataAvailability("true");
     run(kFrame * 2);
     EXPECT_TRUE(GameDataUtil::sharedInstance().saveGateOpen)
-        << "the save gate opens although step 8 is skipped";
+        << "the save gate opens although the ordinary load is skipped";
     EXPECT_EQ(player().name, "Asha") << "the local save is loaded";
     EXPECT_TRUE(player().objectId.empty());
     EXPECT_EQ(StartupMachine::step(), StartupStep::LoadServerData);

@@ -170,8 +170,8 @@ void StartupMachine::route() {
         return;
     }
     if (fileExists(fb::kUserCacheFile)) {
-        // A session marked open that is not open any more must be opened again, or step 3 would wait for
-        // ever.
+        // A session marked open that is not open any more must be opened again, or the fetch of the
+        // player's details would wait for ever.
         const bool resume = socialMark() == SocialMark::SessionOpened && m_doors.sessionOpen();
         setStep(resume ? StartupStep::GetInformation : StartupStep::SocialLogin);
     } else {
