@@ -153,7 +153,9 @@ TEST_F(HubScreenTest, AReturningPlayerArrivesInTheHub) {
     GameDataUtil::sharedInstance().saveGateOpen = false;
 
     engine::director::replaceScene(LogoLayer::scene());
-    advance(2.4f);
+    advance(2.3f);
+    shoot("splash_completed");
+    advance(0.1f);
     ASSERT_NE(engine::director::runningScene().childByTag(node_tag::kHub), nullptr) << "the start-up is over";
     advance(1.5f);
     shoot("hub_after_start");
