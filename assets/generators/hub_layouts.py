@@ -64,6 +64,7 @@ def game_selection():
         image("logo", "kovalta_logo.png", (0, 800), (380, 124)),
         quick, friends, cup,
         image("hand", "hub/hand.png", (150, 560), (80, 96), visible=False, z=5),
+        image("hand_fb", "hub/hand.png", (230, 400), (80, 96), visible=False, z=5),
     ])
 
 
@@ -96,7 +97,9 @@ def top_left():
     return widget("top_left", None, [
         image("outerglow", "ui/glow.png", (115, -45), (300, 150), visible=False),
         collect, button,
-        widget("buddyBtn", (57, -130), [icon(None, "friends", None, 52)], style="button-blue", size=[84, 84]),
+        widget("buddyBtn", (57, -130), [icon(None, "friends", None, 52),
+                                        image("hand", "hub/hand.png", (118, -6), (80, 96), visible=False, z=5)],
+               style="button-blue", size=[84, 84]),
         invitations,
     ])
 

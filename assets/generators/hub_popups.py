@@ -47,8 +47,9 @@ def _ray_corners(count):
 
 
 def popup(name, size, title, children, at=(320, 480)):
+    # Sliding popups rest with their anchor on the screen's centre line.
     return widget(name, at, [widget(None, style="dialog", size=list(size)),
-                             widget(None, (0, size[1] / 2 - 8), style="ribbon", title=title), *children])
+                             widget(None, (0, size[1] / 2 - 8), style="ribbon", title=title), *children], anchor=[0.5, 0.5])
 
 
 def feature_unlocked():
@@ -91,7 +92,7 @@ def update_popup():
 def rating_popup():
     return widget("root", None, [
         widget(None, style="scrim"),
-        widget("rootpanel", (320, 480), [
+        widget("rootpanel", (320, 480), anchor=[0.5, 0.5], children=[
             widget("white_popup", (0, 0), [
                 widget(None, style="dialog", size=[560, 420]),
                 widget(None, (0, 202), style="ribbon", title="Enjoying it?"),
@@ -159,7 +160,7 @@ def exit_screen():
                               visible=shown, touch=shown))
     return widget("root", None, [
         widget(None, style="scrim"),
-        widget("rootpanel", (320, 480), [
+        widget("rootpanel", (320, 480), anchor=[0.5, 0.5], children=[
             # The plain buttons lie beneath the themed ones, which take the touches.
             widget("cancel_button", (-132, -130), size=[220, 84], visible=False),
             widget("yes_button", (132, -130), size=[220, 84], visible=False),

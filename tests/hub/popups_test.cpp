@@ -1,0 +1,273 @@
+// The hub's popups as built from the default pack, in a runtime with no window: the reward popups pay once,
+// the exit confirmation closes the game, and the hub shows its waiting notices one after another.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/constants/node_tags.h"
+#include "core/constants/notifications.h"
+#include "core/menu/menu_data_manager.h"
+#include "core/profile/economy.h"
+#include "core/profile/user_profile.h"
+#include "core/session/game_session.h"
+#include "core/tables/data_manager.h"
+#include "engine/clock.h"
+#include "engine/diagnostics.h"
+#include "engine/files.h"
+#include "engine/java.h"
+#include "engine/notifications.h"
+#include "engine/runtime.h"
+#include "engine/ui.h"
+#include "hub/popups/daily_reward_layer.h"
+#include "hub/popups/exit_layer.h"
+#include "hub/popups/fb_reward_layer.h"
+#include "hub/popups/rating_layer.h"
+#include "hub/popups/unlocked_featured_layer.h"
+#include "hub/popups/update_now_layer.h"
+#include "hub/room/game_room_layer.h"
+#include "multiplayer/client/records.h"
+#include "multiplayer/relay_manager.h"
+
+namespace {
+
+std::string packFolder() {
+    return (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "pack").string();
+}
+
+class HubPopupsTest : public testing::Test {
+protected:
+    HubPopupsTest() {
+        engine::clock::freezeAt(1'700'000'000);
+        std::string pattern = testing::TempDir() + "popups-XXXXXX";
+        folder = mkdtemp(pattern.data());
+        engine::RuntimeOptions options;
+        options.assetRoot = packFolder();
+        options.writableFolder = folder + "/user";
+        options.headless = true;
+        runtime = std::make_unique<engine::Runtime>(options);
+        engine::files::setAssetRoot(packFolder() + "/640_960");
+        engine::files::setSearchPaths({"ToolData", "JsonData", "GameData", "Layers", "sprites", ""});
+        engine::takeProblems();
+        engine::java::define("com/util/Helper", "closeApp", "()V", [this](const engine::ValueList&) {
+            ++closes;
+            return engine::Value();
+        });
+        engine::java::define("com/util/Helper", "showMessage", "(Ljava/lang/String;)V",
+                             [this](const engine::ValueList& arguments) {
+                                 toasts.push_back(arguments.empty() ? "" : arguments[0].asString());
+                                 return engine::Value();
+                             });
+        engine::director::replaceScene(engine::make<engine::Scene>());
+        advance(0.1f);
+        coins().setCurrencyValue(0);
+    }
+    ~HubPopupsTest() override {
+        runtime.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    // What went missing of these popups' own content; sounds come with another part.
+    static std::vector<std::string> ownProblems() {
+        std::vector<std::string> own;
+        for (const std::string& problem : engine::takeProblems()) {
+            bool others = false;
+            for (const char* foreign :
+                 {"Missing music", "Missing sound", "bg.ExportJson", "t_shirt_", "TournamentAnim/"}) {
+                others = others || problem.find(foreign) != std::string::npos;
+            }
+            if (!others) {
+                own.push_back(problem);
+            }
+        }
+        return own;
+    }
+    static CGameEconomyManager& coins() { return GameEconomyInfo::sharedEconomyinfo().coins(); }
+
+    void advance(float seconds) {
+        for (; seconds > 1e-4f; seconds -= engine::kUpdateSeconds) {
+            engine::clock::advance(engine::kUpdateSeconds);
+            runtime->advance(engine::kUpdateSeconds);
+        }
+    }
+    void shoot(const std::string& name) {
+        if (const char* shots = std::getenv("HUB_SHOTS")) {
+            EXPECT_TRUE(runtime->saveFrame(std::string(shots) + "/" + name + ".png"));
+        }
+    }
+    void show(const engine::NodePtr& popup) {
+        engine::director::runningScene().addChild(popup);
+        advance(1);
+    }
+    static engine::Vec2 centreOf(const engine::Node& node) {
+        const engine::Rect box = node.worldBox();
+        return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+    }
+    void tap(engine::Vec2 point) {
+        runtime->touchBegan(point);
+        advance(engine::kUpdateSeconds);
+        runtime->touchEnded(point);
+        advance(engine::kUpdateSeconds);
+    }
+
+    std::string folder;
+    std::unique_ptr<engine::Runtime> runtime;
+    int closes = 0;
+    std::vector<std::string> toasts;
+};
+
+TEST_F(HubPopupsTest, TheDailyRewardPaysTheDayOnce) {
+    const auto& rows = DataManager::sharedDataManager().getDailyRewardDataMgrVector();
+    ASSERT_GE(rows.size(), 5u);
+    MenuDataManager::sharedInstance().setDayCount(2);
+    const DailyRewardStruct& today = rows[2];
+    CGameEconomyManager& account = *GameEconomyInfo::sharedEconomyinfo().getEconomyInstance(today.currency);
+    account.setCurrencyValue(0);
+
+    auto calendar = DailyRewardLayer::create();
+    show(calendar);
+    shoot("daily_reward");
+    EXPECT_EQ(ownProblems(), std::vector<std::string>{});
+    const auto panel = calendar->children().front()->find("panel_3");
+    EXPECT_TRUE(calendar->children().front()->find("panel_1")->child("collected_img")->isVisible());
+    EXPECT_FALSE(calendar->children().front()->find("panel_4")->child("collected_img")->isVisible());
+    const auto button = panel->child("collect_btn");
+    ASSERT_TRUE(button->isVisible());
+    const engine::Vec2 at = centreOf(*button);
+
+    tap(at);
+    EXPECT_EQ(account.getCurrencyValue(), today.amount);
+    tap(at);
+    runtime->backKey();
+    advance(1);
+    EXPECT_EQ(account.getCurrencyValue(), today.amount) << "a second tap or the back key pays nothing more";
+    EXPECT_EQ(calendar->parent(), nullptr) << "the calendar has closed";
+}
+
+TEST_F(HubPopupsTest, TheLogInRewardPaysTenThousandOnceEvenWithTheBackKeyDuringTheSlide) {
+    for (const bool withButton : {true, false}) {
+        MenuDataManager::sharedInstance().setFBRewardState(kSocialRewardDue);
+        coins().setCurrencyValue(0);
+        auto reward = FBRewardLayer::create();
+        show(reward);
+        shoot("login_reward");
+        EXPECT_EQ(ownProblems(), std::vector<std::string>{});
+        if (withButton) {
+            tap(centreOf(*reward->children().front()->find("play_btn")));
+        }
+        runtime->backKey();
+        advance(engine::kUpdateSeconds);
+        runtime->backKey();
+        advance(1);
+        EXPECT_EQ(coins().getCurrencyValue(), MenuDataManager::kSocialRewardCoins)
+            << "button first: " << withButton;
+        EXPECT_EQ(MenuDataManager::sharedInstance().getFBRewardState(), kSocialRewardGiven);
+        EXPECT_EQ(reward->parent(), nullptr);
+    }
+}
+
+TEST_F(HubPopupsTest, QuittingFromTheHubClosesTheGame) {
+    GameSession::sharedInstance().sceneState = SceneState::Hub;
+    RelayManager& relay = RelayManager::sharedInstance();
+
+    // With no live connection it closes at once.
+    relay.setCurrentConnectionCode(Relay::Result::kUnableToConnect);
+    auto exit = ExitLayer::create();
+    exit->Loading({560, 60}, MenuState::ExitConfirmation);
+    show(exit);
+    shoot("exit_hub");
+    EXPECT_EQ(ownProblems(), std::vector<std::string>{});
+    const auto panel = exit->children().front()->find("rootpanel");
+    EXPECT_FALSE(panel->child("leav_test")->isVisible());
+    EXPECT_EQ(panel->child<engine::Label>("label")->text(), "Exit");
+    tap(centreOf(*panel->child("yes_button_0")));
+    EXPECT_EQ(closes, 1);
+    exit->removeFromParent(); // a phone would have closed the game
+    advance(0.1f);
+
+    // With one it waits for the disconnection, which the overlay announces.
+    relay.setCurrentConnectionCode(Relay::Result::kSuccess);
+    auto waiting = ExitLayer::create();
+    waiting->Loading({560, 60}, MenuState::ExitConfirmation);
+    show(waiting);
+    const auto waitingPanel = waiting->children().front()->find("rootpanel");
+    tap(centreOf(*waitingPanel->child("yes_button_0")));
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(waitingPanel->child<engine::Label>("label_0_0")->text(), "Disconnecting...");
+    engine::notifications::post(notification::kRemoveLayer);
+    EXPECT_EQ(closes, 2);
+}
+
+TEST_F(HubPopupsTest, CancelOrBackKeyKeepTheGameAndInAMatchTheGroundsThemeIsUsed) {
+    GameSession& session = GameSession::sharedInstance();
+    session.sceneState = SceneState::Hub;
+    auto exit = ExitLayer::create();
+    exit->Loading({560, 60}, MenuState::ExitConfirmation);
+    show(exit);
+    runtime->backKey();
+    advance(1);
+    EXPECT_EQ(exit->parent(), nullptr);
+    EXPECT_EQ(MenuDataManager::sharedInstance().getCurrentState(), MenuState::Hub);
+    EXPECT_EQ(closes, 0);
+
+    session.sceneState = SceneState::Match;
+    session.setCurrentUID(2);
+    auto leave = ExitLayer::create();
+    leave->Loading({640, 480}, MenuState::LeaveConfirmation);
+    show(leave);
+    shoot("exit_match_theme_2");
+    const auto panel = leave->children().front()->find("rootpanel");
+    EXPECT_EQ(panel->child<engine::Label>("label")->text(), "Leave");
+    EXPECT_TRUE(panel->child("leav_test")->isVisible());
+    for (int variant = 0; variant < 4; ++variant) {
+        for (const char* prefix : {"img_", "yes_button_", "cancel_button_"}) {
+            const auto widget = panel->child<engine::Widget>(prefix + std::to_string(variant));
+            EXPECT_EQ(widget->isVisible(), variant == 2) << prefix << variant;
+            EXPECT_EQ(widget->isTouchable(), variant == 2) << prefix << variant;
+        }
+    }
+    tap(centreOf(*panel->child("cancel_button_2")));
+    advance(1);
+    EXPECT_EQ(leave->parent(), nullptr);
+    session.setCurrentUID(0);
+}
+
+TEST_F(HubPopupsTest, TheUnlockNoticesShowTheirPanelAndToastWhenQueued) {
+    struct Case {
+        Unlock kind;
+        const char* panel;
+    };
+    for (const Case& each : {Case{Unlock::Buddies, "buddy"}, Case{Unlock::SocialPlay, "facebook"},
+                             Case{Unlock::RoomByCoins, "random"}, Case{Unlock::RoomByRuns, "runs"},
+                             Case{Unlock::TournamentByCoins, "random"}}) {
+        toasts.clear();
+        auto notice = UnLockedFeaturedLayer::create();
+        notice->Loading(each.kind, 1);
+        EXPECT_EQ(toasts.size(), 1u) << "the toast comes when it is queued";
+        const auto root = notice->children().front()->find("rootpanel");
+        for (const char* name : {"buddy", "facebook", "random", "runs"}) {
+            EXPECT_EQ(root->child(name)->isVisible(), std::string(name) == each.panel) << name;
+        }
+        if (each.kind == Unlock::RoomByRuns) {
+            show(notice);
+            shoot("unlocked_room_by_runs");
+            EXPECT_NE(root->child("runs")->child<engine::Label>("text_0")->text().find("to unlock "),
+                      std::string::npos);
+        }
+    }
+    EXPECT_EQ(ownProblems(), std::vector<std::string>{});
+}
+
+TEST_F(HubPopupsTest, TheRatingAndUpdatePromptsAreComplete) {
+    auto rating = RatingLayer::create();
+    show(rating);
+    shoot("rating");
+    rating->removeFromParent();
+    show(UpDateNowLayer::create());
+    shoot("update");
+    EXPECT_EQ(ownProblems(), std::vector<std::string>{});
+}
+
+} // namespace
