@@ -7,11 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "backend/social/session.h"
 #include "core/constants/node_tags.h"
 #include "core/constants/notifications.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/economy.h"
 #include "core/profile/user_profile.h"
+#include "core/save/game_data_util.h"
 #include "core/session/game_session.h"
 #include "core/tables/data_manager.h"
 #include "engine/clock.h"
@@ -268,6 +270,103 @@ TEST_F(HubPopupsTest, TheRatingAndUpdatePromptsAreComplete) {
     show(UpDateNowLayer::create());
     shoot("update");
     EXPECT_EQ(ownProblems(), std::vector<std::string>{});
+}
+
+TEST_F(HubPopupsTest, TheHubShowsItsWaitingNoticesOneAfterAnother) {
+    GameSession& session = GameSession::sharedInstance();
+    session.resetSelectedPlayersList();
+    session.resetTeamData();
+    session.squadLoaded = true;
+    MenuDataManager& menu = MenuDataManager::sharedInstance();
+    menu.setIsFirstLauch(1);
+    menu.announcedNotices.clear();
+    // A day has passed, but the calendar has nothing left to pay.
+    menu.setDayCount(4);
+    menu.setDailysavedTime(MenuDataManager::getCurrentTimeTicks() - 2 * 86400);
+    UserProfile::sharedInstance().matchesPlayed = 4;
+
+    engine::director::replaceScene(GameRoomLayer::scene());
+    advance(2);
+    auto hub = engine::director::runningScene().childByTag<GameRoomLayer>(node_tag::kHub);
+    ASSERT_TRUE(hub);
+    const auto shownNotice = [&hub]() -> std::shared_ptr<UnLockedFeaturedLayer> {
+        for (const engine::NodePtr& child : hub->children()) {
+            if (auto notice = std::dynamic_pointer_cast<UnLockedFeaturedLayer>(child);
+                notice && !notice->isClosing()) {
+                return notice;
+            }
+        }
+        return nullptr;
+    };
+    auto first = shownNotice();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->kind(), Unlock::Buddies);
+    EXPECT_EQ(session.pendingPopups.size(), 1u) << "the social-play notice waits its turn";
+    EXPECT_EQ(toasts, (std::vector<std::string>{"Buddy Unlocked !", "Facebook unlocked!"}));
+    shoot("hub_notice_buddies");
+
+    tap(centreOf(*first->children().front()->find("back")));
+    advance(2);
+    auto second = shownNotice();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->kind(), Unlock::SocialPlay);
+    tap(centreOf(*second->children().front()->find("back")));
+    advance(2);
+    EXPECT_EQ(shownNotice(), nullptr);
+    EXPECT_TRUE(session.pendingPopups.empty()) << "no calendar is queued on day " << menu.getDayCount();
+    for (const engine::NodePtr& child : hub->children()) {
+        EXPECT_EQ(std::dynamic_pointer_cast<DailyRewardLayer>(child), nullptr);
+    }
+    EXPECT_EQ(menu.announcedNotices, (IntList{1, 2})) << "each is announced once";
+}
+
+TEST_F(HubPopupsTest, OnlyARealLogOutOrAnInGameLogInLeavesForTheStartUp) {
+    using social::facebook::Session;
+    GameSession& session = GameSession::sharedInstance();
+    session.resetSelectedPlayersList();
+    session.resetTeamData();
+    session.squadLoaded = true;
+    MenuDataManager& menu = MenuDataManager::sharedInstance();
+    menu.setIsFirstLauch(1);
+    menu.announcedNotices = {1, 2};
+    menu.setDailysavedTime(MenuDataManager::getCurrentTimeTicks());
+    RelayManager::sharedInstance().setCurrentConnectionCode(Relay::Result::kUnableToConnect);
+    engine::director::replaceScene(GameRoomLayer::scene());
+    advance(2);
+    auto hub = engine::director::runningScene().childByTag<GameRoomLayer>(node_tag::kHub);
+    ASSERT_TRUE(hub);
+    const auto testimg = hub->layout()->child("testimg");
+
+    // A share opens the session without the log-in flag: an "opening" report is no log-out.
+    menu.setActionFBLogin(false);
+    Session::initActiveSession(Session::State::OPENING, "app", {});
+    hub->onSessionStateChanged();
+    advance(0.5f);
+    EXPECT_FALSE(testimg->isVisible());
+    EXPECT_EQ(engine::director::runningScene().childByTag(node_tag::kHub), hub);
+
+    // A failed log-in offers the log-in-failed popup and leaves the hub usable.
+    Session::initActiveSession(Session::State::CLOSED_LOGIN_FAILED, "app", {});
+    hub->onSessionStateChanged();
+    advance(0.5f);
+    EXPECT_FALSE(testimg->isVisible());
+    EXPECT_EQ(engine::director::runningScene().childByTag(node_tag::kHub), hub);
+
+    // A log-in from the game saves first, and with the service down it does not wait for a disconnection.
+    GameDataUtil::sharedInstance().saveGateOpen = true;
+    EXPECT_FALSE(std::filesystem::exists(engine::files::writablePath() + save_file::kMain));
+    menu.setActionFBLogin(true);
+    session.setFBUser(false);
+    Session::initActiveSession(Session::State::OPENED, "app", {});
+    hub->onSessionStateChanged();
+    EXPECT_TRUE(testimg->isVisible()) << "the forced loading view";
+    advance(1);
+    EXPECT_TRUE(std::filesystem::exists(engine::files::writablePath() + save_file::kMain));
+    EXPECT_TRUE(menu.getCalledFromInGame());
+    EXPECT_EQ(engine::director::runningScene().childByTag(node_tag::kHub), nullptr)
+        << "the start-up screen runs";
+    GameDataUtil::sharedInstance().saveGateOpen = false;
+    menu.setCalledFromInGame(false);
 }
 
 } // namespace
