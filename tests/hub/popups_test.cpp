@@ -16,6 +16,7 @@
 #include "core/save/game_data_util.h"
 #include "core/session/game_session.h"
 #include "core/tables/data_manager.h"
+#include "core/tables/table_managers.h"
 #include "engine/clock.h"
 #include "engine/diagnostics.h"
 #include "engine/files.h"
@@ -367,6 +368,61 @@ TEST_F(HubPopupsTest, OnlyARealLogOutOrAnInGameLogInLeavesForTheStartUp) {
         << "the start-up screen runs";
     GameDataUtil::sharedInstance().saveGateOpen = false;
     menu.setCalledFromInGame(false);
+}
+
+TEST_F(HubPopupsTest, ActiveItemsFillTwoRowsAndAWatchedVideoPays) {
+    GameSession& session = GameSession::sharedInstance();
+    session.resetSelectedPlayersList();
+    session.resetTeamData();
+    session.squadLoaded = true;
+    session.inventory.clear();
+    session.rewardInventory.clear();
+    for (int item = 0; item < 6; ++item) {
+        session.addItemToInventory(kMatchItemCategory, item, item + 2, kMatchItemSlot);
+    }
+    MenuDataManager& menu = MenuDataManager::sharedInstance();
+    menu.setIsFirstLauch(1);
+    menu.announcedNotices = {1, 2};
+    menu.setDailysavedTime(MenuDataManager::getCurrentTimeTicks());
+    UserProfile::sharedInstance().matchesPlayed = 1;
+    engine::director::replaceScene(GameRoomLayer::scene());
+    advance(2);
+    auto hub = engine::director::runningScene().childByTag<GameRoomLayer>(node_tag::kHub);
+    ASSERT_TRUE(hub);
+    shoot("hub_items_and_hints");
+
+    const auto countTagged = [](const engine::Node& row, int tag) {
+        int count = 0;
+        for (const engine::NodePtr& child : row.children()) {
+            count += child->tag() == tag ? 1 : 0;
+        }
+        return count;
+    };
+    const auto upper = hub->layout()->find("row_up");
+    const auto lower = hub->layout()->find("row_down");
+    EXPECT_EQ(countTagged(*upper, 123), 4);
+    EXPECT_EQ(countTagged(*lower, 123), 2);
+    EXPECT_EQ(countTagged(*upper, 124), 4) << "each item shows its sessions left";
+    hub->displayShopItems();
+    EXPECT_EQ(countTagged(*upper, 123), 4) << "a redraw replaces the last one";
+    EXPECT_EQ(session.getItemActiveSession(0, kMatchItemSlot, kMatchItemCategory), 2)
+        << "reading spends nothing";
+    EXPECT_FALSE(hub->layout()->find("shop_btn")->child("bg")->isVisible()) << "no reward waits";
+
+    // A new player is shown where to tap.
+    EXPECT_TRUE(hub->layout()->find("gameselection")->child("hand")->isVisible());
+
+    const int before = coins().getCurrencyValue();
+    const int payout = CRewardDataManager::sharedDataManager().getRewardDataMgrVector().at(1).coins;
+    hub->onAddResponse(false);
+    advance(1);
+    EXPECT_EQ(coins().getCurrencyValue(), before) << "a dismissed video pays nothing";
+    hub->onAddResponse(true);
+    advance(0.4f);
+    EXPECT_EQ(coins().getCurrencyValue(), before);
+    advance(0.2f);
+    EXPECT_EQ(coins().getCurrencyValue(), before + payout);
+    session.inventory.clear();
 }
 
 } // namespace

@@ -39,6 +39,7 @@ constexpr float kBadgeScale = 0.2f;
 constexpr int kGlowOpacity = 220;
 constexpr float kGlowTurnSeconds = 0.6f;
 constexpr float kGlowTurn = 30;
+constexpr float kGlowSize = 1.5f; // of an item's width
 
 std::string deploymentText(std::string_view key, const char* fallback) {
     const std::string text = deployment()[key].asString();
@@ -194,13 +195,16 @@ void displayShopItems(const WidgetPtr& layout) {
         }
         const float y = templ->position().y;
         auto picture = make<Sprite>("small_item/" + item.name + ".png");
+        // Every item takes the template's place, whatever the size of its picture.
+        picture->setSize(templ->size());
+        picture->setScale(templ->scale());
         picture->setPosition({x, y});
         row.addChild(picture, 2, kItemTag);
 
         const int sessions = session.getItemActiveSession(item.itemId, kMatchItemSlot, kMatchItemCategory);
         auto count = make<Label>(std::to_string(sessions), font_file::kSmall);
         count->setScale(kCountScale);
-        const Vec2 countAt{x + picture->size().width / 2, countY};
+        const Vec2 countAt{x + width / 2, countY};
         count->setPosition(countAt);
         row.addChild(count, 4, kCountTag);
 
@@ -211,12 +215,13 @@ void displayShopItems(const WidgetPtr& layout) {
         row.addChild(badge, 3, kBadgeTag);
 
         auto glow = make<Sprite>("small_item/bg_amim.png");
+        glow->setSize({width * kGlowSize, width * kGlowSize});
         glow->setOpacity(kGlowOpacity);
         glow->setPosition({x, y});
         glow->runAction(repeatForever(rotateBy(kGlowTurnSeconds, kGlowTurn)));
         row.addChild(glow, 0, kGlowTag);
 
-        x += picture->size().width;
+        x += width;
     }
 
     const WidgetPtr shop = find(layout, "shop_btn");
