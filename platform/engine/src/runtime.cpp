@@ -7,10 +7,12 @@
 #include <csignal>
 #include <stdexcept>
 
+#include "audio_internal.h"
 #include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/label.h"
 #include "frame.h"
+#include "pending.h"
 #include "sdl_canvas.h"
 #include "view_fit.h"
 
@@ -24,6 +26,8 @@ constexpr Size kPhoneWindow{640, 960};
 constexpr int kMostUpdatesPerFrame = 5;
 // Driven steps tolerate this much rounding in the time they are given.
 constexpr double kStepTolerance = 1e-6;
+// A driven frame waits at most this long, in real time, for the requests and replies that are on their way.
+constexpr double kSettleSeconds = 1.0;
 
 volatile std::sig_atomic_t terminateSignalled = 0;
 
@@ -64,6 +68,10 @@ struct Runtime::Parts {
     bool touching = false;
 
     void step() {
+        if (options.headless) {
+            // A fast clock must not outrun real sockets.
+            pending::waitForSettled(kSettleSeconds);
+        }
         clock::advance(kUpdateSeconds);
         frame::update(kUpdateSeconds);
     }
@@ -295,6 +303,8 @@ Runtime::Runtime(RuntimeOptions options) : m_parts(std::make_unique<Parts>()) {
         SDL_GetRendererInfo(parts.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     sdl::setRenderer(parts.renderer);
     parts.updateView();
+    // With no sound device the game runs silent.
+    audio::initialise(!headless);
     terminateSignalled = 0;
     std::signal(SIGTERM, onTerminate);
 }
@@ -304,6 +314,7 @@ Runtime::~Runtime() {
     frame::shutDown();
     frame::setApplication(nullptr);
     std::signal(SIGTERM, SIG_DFL);
+    audio::shutDown();
     sdl::setRenderer(nullptr);
     SDL_DestroyRenderer(parts.renderer);
     SDL_DestroyWindow(parts.window);
