@@ -236,7 +236,8 @@ struct Runtime::Parts {
         while (SDL_PollEvent(&event) != 0) {
             handle(event);
         }
-        if (terminateSignalled != 0) {
+        // The game's own quit closes as the window does.
+        if (terminateSignalled != 0 || frame::quitRequested()) {
             close();
         }
     }
@@ -375,7 +376,7 @@ void Runtime::advance(float seconds) {
 }
 
 bool Runtime::quitRequested() const {
-    if (terminateSignalled != 0) {
+    if (terminateSignalled != 0 || frame::quitRequested()) {
         m_parts->close();
     }
     return m_parts->quit;
