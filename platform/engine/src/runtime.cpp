@@ -29,6 +29,23 @@ constexpr double kStepTolerance = 1e-6;
 // A driven frame waits at most this long, in real time, for the requests and replies that are on their way.
 constexpr double kSettleSeconds = 1.0;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLeakChecked = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kLeakChecked = true;
+#else
+constexpr bool kLeakChecked = false;
+#endif
+#else
+constexpr bool kLeakChecked = false;
+#endif
+
+// The offscreen driver draws with the graphics card and no display; the dummy one is the fallback. The
+// graphics drivers keep allocations to the end of the process, which a leak check would count, so a
+// leak-checked build draws in software from the start.
+constexpr const char* kHeadlessDrivers[] = {kLeakChecked ? "dummy" : "offscreen", "dummy"};
+
 volatile std::sig_atomic_t terminateSignalled = 0;
 
 extern "C" void onTerminate(int) {
@@ -253,19 +270,17 @@ Runtime::Runtime(RuntimeOptions options) : m_parts(std::make_unique<Parts>()) {
         files::setWritablePath(parts.options.writableFolder);
     }
     const bool headless = parts.options.headless;
-    if (headless) {
-        // The offscreen driver draws with the graphics card and no display; the dummy one is the fallback.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        if (!headless) {
-            throw std::runtime_error(sdlError("cannot open a window"));
-        }
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, kHeadlessDrivers[0]);
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            throw std::runtime_error(sdlError("cannot start the video driver"));
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, kHeadlessDrivers[1]);
+            if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+                throw std::runtime_error(sdlError("cannot start the video driver"));
+            }
         }
+    } else if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw std::runtime_error(sdlError("cannot open a window"));
     }
 
     const Size size = headless ? parts.options.windowSize : firstWindowSize(parts.options.windowSize);
