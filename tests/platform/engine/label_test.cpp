@@ -36,7 +36,7 @@ std::string fontFile(std::string_view extra = "") {
     return std::string(R"({"face": "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf",
       "fallbacks": ["/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf",
                     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"],
-      "size": 20, "fill": "#ffee00", "pictures": {"^": "icon/coin.png")") +
+      "size": 20, "fill": "#ffee00", "pictures": {"^": "icon/coin.png"})") +
            std::string(extra) + "}";
 }
 
