@@ -1,45 +1,26 @@
-// Assets written by a test into a folder of its own, which becomes the asset root for the test's duration.
+// Assets written by a test into a folder of its own, which is the asset root while the test runs.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/files.h"
+#include "temporary_folder.h"
 
 namespace engine_test {
 
-class AssetFolder {
+class AssetFolder : public TemporaryFolder {
 public:
     AssetFolder() {
-        std::string pattern = testing::TempDir() + "assets-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "no temporary folder";
-        }
-        m_path = pattern + "/";
-        engine::files::setAssetRoot(m_path);
+        engine::files::setAssetRoot(path());
         engine::files::setSearchPaths({});
     }
-    ~AssetFolder() {
-        std::error_code error;
-        std::filesystem::remove_all(m_path, error);
-    }
-    AssetFolder(const AssetFolder&) = delete;
-    AssetFolder& operator=(const AssetFolder&) = delete;
 
     // Returns the name, for the engine to resolve.
     std::string put(const std::string& name, const std::string& bytes) const {
-        const std::filesystem::path file = m_path + name;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << bytes;
+        TemporaryFolder::put(name, bytes);
         return name;
     }
-
-private:
-    std::string m_path;
 };
 
 // The folder of the baked pack beside the test program, or "" when it has not been baked.
