@@ -23,7 +23,7 @@ constexpr std::string_view kSystemFaces[] = {
     "/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf",
 };
 // Beyond this many kept runs, those that no label shows any more are let go.
-constexpr std::size_t kKeptRuns = 2048;
+constexpr std::size_t kKeptRuns = 256;
 
 std::uint64_t g_renderedRuns = 0;
 
