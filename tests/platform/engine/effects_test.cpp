@@ -240,3 +240,26 @@ TEST(MotionStreakTest, TheRibbonFollowsThePositionAndFades) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(BakedParticles, TheTournamentsSparksLoadWithTheirPicture) {
+    const std::string pack = engine_test::bakedPack();
+    if (pack.empty()) {
+        GTEST_SKIP() << "the pack has not been baked";
+    }
+    engine_test::useBakedPack(pack);
+    engine::takeProblems();
+    const auto settings = ParticleSettings::load("TournamentParticle/yellowBig/dulvar_yellow_big.plist");
+    EXPECT_EQ(settings.count, 120);
+    EXPECT_EQ(settings.gravity, (Vec2{0, -320}));
+    TestParticles particles(settings);
+    particles.animate(0.1f);
+    RecordingCanvas canvas;
+    particles.draw(canvas, {}, 1);
+    ASSERT_EQ(canvas.calls.size(), 1u);
+    EXPECT_NE(canvas.calls[0].texture, nullptr);
+    EXPECT_TRUE(engine::takeProblems().empty());
+}
+
+} // namespace
