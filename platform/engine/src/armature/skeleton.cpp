@@ -29,6 +29,13 @@ float number(const Value& value, std::string_view what, float fallback) {
     return value.asFloat();
 }
 
+// A drawing order; beyond these it means nothing more.
+int order(const Value& value, std::string_view what, int fallback) {
+    constexpr float kFarthest = 1e6f;
+    return static_cast<int>(
+        std::clamp(number(value, what, static_cast<float>(fallback)), -kFarthest, kFarthest));
+}
+
 std::vector<float> numbers(const Value& value, std::string_view what, std::size_t count) {
     if (!value.isList() || value.asList().size() != count) {
         throw Malformed(std::string(what) + " is not a list of " + std::to_string(count) + " numbers");
@@ -124,7 +131,7 @@ void readBones(Skeleton& skeleton, const Value& bones, const std::vector<std::st
         read.scale = {number(bone["scaleX"], where + " scaleX", scale),
                       number(bone["scaleY"], where + " scaleY", scale)};
         read.opacity = std::clamp(number(bone["opacity"], where + " opacity", 255), 0.f, 255.f);
-        read.z = static_cast<int>(number(bone["z"], where + " z", 0));
+        read.z = order(bone["z"], where + " z", 0);
         if (!bone["image"].isNull()) {
             read.image = imageIndex(images, bone["image"], where + " image");
         }
@@ -165,7 +172,7 @@ std::vector<Skeleton::Key> readTrack(const Skeleton::Bone& bone, const Value& ke
         pose.scaleX = number(key["scaleX"], where + " scaleX", pose.scaleX);
         pose.scaleY = number(key["scaleY"], where + " scaleY", pose.scaleY);
         pose.opacity = std::clamp(number(key["opacity"], where + " opacity", pose.opacity), 0.f, 255.f);
-        pose.z = static_cast<int>(number(key["z"], where + " z", static_cast<float>(pose.z)));
+        pose.z = order(key["z"], where + " z", pose.z);
         if (!key["image"].isNull()) {
             pose.image = imageIndex(images, key["image"], where + " image");
         }

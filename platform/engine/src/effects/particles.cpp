@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr float kShortestLife = 0.01f;
+// More than any effect needs; a file asking for more is held to it.
+constexpr int kMostParticles = 10000;
 
 // Each emitter draws from a generator of its own, seeded from the engine's clock, so that effects never
 // disturb the sequence that decides a match.
@@ -92,7 +94,7 @@ ParticleSettings ParticleSettings::load(std::string_view file) {
     }
     float count = static_cast<float>(settings.count);
     read.number("count", count);
-    settings.count = std::clamp(static_cast<int>(count), 0, 10000);
+    settings.count = static_cast<int>(std::clamp(count, 0.f, static_cast<float>(kMostParticles)));
     read.number("duration", settings.duration);
     read.number("life", settings.life);
     read.number("lifeSpread", settings.lifeSpread);

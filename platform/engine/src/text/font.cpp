@@ -56,8 +56,14 @@ void prepareScript(TTF_Font* face, std::string_view text) {
     TTF_SetFontDirection(face, TTF_DIRECTION_LTR);
 }
 
+// Letters taller than the screen are drawn no taller.
+constexpr float kMostPixels = 2000;
+
 int pixelsFor(float size) {
-    return std::max(1, static_cast<int>(std::lround(size * kTextDensity)));
+    if (!(size > 0)) {
+        return 1;
+    }
+    return static_cast<int>(std::lround(std::clamp(size * kTextDensity, 1.f, kMostPixels)));
 }
 
 Image toImage(SDL_Surface* surface) {
@@ -270,9 +276,10 @@ std::shared_ptr<const TextRun> Font::render(std::string_view text, int face, flo
         return std::make_shared<TextRun>();
     }
     const int pixels = pixelsFor(size);
-    const int outline = m_outline && m_outlineWidth > 0
-                            ? std::max(1, static_cast<int>(std::lround(m_outlineWidth * size * kTextDensity)))
-                            : 0;
+    const int outline =
+        m_outline && m_outlineWidth > 0
+            ? std::max(1, static_cast<int>(std::lround(m_outlineWidth * static_cast<float>(pixels))))
+            : 0;
     auto key = std::make_tuple(m_faces[face], pixels, outline, std::string(text));
     if (const auto found = kept->find(key); found != kept->end()) {
         return found->second;
