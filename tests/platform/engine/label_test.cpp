@@ -8,6 +8,7 @@
 #include "text/font.h"
 #include "text/text_block.h"
 #include "texture_internal.h"
+#include "utf8.h"
 
 namespace {
 
@@ -71,6 +72,19 @@ protected:
     std::string plain;
     std::string outlined;
 };
+
+TEST(Utf8Test, TextDecodesToCharactersAndMalformedBytesToReplacements) {
+    using engine::utf8::characters;
+    EXPECT_THAT(characters("a\u00e9\u20ac\U0001F600"),
+                ElementsAre(U'a', U'\u00e9', U'\u20ac', U'\U0001F600'));
+    EXPECT_THAT(characters("\xff!"), ElementsAre(U'\uFFFD', U'!'));
+    EXPECT_THAT(characters("\xe2\x82"), ElementsAre(U'\uFFFD', U'\uFFFD'));
+    std::string text;
+    for (const char32_t character : characters("नमस्ते 42")) {
+        engine::utf8::append(text, character);
+    }
+    EXPECT_EQ(text, "नमस्ते 42");
+}
 
 TEST_F(LabelTest, SettingAnUnchangedTextDoesNoWork) {
     TestLabel label("Runs 42", outlined);

@@ -13,6 +13,7 @@
 #include "engine/json.h"
 #include "hex_color.h"
 #include "texture_internal.h"
+#include "utf8.h"
 
 namespace engine {
 namespace {
@@ -49,7 +50,7 @@ TTF_Font* openFace(const std::string& path, int pixels, int outline) {
 // Devanagari needs its script named for the shaper to form its conjuncts and place its vowel signs.
 void prepareScript(TTF_Font* face, std::string_view text) {
     bool devanagari = false;
-    for (const char32_t character : decodeUtf8(text)) {
+    for (const char32_t character : utf8::characters(text)) {
         devanagari = devanagari || isDevanagari(character);
     }
     TTF_SetFontScriptName(face, devanagari ? "Deva" : "Zzzz");
@@ -162,7 +163,7 @@ struct FontLoader {
         font.m_shadow = fraction("shadow");
         if (const Value& pictures = json["pictures"]; pictures.isMap()) {
             for (const auto& [key, picture] : pictures.asMap()) {
-                const auto characters = decodeUtf8(key);
+                const auto characters = utf8::characters(key);
                 if (characters.size() == 1 && picture.isText()) {
                     font.m_pictures.emplace_back(characters.front(), picture.asString());
                 } else {
@@ -317,50 +318,6 @@ const Texture* TextRun::outlineTexture() const {
         m_outlineTexture = textures::fromImage(outline);
     }
     return m_outlineTexture.get();
-}
-
-std::vector<char32_t> decodeUtf8(std::string_view text) {
-    std::vector<char32_t> characters;
-    characters.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80           ? 1
-                           : (lead >> 5) == 0x6  ? 2
-                           : (lead >> 4) == 0xE  ? 3
-                           : (lead >> 3) == 0x1E ? 4
-                                                 : 0;
-        char32_t character = length == 1   ? lead
-                             : length == 2 ? lead & 0x1F
-                             : length == 3 ? lead & 0x0F
-                                           : lead & 0x07;
-        bool valid = length > 0 && i + length <= text.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            character = (character << 6) | (next & 0x3F);
-        }
-        characters.push_back(valid ? character : U'\uFFFD');
-        i += valid ? length : 1;
-    }
-    return characters;
-}
-
-void appendUtf8(std::string& text, char32_t c) {
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (c >> 18));
-        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 bool joinsPrevious(char32_t c) {

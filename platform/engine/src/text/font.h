@@ -79,9 +79,6 @@ private:
     float m_shadow = 0;
 };
 
-// The characters of a UTF-8 text; a malformed byte reads as U+FFFD.
-std::vector<char32_t> decodeUtf8(std::string_view text);
-void appendUtf8(std::string& text, char32_t character);
 // Marks and joiners that belong to the letter before them and so to its face.
 bool joinsPrevious(char32_t character);
 bool isDevanagari(char32_t character);

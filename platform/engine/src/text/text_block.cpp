@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "utf8.h"
+
 namespace engine {
 namespace {
 
@@ -14,7 +16,7 @@ struct Segment {
 
 std::vector<Segment> segment(const Font& font, std::string_view line, bool showsPictures) {
     std::vector<Segment> segments;
-    for (const char32_t character : decodeUtf8(line)) {
+    for (const char32_t character : utf8::characters(line)) {
         const std::string_view picture = showsPictures ? font.picture(character) : std::string_view{};
         if (!picture.empty()) {
             segments.push_back({{}, 0, picture});
@@ -26,7 +28,7 @@ std::vector<Segment> segment(const Font& font, std::string_view line, bool shows
         if (segments.empty() || !segments.back().picture.empty() || segments.back().face != face) {
             segments.push_back({{}, face, {}});
         }
-        appendUtf8(segments.back().text, character);
+        utf8::append(segments.back().text, character);
     }
     return segments;
 }
