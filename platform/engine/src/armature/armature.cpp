@@ -9,7 +9,6 @@
 #include "engine/diagnostics.h"
 #include "engine/texture.h"
 #include "hex_color.h"
-#include "quads.h"
 
 namespace engine {
 namespace {
@@ -229,7 +228,7 @@ void Armature::draw(Canvas& canvas, const Transform& toWorld, float alpha) {
         const Rect uv{{part.origin.x / whole.width, part.origin.y / whole.height},
                       {part.size.width / whole.width, part.size.height / whole.height}};
         const Color tint = faded(color(), alpha * posed.opacities[bone]);
-        detail::drawImage(canvas, texture, toWorld * posed.places[bone], local, uv, tint);
+        canvas.drawQuad(texture, toWorld * posed.places[bone], local, uv, tint);
     }
 }
 

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/canvas.h"
 #include "engine/effects.h"
 #include "hex_color.h"
-#include "quads.h"
 
 namespace engine {
 namespace {
@@ -48,8 +48,7 @@ void Shapes::addDot(Vec2 center, float radius, Color fill) {
 
 void Shapes::draw(Canvas& canvas, const Transform& toWorld, float alpha) {
     for (const auto& polygon : m_polygons) {
-        detail::drawFlat(canvas, toWorld, polygon.corners,
-                         faded(detail::multiplied(polygon.fill, color()), alpha));
+        canvas.drawPolygon(toWorld, polygon.corners, faded(detail::multiplied(polygon.fill, color()), alpha));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "engine/label.h"
 
+#include "engine/canvas.h"
 #include "hex_color.h"
-#include "quads.h"
 #include "text/font.h"
 #include "text/text_block.h"
 
@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view kDefaultFont = "ui/outlined.fnt";
 // How dark the drop shadow is, against the outline's own colour.
 constexpr float kShadowStrength = 0.6f;
+constexpr Rect kWhole{{0, 0}, {1, 1}};
 
 Rect grown(const Rect& box, float margin) {
     return {box.origin - Vec2{margin, margin}, {box.size.width + 2 * margin, box.size.height + 2 * margin}};
@@ -111,9 +112,9 @@ void Label::draw(Canvas& canvas, const Transform& toWorld, float alpha) {
         for (const auto& piece : m_block->pieces) {
             if (outlined(piece)) {
                 const Rect box = grown(piece.box, piece.run->outlineMargin * m_block->scale);
-                detail::drawImage(canvas, piece.run->outlineTexture(), toWorld, moved(box, offset), shade);
+                canvas.drawQuad(piece.run->outlineTexture(), toWorld, moved(box, offset), kWhole, shade);
             } else if (piece.run && piece.run->fillTexture() != nullptr) {
-                detail::drawImage(canvas, piece.run->fillTexture(), toWorld, moved(piece.box, offset), shade);
+                canvas.drawQuad(piece.run->fillTexture(), toWorld, moved(piece.box, offset), kWhole, shade);
             }
         }
     }
@@ -122,7 +123,7 @@ void Label::draw(Canvas& canvas, const Transform& toWorld, float alpha) {
         for (const auto& piece : m_block->pieces) {
             if (outlined(piece)) {
                 const Rect box = grown(piece.box, piece.run->outlineMargin * m_block->scale);
-                detail::drawImage(canvas, piece.run->outlineTexture(), toWorld, box, edge);
+                canvas.drawQuad(piece.run->outlineTexture(), toWorld, box, kWhole, edge);
             }
         }
     }
@@ -130,9 +131,9 @@ void Label::draw(Canvas& canvas, const Transform& toWorld, float alpha) {
     const Color letters = faded(detail::multiplied(font.fill(), color()), alpha);
     for (const auto& piece : m_block->pieces) {
         if (piece.picture) {
-            detail::drawImage(canvas, piece.picture.get(), toWorld, piece.box, faded(kWhite, alpha));
+            canvas.drawQuad(piece.picture.get(), toWorld, piece.box, kWhole, faded(kWhite, alpha));
         } else if (piece.run && piece.run->fillTexture() != nullptr) {
-            detail::drawImage(canvas, piece.run->fillTexture(), toWorld, piece.box, letters);
+            canvas.drawQuad(piece.run->fillTexture(), toWorld, piece.box, kWhole, letters);
         }
     }
 }
