@@ -112,6 +112,12 @@ TEST_F(ArmatureTest, RestsOnTheFirstFrameOfTheFirstMovementAndTakesItsBox) {
     armature->setPosition({100, 50});
     EXPECT_NEAR(armature->boundingBox().minX(), 90, 1e-4);
     EXPECT_NEAR(armature->boundingBox().minY(), 50, 1e-4);
+    // The anchor plays no part; a flip turns the figure about its origin.
+    armature->setAnchor({0.5f, 0.5f});
+    armature->setFlipped(true);
+    const Vec2 elbow = armature->toParent().apply(Vec2{5, 10});
+    EXPECT_NEAR(elbow.x, 95, 1e-4);
+    EXPECT_NEAR(elbow.y, 60, 1e-4);
     EXPECT_TRUE(engine::takeProblems().empty());
 }
 

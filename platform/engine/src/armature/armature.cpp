@@ -156,11 +156,8 @@ Rect Armature::localBox() const {
 }
 
 Transform Armature::toParent() const {
-    Transform place = Transform::place(position(), {0, 0}, {scaleX(), scaleY()}, rotation());
-    if (isFlipped()) {
-        place = place * Transform{-1, 0, 0, 1, 0, 0};
-    }
-    return place;
+    // As any node, but about the skeleton's origin.
+    return Transform::place(position(), {0, 0}, {isFlipped() ? -scaleX() : scaleX(), scaleY()}, rotation());
 }
 
 void Armature::animate(float seconds) {
