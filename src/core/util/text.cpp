@@ -223,8 +223,16 @@ WrappedText wrapLines(std::string_view text, int lineLength) {
             out[blank - 1] = '\n';
             ++wrapped.lines;
             at = lineStart = blank;
+            continue;
         }
-        // Otherwise the word is longer than a line and the line goes on past it.
+        // The word is longer than a line: the line goes on to its end.
+        while (at < out.size() && !isSpace(out[at]))
+            ++at;
+        if (at < out.size()) {
+            out[at] = '\n';
+            ++wrapped.lines;
+            lineStart = ++at;
+        }
     }
     return wrapped;
 }
