@@ -59,10 +59,20 @@ void MediaPlayer::playSFXButton() {
     sharedInstance().playEffect(Effect::Button);
 }
 
-void MediaPlayer::playMusic(Music music, bool loop) {
+const char* MediaPlayer::effectFile(Effect effect) {
+    const auto index = static_cast<std::size_t>(effect);
+    return index < kEffectFiles.size() ? kEffectFiles[index] : "";
+}
+
+const char* MediaPlayer::musicFile(Music music) {
     const auto index = static_cast<std::size_t>(music);
-    if (m_musicEnabled && index < kMusicFiles.size())
-        engine::audio::playMusic(fullPath(kMusicFiles[index]), loop);
+    return index < kMusicFiles.size() ? kMusicFiles[index] : "";
+}
+
+void MediaPlayer::playMusic(Music music, bool loop) {
+    const char* file = musicFile(music);
+    if (m_musicEnabled && *file != '\0')
+        engine::audio::playMusic(fullPath(file), loop);
 }
 
 void MediaPlayer::playMusic(const std::string& file, bool loop) {
@@ -75,10 +85,10 @@ void MediaPlayer::stopMusic() {
 }
 
 unsigned MediaPlayer::playEffect(Effect effect) {
-    const auto index = static_cast<std::size_t>(effect);
-    if (!m_soundEnabled || index >= kEffectFiles.size())
+    const char* file = effectFile(effect);
+    if (!m_soundEnabled || *file == '\0')
         return 0;
-    return engine::audio::playEffect(fullPath(kEffectFiles[index]));
+    return engine::audio::playEffect(fullPath(file));
 }
 
 bool MediaPlayer::isSoundEnabled() {

@@ -58,6 +58,10 @@ public:
     void setSoundEffectVolume(float volume);
     void setMusicVolume(float volume);
 
+    // The files, as found through the search paths; "" for a number outside the lists.
+    static const char* effectFile(Effect effect);
+    static const char* musicFile(Music music);
+
 private:
     MediaPlayer();
 
