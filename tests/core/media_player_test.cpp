@@ -69,6 +69,7 @@ TEST_F(MediaPlayerTest, SwitchesAreKeptInTheStoredSettings) {
 
 TEST_F(MediaPlayerTest, MusicSwitchStopsButDoesNotRestart) {
     MediaPlayer& player = MediaPlayer::sharedInstance();
+    player.setMusicEnabled(true);
     player.playMusic(music_file::kLobby, true);
     EXPECT_EQ(engine::audio::currentMusic(), music_file::kLobby);
 
