@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/files.h"
+
 TEST(SafePaths, FileNamesStayInTheirFolder) {
     for (const char* name : {"12345", "avatar_01.png", "a.b.jpg", "नाम"})
         EXPECT_TRUE(isSafeFileName(name)) << name;
@@ -20,4 +22,15 @@ TEST(SafePaths, PeerPicturesAreBundledOrDownloaded) {
          {"facebookImages/../../x", "facebookImages/../Cricket_GameData_new.plist", "/etc/passwd",
           "GameData/../../x.png", "other/1.jpg", "fbpics/a/b.jpg", "facebookImages/", ""})
         EXPECT_FALSE(isSafePeerPicturePath(path)) << path;
+}
+
+TEST(SafePaths, DownloadsAreFoundInOurOwnWritableFolder) {
+    const std::string folder = testing::TempDir() + "safe-paths/";
+    engine::files::setWritablePath(folder);
+    const std::string writable = engine::files::writablePath();
+    EXPECT_TRUE(isSafePeerPicturePath(writable + "facebookOppImg/123.jpg"));
+    EXPECT_FALSE(isSafePeerPicturePath(writable + "facebookOppImg/../Cricket_GameData_new.plist"));
+    EXPECT_FALSE(isSafePeerPicturePath(writable + "Cricket_GameData_new.plist"));
+    EXPECT_FALSE(isSafePeerPicturePath("/elsewhere/facebookOppImg/123.jpg"));
+    engine::files::remove(folder);
 }
