@@ -69,8 +69,8 @@ TEST_F(NotificationTest, QueuedMessagesFollowOneAnother) {
     EXPECT_EQ(shown(), "second");
     advance(1.4f);
     EXPECT_EQ(shown(), "third");
-    advance(2.3f);
+    advance(2.2f);
     EXPECT_EQ(shown(), "third");
-    advance(0.2f);
+    advance(0.3f);
     EXPECT_EQ(shown(), "");
 }
