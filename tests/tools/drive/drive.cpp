@@ -1,0 +1,204 @@
+// The whole game with no window, on a clock that moves only when told, answering one command a line with one
+// line of JSON. Journeys and people use it alike.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+
+#include "engine/clock.h"
+#include "engine/json.h"
+#include "engine/label.h"
+#include "launcher.h"
+#include "scene_walk.h"
+
+namespace {
+
+engine::Value failure(const std::string& error) {
+    return engine::ValueMap{{"ok", false}, {"error", error}};
+}
+
+engine::Value success(engine::ValueMap members = {}) {
+    members["ok"] = true;
+    return members;
+}
+
+class Driver {
+public:
+    explicit Driver(launcher::Game& game) : m_game(game) {}
+
+    // False once the game has been closed.
+    bool handle(const std::string& line, engine::Value& answer) {
+        std::istringstream in(line);
+        std::string command;
+        in >> command;
+        std::string rest;
+        std::getline(in >> std::ws, rest);
+        if (command == "run") {
+            answer = run(rest);
+        } else if (command == "wait") {
+            answer = wait(rest);
+        } else if (command == "tap") {
+            answer = tap(rest);
+        } else if (command == "drag") {
+            answer = drag(rest);
+        } else if (command == "type") {
+            m_game.runtime().typeText(rest);
+            answer = settle();
+        } else if (command == "enter") {
+            m_game.runtime().enterKey();
+            answer = settle();
+        } else if (command == "back") {
+            m_game.runtime().backKey();
+            answer = settle();
+        } else if (command == "background") {
+            m_game.runtime().enterBackground();
+            answer = settle();
+        } else if (command == "foreground") {
+            m_game.runtime().enterForeground();
+            answer = settle();
+        } else if (command == "tree") {
+            answer = success({{"nodes", drive::describeScreen()}});
+        } else if (command == "shot") {
+            answer = rest.empty()                       ? failure("shot needs a file")
+                     : m_game.runtime().saveFrame(rest) ? success()
+                                                        : failure("cannot write " + rest);
+        } else if (command == "quit") {
+            m_game.runtime().requestQuit();
+            answer = success();
+            return false;
+        } else {
+            answer = failure("unknown command \"" + command + "\"");
+        }
+        if (m_game.runtime().quitRequested()) {
+            return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr float kFrame = engine::kUpdateSeconds;
+
+    engine::Value settle() {
+        m_game.advance(kFrame);
+        return success();
+    }
+
+    engine::Value run(const std::string& arguments) {
+        float seconds = 0;
+        if (!(std::istringstream(arguments) >> seconds) || seconds < 0) {
+            return failure("run needs a number of seconds");
+        }
+        m_game.advance(seconds);
+        return success();
+    }
+
+    engine::Value wait(const std::string& arguments) {
+        std::istringstream in(arguments);
+        float seconds = 0;
+        std::string text;
+        if (!(in >> seconds) || !std::getline(in >> std::ws, text) || text.empty()) {
+            return failure("wait needs seconds and a text");
+        }
+        for (float waited = 0; waited <= seconds; waited += kFrame) {
+            if (drive::screenShows(text)) {
+                return success({{"waited", waited}});
+            }
+            if (m_game.runtime().quitRequested()) {
+                break;
+            }
+            m_game.advance(kFrame);
+        }
+        return failure("no label shows \"" + text + "\"");
+    }
+
+    engine::Value tap(const std::string& arguments) {
+        engine::Vec2 point;
+        std::istringstream in(arguments);
+        if (float x = 0, y = 0; in >> x >> y) {
+            point = {x, y};
+        } else if (auto found = drive::findOnScreen(arguments)) {
+            point = *found;
+        } else {
+            return failure("nothing on screen is called \"" + arguments + "\"");
+        }
+        m_game.runtime().touchBegan(point);
+        m_game.advance(kFrame);
+        m_game.runtime().touchEnded(point);
+        m_game.advance(kFrame);
+        return success({{"at", engine::ValueList{point.x, point.y}}});
+    }
+
+    engine::Value drag(const std::string& arguments) {
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0, seconds = 0;
+        if (!(std::istringstream(arguments) >> x1 >> y1 >> x2 >> y2 >> seconds) || seconds < 0) {
+            return failure("drag needs X1 Y1 X2 Y2 SECONDS");
+        }
+        const engine::Vec2 from{x1, y1};
+        const engine::Vec2 to{x2, y2};
+        m_game.runtime().touchBegan(from);
+        m_game.advance(kFrame);
+        const int steps = std::max(1, static_cast<int>(seconds / kFrame));
+        for (int step = 1; step <= steps; ++step) {
+            const float done = static_cast<float>(step) / steps;
+            m_game.runtime().touchMoved(from + (to - from) * done);
+            m_game.advance(kFrame);
+        }
+        m_game.runtime().touchEnded(to);
+        m_game.advance(kFrame);
+        return success();
+    }
+
+    launcher::Game& m_game;
+};
+
+engine::Size parseSize(const std::string& text) {
+    const auto cross = text.find('x');
+    return {std::stoi(text.substr(0, cross)), std::stoi(text.substr(cross + 1))};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    launcher::Options options;
+    options.headless = true;
+    double time = 0;
+    std::string size;
+    CLI::App app("The game with no window, driven one command a line");
+    app.add_option("--user-dir", options.userDir, "Where the saves are kept")->required();
+    app.add_option("--config", options.config, "A server's client.json")->check(CLI::ExistingFile);
+    app.add_option("--assets", options.assetDir, "The folder that holds the asset pack");
+    app.add_option("--time", time, "The clock's start, in seconds since the epoch");
+    app.add_option("--size", size, "The screen's size in points, as WIDTHxHEIGHT");
+    try {
+        app.parse(argc, argv);
+        if (!size.empty()) {
+            if (size.find('x') == std::string::npos) {
+                throw std::runtime_error("--size expects WIDTHxHEIGHT");
+            }
+            options.size = parseSize(size);
+        } else {
+            options.size = {640, 960};
+        }
+        engine::clock::freezeAt(time > 0 ? time : static_cast<double>(engine::clock::seconds()));
+        launcher::Game game(options);
+        Driver driver(game);
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            if (line.empty()) {
+                continue;
+            }
+            engine::Value answer;
+            const bool goesOn = driver.handle(line, answer);
+            std::cout << engine::toJson(answer) << std::endl;
+            if (!goesOn) {
+                break;
+            }
+        }
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "kovalta-drive: %s\n", error.what());
+        return 1;
+    }
+}
