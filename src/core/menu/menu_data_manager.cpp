@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/constants/node_tags.h"
 #include "core/media_player.h"
 #include "core/profile/economy.h"
 #include "core/session/game_session.h"
 #include "core/tables/table_managers.h"
 #include "engine/clock.h"
-#include "engine/director.h"
-#include "hub/room/game_room_layer.h"
-#include "hub/squad/team_layer.h"
+#include "engine/node.h"
 
 namespace {
 
@@ -53,24 +50,6 @@ void MenuDataManager::removeLayer(engine::Node& layer, MenuState state) {
     layer.removeFromParent();
     m_currentState = m_previousState;
     m_previousState = state;
-}
-
-void MenuDataManager::updateBonusCoinGeneration() {
-    for (int* countdown :
-         {&starSearchCountdown, &normalSearchCountdown, &bonusCountdown, &videoCountdown, &energyCountdown}) {
-        if (*countdown > 0) {
-            --*countdown;
-        }
-    }
-    if (auto hub = engine::director::runningScene().childByTag<GameRoomLayer>(node_tag::kHub)) {
-        hub->updateEnergyFiller();
-        if (auto squad = hub->childByTag<TeamLayer>(node_tag::kSquad)) {
-            squad->updateEnergyFillers();
-            squad->scheduleNormalPlayerSearch();
-            squad->scheduleStarPlayerSearch();
-        }
-    }
-    GameSession::sharedInstance().updateEnergyBars(false);
 }
 
 void MenuDataManager::setFreeCoinsTimeronRestart() {
