@@ -35,7 +35,7 @@ JsonReader& JsonReader::getInstance() {
     return reader;
 }
 
-void JsonReader::read(const std::string& name) {
+bool JsonReader::read(const std::string& name) {
     // The cursor goes back to the start with every new document, so that no walk of an earlier one offsets
     // it.
     m_cursor = -1;
@@ -44,18 +44,20 @@ void JsonReader::read(const std::string& name) {
     m_document->fileBuffer = engine::files::read(name + ".json");
     if (!m_document->fileBuffer) {
         engine::reportProblem(name + ".json: the data table is missing");
-        return;
+        return false;
     }
     const std::string& bytes = *m_document->fileBuffer;
     m_document->json.Parse(bytes.data(), bytes.size());
     if (m_document->json.HasParseError()) {
         m_document->json.SetObject();
         engine::reportProblem(name + ".json: the data table is not valid JSON");
-        return;
+        return false;
     }
     if (!m_document->records()) {
         engine::reportProblem(name + ".json: the data table has no array named " + name);
+        return false;
     }
+    return true;
 }
 
 void JsonReader::createDictFromString(std::string_view text, const std::string& key) {

@@ -322,7 +322,8 @@ TableProblems timeTableProblems(const std::vector<TimedCost>& rows) {
 }
 
 void reportTableProblems(const TableProblems& problems) {
-    std::set<std::string> tables;
+    // A table that could not be read at all has been named already.
+    std::set<std::string> tables = unreadableTables();
     for (const std::string& problem : problems) {
         if (tables.insert(problem.substr(0, problem.find(':'))).second) {
             engine::reportProblem(problem);
