@@ -26,7 +26,9 @@ fs::path programFolder() {
     return error ? fs::current_path() : self.parent_path();
 }
 
-engine::Value readConfig(const std::string& path) {
+engine::Value readConfig(const std::string& given) {
+    // Made absolute, so that the asset search paths play no part in finding it.
+    const std::string path = fs::absolute(given).string();
     const auto text = engine::files::read(path);
     if (!text) {
         throw std::runtime_error("cannot read the configuration " + path);

@@ -91,7 +91,12 @@ Mix_Chunk* loadEffect(std::string_view file) {
     if (path.empty()) {
         return nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    // The file is closed here: the mixer leaks it when the contents are not a sound.
+    SDL_RWops* source = SDL_RWFromFile(path.c_str(), "rb");
+    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 0) : nullptr;
+    if (source) {
+        SDL_RWclose(source);
+    }
     if (!chunk) {
         reportProblem("Cannot play the sound " + path + ": " + Mix_GetError());
         return nullptr;

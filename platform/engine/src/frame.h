@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/canvas.h"
+#include "engine/director.h"
 #include "engine/widget.h"
 
 namespace engine::frame {

@@ -83,6 +83,68 @@ private:
     Value m_result;
 };
 
+// The length of the well-formed UTF-8 sequence at the start of the text, or 0.
+std::size_t sequenceLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        return 1;
+    }
+    std::size_t length = 0;
+    char32_t point = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        point = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        point = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        point = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) {
+            return 0;
+        }
+        point = (point << 6) | (byte(i) & 0x3F);
+    }
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool surrogate = point >= 0xD800 && point <= 0xDFFF;
+    return point < kSmallest[length] || surrogate || point > 0x10FFFF ? 0 : length;
+}
+
+// JSON text is UTF-8, and a reader refuses anything else; a text that is not gets U+FFFD for each bad byte.
+std::string wellFormed(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t length = sequenceLength(text);
+        if (length == 0) {
+            result += "\xEF\xBF\xBD";
+            text.remove_prefix(1);
+        } else {
+            result.append(text.substr(0, length));
+            text.remove_prefix(length);
+        }
+    }
+    return result;
+}
+
+void writeText(rapidjson::Writer<rapidjson::StringBuffer>& writer, const std::string& text, bool key) {
+    const std::string clean = wellFormed(text);
+    const auto length = static_cast<rapidjson::SizeType>(clean.size());
+    if (key) {
+        writer.Key(clean.data(), length);
+    } else {
+        writer.String(clean.data(), length);
+    }
+}
+
 // Only values made by code reach here, and parsed ones are bounded, so recursion is safe.
 void write(rapidjson::Writer<rapidjson::StringBuffer>& writer, const Value& value) {
     switch (value.type()) {
@@ -108,11 +170,7 @@ void write(rapidjson::Writer<rapidjson::StringBuffer>& writer, const Value& valu
             writer.RawValue(number.data(), number.size(), rapidjson::kNumberType);
             break;
         }
-        case Value::Type::Text: {
-            const std::string& text = value.asString();
-            writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
-            break;
-        }
+        case Value::Type::Text: writeText(writer, value.asString(), false); break;
         case Value::Type::List:
             writer.StartArray();
             for (const Value& element : value.asList()) {
@@ -123,7 +181,7 @@ void write(rapidjson::Writer<rapidjson::StringBuffer>& writer, const Value& valu
         case Value::Type::Map:
             writer.StartObject();
             for (const auto& [key, member] : value.asMap()) {
-                writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+                writeText(writer, key, true);
                 write(writer, member);
             }
             writer.EndObject();

@@ -97,6 +97,9 @@ std::optional<Value> readValue(const pugi::xml_node& node, int depth) {
         }
         return Value(std::move(elements));
     }
+    if (kind == "key") {
+        return std::nullopt; // a key with no value
+    }
     // A kind we never write (such as data) reads as nothing rather than spoiling the whole file.
     return Value();
 }

@@ -160,7 +160,8 @@ bool Value::asBool() const {
         case Type::Double: return std::get<double>(m_data) != 0;
         case Type::Text: {
             const std::string_view text = skipBlanks(std::get<std::string>(m_data));
-            if (equalsIgnoringCase(text, "true") || equalsIgnoringCase(text, "yes")) {
+            // What a flag becomes as text reads back as that flag.
+            if (equalsIgnoringCase(text, "true")) {
                 return true;
             }
             return leadingReal(text) != 0;

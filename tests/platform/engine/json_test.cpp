@@ -34,10 +34,17 @@ TEST(Json, RoundTripsEveryType) {
     EXPECT_EQ(toJson(Value(0.1f)), "0.1");
 }
 
-TEST(Json, WritesNoNumberJsonCannotHold) {
+TEST(Json, WritesOnlyWhatJsonCanHold) {
     const Value numbers(ValueList{Value(std::numeric_limits<double>::infinity()),
                                   Value(std::numeric_limits<float>::quiet_NaN())});
     EXPECT_EQ(toJson(numbers), "[null,null]");
+
+    // Broken UTF-8 from a peer still makes text that reads back; each bad byte becomes U+FFFD.
+    const Value broken(ValueMap{{"na\xffme", Value("a\xc3(b\xed\xa0\x80\xf0\x9f\x8f\x8f")}});
+    const std::optional<Value> back = parseJson(toJson(broken));
+    ASSERT_TRUE(back);
+    EXPECT_EQ((*back)["na\xef\xbf\xbdme"].asString(),
+              "a\xef\xbf\xbd(b\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xf0\x9f\x8f\x8f");
 }
 
 TEST(Json, RefusesMalformedText) {

@@ -64,6 +64,7 @@ TEST(PropertyList, ReadsTheStandardFormAndRefusesOthers) {
                                   "<plist><array/></plist>", "<dict><key>a</key><string>b</string></dict>",
                                   "<plist><dict><key>a</key><integer>12abc</integer></dict></plist>",
                                   "<plist><dict><string>no key</string></dict></plist>",
+                                  "<plist><dict><key>a</key><key>b</key><string>c</string></dict></plist>",
                                   "<plist><dict><key>a</key><string>b</dict>"}) {
         EXPECT_FALSE(files::parsePropertyList(malformed)) << malformed;
     }
