@@ -30,6 +30,11 @@ constexpr int kLeastCostsByAbility = 7;
 constexpr int kMaxBalls = 24; // four squad bowlers with an over each
 constexpr int kMaxEnergyCost = 40;
 constexpr int kChatTypes = 3;
+constexpr int kFirstFee = 25;
+constexpr int kLeastRematch = 20;
+constexpr int kMostRematch = 50;
+constexpr int kMostOfferedPerRoom = 5;
+constexpr int kUnusedBoost = -1;
 constexpr float kLowestSkill = 1;
 constexpr float kHighestCoveredSkill = 5;
 
@@ -81,7 +86,15 @@ void checkPlayerTable(TableProblems& out, const std::string& table, const std::v
                 check.require(cost == -1, "a default player is offered in no room" + row(i));
             }
         }
+        check.require(player.costumeId == 0 || player.costumeId == 1, "COSTUME_ID must be 0 or 1" + row(i));
         extra(check, player, i);
+    }
+    for (std::size_t room = 0; room < roomCount; ++room) {
+        auto offered = std::count_if(rows.begin(), rows.end(), [&](const Row& player) {
+            return room < player.costByRoom.size() && player.costByRoom[room] != -1;
+        });
+        check.require(offered <= kMostOfferedPerRoom,
+                      "more than 5 players offered in room " + std::to_string(room));
     }
     check.require(rows.size() > 1 && !rows[1].isStar(), "row 1 must be Default");
     check.require(stars >= leastStars, "needs at least " + std::to_string(leastStars) + " stars");
@@ -184,6 +197,14 @@ void checkOthers(TableProblems& out, const DataManager& tables) {
         for (std::size_t i = 0; i < shop.size(); ++i) {
             check.require(shop[i].itemId == static_cast<int>(i), "ITEM_ID must be the row index" + row(i));
             check.require(shop[i].uiId >= 0 && shop[i].uiId < kThemeCount, "UI_ID must be 0 to 3" + row(i));
+            if (static_cast<int>(i) < kMatchItemCount) {
+                const ShopStruct& item = shop[i];
+                for (float boost : {item.battingAbilityIncrease, item.bowlingSpeedIncrease, item.spinIncrease,
+                                    item.accuracyBar, item.energyConsumption}) {
+                    check.require(boost == kUnusedBoost || boost > 0, "an unused boost must be -1" + row(i));
+                }
+                check.require(item.sessionCount > 0, "SESSION_COUNT must be above 0" + row(i));
+            }
         }
     }
     Check(out, "TShirt")
