@@ -9,8 +9,10 @@ import random
 PREFIX = "Cricket_v15_"
 
 COUNTRIES = ["IND", "AUS", "RSA", "PAK", "ENG", "WI", "BAN", "NZ", "SRI", "IRE", "SCO", "AFG", "UAE"]
+# The first row whose zone occurs in the device's zone gives a new player his flag. Scotland has no zone of its
+# own, so its entry matches none; an empty one would match every device.
 TIME_ZONES = {
-    "IND": "Asia/Kolkata", "AUS": "Australia/Sydney", "RSA": "Africa/Johannesburg", "PAK": "Asia/Karachi",
+    "IND": "Asia/Kolkata", "AUS": "Australia/", "RSA": "Africa/Johannesburg", "PAK": "Asia/Karachi",
     "ENG": "Europe/London", "WI": "America/Port_of_Spain", "BAN": "Asia/Dhaka", "NZ": "Pacific/Auckland",
     "SRI": "Asia/Colombo", "IRE": "Europe/Dublin", "SCO": "Europe/Edinburgh", "AFG": "Asia/Kabul",
     "UAE": "Asia/Dubai",
@@ -23,7 +25,7 @@ ROOMS = [
     ("Village Green", 50, 6, 30, 400, 12, 25, 1),
     ("Town Park", 100, 6, 80, 900, 14, 30, 17),
     ("County Field", 250, 6, 160, 2000, 16, 35, 17),
-    ("City Oval", 500, 6, 300, 4500, 18, 40, 18),
+    ("City Square", 500, 6, 300, 4500, 18, 40, 18),
     ("Coastal Arena", 1000, 6, 500, 9000, 20, 45, 18),
     ("Grand Stadium", 2500, 12, 800, 20000, 24, 50, 18),
     ("Champions Dome", 5000, 12, 1200, 45000, 28, 50, 18),
@@ -65,9 +67,9 @@ PERSONAS = [
 PERSONA_PICTURES = [0, 1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19]
 
 STADIUMS = [
-    "Home Ground", "Riverside", "Palm Court", "Harbour View", "Hilltop", "Sunset Park", "Old Mill", "Lakeside",
+    "Home Ground", "River Bend", "Palm Court", "Harbour View", "Hilltop", "Sunset Park", "Old Mill", "Lakeside",
     "Red Rock", "Desert Bowl", "Pine Ridge", "Seaside", "Northfield", "Monsoon Park", "Stone Gate", "Green Valley",
-    "Canyon Oval", "Windmill Park", "Moonlight Arena", "Crown Ground",
+    "Canyon Field", "Windmill Park", "Moonlight Arena", "Crown Ground",
 ]
 
 CHAT = [

@@ -10,6 +10,7 @@
 #include "core/tables/table_managers.h"
 #include "core_fixture.h"
 #include "engine/settings.h"
+#include "multiplayer/relay_manager.h"
 
 namespace {
 
@@ -66,6 +67,75 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
+// The flags and settings that the screens leave for the next run.
+struct Notes {
+    int rated, computerMatches, firstLaunch, swipeTutorial, teamInfoSeen, unlockedTournament, relaySession;
+    BattingControl control;
+    LoginType login;
+    StadiumSetting stadium;
+    std::string startTime4P, promotionalUrl;
+    IntList triedFeatures;
+    std::size_t rewards;
+
+    static Notes take() {
+        const MenuDataManager& m = MenuDataManager::sharedInstance();
+        const GameSession& s = GameSession::sharedInstance();
+        return {m.rated,
+                s.computerMatches,
+                m.getIsFirstLauch(),
+                m.getswipeTutorialStatus(),
+                m.getIsteamInfoAccesed(),
+                s.getUnLockedTournamentID(),
+                RelayManager::sharedInstance().keptSessionId,
+                s.getPlayerControl(),
+                UserProfile::sharedInstance().getLoginType(),
+                s.getstadiumSetting(),
+                s.getStrTournamentStartTime_4P(),
+                m.getPromotionalUrl(),
+                m.triedFeatures,
+                s.rewardInventory.size()};
+    }
+    bool operator==(const Notes&) const = default;
+};
+
+void leaveNotes() {
+    MenuDataManager& m = MenuDataManager::sharedInstance();
+    GameSession& s = GameSession::sharedInstance();
+    m.rated = 1;
+    s.computerMatches = 4;
+    m.setIsFirstLauch(1);
+    m.setswipeTutorialStatus(1);
+    m.setIsteamInfoAccesed(1);
+    s.setUnLockedTournamentID(0);
+    RelayManager::sharedInstance().keptSessionId = 9876;
+    s.setPlayerControl(BattingControl::Tap);
+    UserProfile::sharedInstance().setLoginType(LoginType::Guest);
+    s.setstadiumSetting(StadiumSetting::Chosen);
+    s.setStrTournamentStartTime_4P("1699999000");
+    m.setPromotionalUrl("https://example.invalid/promo");
+    m.triedFeatures = {1, 2};
+    s.rewardInventory = {{3, 2}};
+}
+
+void forgetNotes() {
+    MenuDataManager& m = MenuDataManager::sharedInstance();
+    GameSession& s = GameSession::sharedInstance();
+    m.rated = 0;
+    s.computerMatches = 0;
+    m.setIsFirstLauch(-1);
+    m.setswipeTutorialStatus(0);
+    m.setIsteamInfoAccesed(0);
+    s.setUnLockedTournamentID(-1);
+    RelayManager::sharedInstance().keptSessionId = 0;
+    s.setPlayerControl(BattingControl::Swipe);
+    UserProfile::sharedInstance().setLoginType(LoginType::None);
+    s.setstadiumSetting(StadiumSetting::Random);
+    s.setStrTournamentStartTime_4P("0");
+    m.setPromotionalUrl("");
+    m.triedFeatures.clear();
+    s.rewardInventory.clear();
+}
+
 void playSomeTime() {
     UserProfile& p = UserProfile::sharedInstance();
     MenuDataManager& m = MenuDataManager::sharedInstance();
@@ -121,7 +191,10 @@ TEST_F(CoreTest, EverySavedValueComesBackAfterARestart) {
     GameDataUtil& util = GameDataUtil::sharedInstance();
     util.saveGateOpen = true;
     playSomeTime();
+    leaveNotes();
+    MenuDataManager::sharedInstance().setFBRewardState(kSocialRewardGiven);
     Snapshot before = Snapshot::take();
+    Notes notes = Notes::take();
     util.saveData();
 
     EXPECT_EQ(savedText(save_file::kMain, save_key::kGraph), "{[12,30,1,0],[40,33,0,1]}");
@@ -133,9 +206,14 @@ TEST_F(CoreTest, EverySavedValueComesBackAfterARestart) {
     EXPECT_EQ(userFiles(), (std::vector<std::string>{save_file::kMain, save_file::kSmall}));
 
     forgetEverything();
+    forgetNotes();
+    MenuDataManager::sharedInstance().setFBRewardState(kSocialRewardDue);
     ASSERT_NE(Snapshot::take().coins, before.coins);
+    ASSERT_FALSE(Notes::take() == notes);
     UserProfile::sharedInstance().loadDatafromPlist();
     EXPECT_TRUE(Snapshot::take() == before);
+    EXPECT_TRUE(Notes::take() == notes);
+    EXPECT_EQ(MenuDataManager::sharedInstance().getFBRewardState(), kSocialRewardGiven);
     EXPECT_EQ(MenuDataManager::sharedInstance().getpreviousColorChanged(), 5);
 }
 
