@@ -7,6 +7,10 @@
 #include "hub/squad/team_layer.h"
 
 void MenuDataManager::updateBonusCoinGeneration() {
+    // Before the first screen has set a state, and while the timers are held, nothing counts down.
+    if (m_currentState == MenuState::StartUp || m_currentState == MenuState::TimersHeld) {
+        return;
+    }
     for (int* countdown :
          {&starSearchCountdown, &normalSearchCountdown, &bonusCountdown, &videoCountdown, &energyCountdown}) {
         if (*countdown > 0) {
