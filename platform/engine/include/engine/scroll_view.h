@@ -15,6 +15,12 @@ public:
     ScrollView();
 
     Node& container() const { return *m_container; }
+    // Names are looked up among what the view holds.
+    template <class T = Node>
+    std::shared_ptr<T> child(std::string_view path) const {
+        return m_container->child<T>(path);
+    }
+    NodePtr childOrNull(std::string_view path) const { return m_container->childOrNull(path); }
     Direction direction() const { return m_direction; }
     void setDirection(Direction direction) { m_direction = direction; }
     // Never smaller than the view. Keeps the distance scrolled from the top left.
