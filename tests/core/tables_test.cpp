@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/constants/countries.h"
+#include "core/session/game_session.h"
 #include "core/tables/data_manager.h"
 #include "core/tables/room_data.h"
 #include "core/tables/table_managers.h"
@@ -66,6 +67,19 @@ TEST_F(CoreTest, ShippedPlayersAnswerTheLookUps) {
     int drawn = tables.getRandomPlayerID();
     EXPECT_GT(drawn, 55); // row 0 is never drawn
     EXPECT_NE(tables.getPlayerDataStruct(drawn), nullptr);
+}
+
+// A squad member's own name wins, but only for his own role: the two tables number their rows alike.
+TEST_F(CoreTest, ASquadMembersNameStandsForHisTableRow) {
+    TeamStruct bowler;
+    bowler.role = PlayerRole::Bowler;
+    bowler.tableId = 1;
+    bowler.name = "Zed Quorn";
+    GameSession::sharedInstance().squad = {bowler};
+    const DataManager& tables = DataManager::sharedDataManager();
+    EXPECT_EQ(tables.getPlayerName(1, PlayerRole::Bowler), "Zed Quorn");
+    EXPECT_EQ(tables.getPlayerName(1, PlayerRole::Batsman), "Default");
+    EXPECT_EQ(tables.getTablePlayerName(1, PlayerRole::Bowler), "Default");
 }
 
 TEST_F(CoreTest, RoomAndTournamentRowsAreCopiedWhole) {
