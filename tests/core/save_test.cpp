@@ -282,6 +282,8 @@ TEST_F(CoreTest, AnUnreadableSaveIsSetAsideAndNeverStopsTheGame) {
         util.saveData();
         EXPECT_EQ(savedText(save_file::kMain, save_key::kTotalRuns), "0");
         EXPECT_EQ(read(userFile(std::string(save_file::kMain) + ".unreadable")), c.bytes);
+        std::vector<std::string> problems = engine::takeProblems();
+        EXPECT_FALSE(problems.empty()); // the setting aside is told
     }
 }
 
