@@ -173,11 +173,6 @@ void MenuDataManager::progressRatingStars(const engine::Node& starPanel, int val
     }
 }
 
-bool MenuDataManager::isFagPathExist(std::string_view code) {
-    return findBy(DataManager::sharedDataManager().getflagDataMgrVector(), &flagStruct::code, code) !=
-           nullptr;
-}
-
 void MenuDataManager::initFlag(engine::Node& holder, std::string_view code) {
     std::string file =
         "flags/" + std::string(isFagPathExist(code) ? code : std::string_view(kWorldFlag)) + ".png";

@@ -85,6 +85,11 @@ bool MenuDataManager::isItemPresentInVector(std::string_view name) const {
                        [&](const AIStruct& persona) { return persona.name == name; });
 }
 
+bool MenuDataManager::isFagPathExist(std::string_view code) {
+    return findBy(DataManager::sharedDataManager().getflagDataMgrVector(), &flagStruct::code, code) !=
+           nullptr;
+}
+
 bool MenuDataManager::checkFBImgPath(std::string_view code) {
     return code.size() == 2 && code[0] == kFirstSocialPicture && code[1] >= '0' && code[1] <= '9';
 }
