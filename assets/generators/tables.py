@@ -123,11 +123,16 @@ def offers(count, base):
             for star in range(count)]
 
 
+def first_offer(costs):
+    """The room in which a star is first for hire; defaults are never."""
+    return next((room for room, cost in enumerate(costs) if cost != -1), -1)
+
+
 def batsman_row(index, name, hand, skill, costs, cost):
     timing = BATSMAN_TIMING[int(min(skill, 5))]
     return {
         "PLAYER_NAME": name, "PLAYER_ID": index, "PLAYER_COST_ROOM": text_list(costs), "PLAYER_CURRENCY": 0,
-        "PLAYER_SKILL": skill, "PLAYER_UNLOCK_ROOM": 0, "GOOD_TIME": timing, "LOOP_HEIGHT": timing,
+        "PLAYER_SKILL": skill, "PLAYER_UNLOCK_ROOM": first_offer(costs), "GOOD_TIME": timing, "LOOP_HEIGHT": timing,
         "PLAYER_COST_TOURNAMENT": groups([cost // 2 if cost else -1] * 8, 4), "COSTUME_ID": index % 2,
         "PLAYER_HAND": hand, "PLAYER_COST": cost, "PLAYER_COST_CURRENCY": 0,
     }
@@ -157,7 +162,7 @@ def bowler_row(index, name, hand, kind, skill, costs, cost):
     level = int(min(skill, 5))
     return {
         "PLAYER_NAME": name, "PLAYER_ID": index, "PLAYER_COST_ROOM": text_list(costs), "PLAYER_CURRENCY": 0,
-        "PLAYER_SKILL": skill, "PLAYER_ROOM_AVAILABLE": 0, "PLAYER_TYPE": kind, "LOOP_HEIGHT": BOWLER_LOOP[kind],
+        "PLAYER_SKILL": skill, "PLAYER_ROOM_AVAILABLE": first_offer(costs), "PLAYER_TYPE": kind, "LOOP_HEIGHT": BOWLER_LOOP[kind],
         "SPEED": BOWLER_SPEED[level] if kind < 2 else round(max(0.8, BOWLER_SPEED[level] - 0.1), 2),
         "SPIN": SPIN[level] if kind >= 2 else 0, "SIDE": 0 if hand == "R" else 1,
         "PLAYER_COST_TOURNAMENT": groups([cost // 2 if cost else -1] * 8, 4), "COSTUME_ID": index % 2,

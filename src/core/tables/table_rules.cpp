@@ -242,20 +242,24 @@ void checkOthers(TableProblems& out, const DataManager& tables) {
 TableProblems dataTableProblems(const DataManager& tables) {
     TableProblems out;
     const auto& rooms = CRoomDataManager::sharedDataManager().getRoomDataMgrVector();
-    checkPlayerTable(out, "Player_Batsman", tables.getBatsManDataMgrVector(), rooms.size(), kLeastStarBatsmen,
-                     [](Check& check, const BatsManStruct__& p, std::size_t i) {
-                         check.require(
-                             p.loopHeight > 0 && p.loopHeight <= 1 && p.goodTime > 0 && p.goodTime <= 1,
-                             "timing factors must lie in 0 to 1" + row(i));
-                     });
-    checkPlayerTable(out, "Player_Bowler", tables.getBowlerDataMgrVector(), rooms.size(), kLeastStarBowlers,
-                     [](Check& check, const BowlerStruct__& p, std::size_t i) {
-                         check.require(p.speed > 0, "SPEED must be above 0" + row(i));
-                         check.require(p.loopHeight > 0 && p.loopHeight <= 1,
-                                       "LOOP_HEIGHT must lie in 0 to 1" + row(i));
-                         check.require(static_cast<int>(p.type) >= 0 && static_cast<int>(p.type) <= 3,
-                                       "PLAYER_TYPE must be 0 to 3" + row(i));
-                     });
+    checkPlayerTable(
+        out, "Player_Batsman", tables.getBatsManDataMgrVector(), rooms.size(), kLeastStarBatsmen,
+        [&](Check& check, const BatsManStruct__& p, std::size_t i) {
+            check.require(p.isStar() || !isIndexOf(rooms, p.unlockRoom),
+                          "a default player joins no room's pool: PLAYER_UNLOCK_ROOM -1" + row(i));
+            check.require(p.loopHeight > 0 && p.loopHeight <= 1 && p.goodTime > 0 && p.goodTime <= 1,
+                          "timing factors must lie in 0 to 1" + row(i));
+        });
+    checkPlayerTable(
+        out, "Player_Bowler", tables.getBowlerDataMgrVector(), rooms.size(), kLeastStarBowlers,
+        [&](Check& check, const BowlerStruct__& p, std::size_t i) {
+            check.require(p.isStar() || !isIndexOf(rooms, p.roomAvailable),
+                          "a default player joins no room's pool: PLAYER_ROOM_AVAILABLE -1" + row(i));
+            check.require(p.speed > 0, "SPEED must be above 0" + row(i));
+            check.require(p.loopHeight > 0 && p.loopHeight <= 1, "LOOP_HEIGHT must lie in 0 to 1" + row(i));
+            check.require(static_cast<int>(p.type) >= 0 && static_cast<int>(p.type) <= 3,
+                          "PLAYER_TYPE must be 0 to 3" + row(i));
+        });
     for (const std::string hand : {"R", "L"}) {
         Check(out, "Player_Batsman")
             .require(
