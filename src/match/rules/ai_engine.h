@@ -11,6 +11,7 @@ public:
     static constexpr int kCasualDifficulty = -3;
 
     static AIEngine& sharedInstance();
+    static void purgeAIEngine();
 
     int getDifficulty() const { return m_difficulty; }
     void setDifficulty(int difficulty) { m_difficulty = difficulty; }
@@ -23,3 +24,8 @@ public:
 private:
     int m_difficulty = kCasualDifficulty;
 };
+
+// The runs the computer aims for in an over. Chasing, it takes the rate of the innings it chases; batting
+// first, the player's career runs per match.
+int computerBattingTarget(bool chasing, int playerInningsRuns, int ballsPerInnings, int careerRuns,
+                          int matchesPlayed);

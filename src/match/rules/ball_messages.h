@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/geometry.h"
+#include "match/rules/match_codes.h"
 
 #include <array>
 
@@ -70,3 +71,11 @@ private:
     SwipePair m_swipeY{};
     float m_isWideBall = 0;
 };
+
+// The peer's delivery made safe to play: power within the bar, the pitch point on the screen, and the two
+// flags 0 or 1.
+BollingData checkedDelivery(const BollingData& received, const engine::Rect& screen);
+
+// The peer's stroke made safe to play. A stroke we have no flight for, or a result no ball can have, is read
+// as a ball left alone; the time is kept between the release and longestSeconds.
+BattingData checkedStroke(const BattingData& received, float longestSeconds);

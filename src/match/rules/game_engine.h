@@ -36,6 +36,18 @@ public:
     Hand getBowlerHand() const { return m_bowlerHand; }
     void setBowlerHand(Hand hand) { m_bowlerHand = hand; }
 
+    // The visible rectangle of the screen, which the lines, lengths and flight times are measured against.
+    // The scene sets it when a match or a tutorial starts; until then it is the design's 640 by 960.
+    const engine::Rect& screen() const { return m_screen; }
+    void setScreen(const engine::Rect& visible);
+
+    // Cleared by the scene before each delivery.
+    bool getIsBallServed() const { return m_isBallServed; }
+    void setIsBallServed(bool served) { m_isBallServed = served; }
+    // 0 in every match and tutorial; nothing sets another value.
+    int GetPlayMode() const { return m_playMode; }
+    void SetPlayMode(int mode) { m_playMode = mode; }
+
     engine::Vec2 getStadiumBottom_Mid() const { return m_stadiumPoint; }
     void setStadiumBottom_Mid(engine::Vec2 point) { m_stadiumPoint = point; }
     float getStadiumHight() const { return m_stadiumHeight; }
@@ -68,6 +80,9 @@ public:
     float GetAirTimeStumpKeeper() const { return m_airTimeStumpKeeper; }
     float TotalAirTime() const { return m_airTimeTip + m_airTimeTipStump + m_airTimeStumpKeeper; }
     engine::Vec2 getTipPos() const { return m_tipPos; }
+    void setTipPos(engine::Vec2 point) { m_tipPos = point; }
+    Pace getBALL_PACE() const { return m_pace; }
+    void setBALL_PACE(Pace pace) { m_pace = pace; }
     LengthBand GetBallPitchPos() const { return m_band; }
     void SetBallPitchPos(LengthBand band) { m_band = band; }
     float GetBatsmanHitTime() const { return m_hitTime; }
@@ -87,6 +102,9 @@ public:
 private:
     GameEngine();
 
+    engine::Rect m_screen{{0, 0}, {640, 960}};
+    bool m_isBallServed = false;
+    int m_playMode = 0;
     Role m_role = Role::None;
     PlayProfile m_playProfile = PlayProfile::None;
     BattingControl m_control = BattingControl::Swipe;
@@ -109,6 +127,7 @@ private:
 
     engine::Vec2 m_tipPos{};
     LengthBand m_band = LengthBand::Good;
+    Pace m_pace = Pace::Medium;
     float m_airTimeTip = 2;
     float m_airTimeTipStump = 1;
     float m_airTimeStumpKeeper = 1;

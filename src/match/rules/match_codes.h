@@ -52,6 +52,11 @@ enum class Stroke {
 inline constexpr int kCaught = -1;
 inline constexpr int kBowled = -2;
 
+// What a ball can end in, as the scoreboard and the stroke message carry it.
+constexpr bool isBallResult(int result) {
+    return result == kBowled || result == kCaught || (result >= 0 && result <= 4) || result == 6;
+}
+
 inline constexpr int kBallsPerOver = 6;
 inline constexpr int kWicketsPerInnings = 10;
 
