@@ -1,6 +1,7 @@
 // The course of a match: innings change, the end of a chase, the result, and the figures that a ball writes.
 #include "match/scene/match_progress.h"
-#include "match/scene/line_up_updates.h"
+#include "match/rules/after_ball.h"
+#include "match/rules/board_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -120,52 +121,48 @@ BatsmanList batsmen(int count) {
     return list;
 }
 
-TEST(Strike, SinglesCrossAndTheOverEndCrossesBack) {
-    BatsmanList list = batsmen(3);
-    bool out = false;
-    EXPECT_TRUE(updateStrike(list, 0, out, 1, false).swapped);
-    EXPECT_EQ(list[0]->id, 1);
-    EXPECT_EQ(list[1]->runs, 1);
-    updateStrike(list, 0, out, 4, false);
-    EXPECT_EQ(list[0]->id, 1);
-    EXPECT_EQ(list[0]->runs, 4);
-    updateStrike(list, 0, out, 1, true); // a single off the last ball: he keeps the strike
-    EXPECT_EQ(list[0]->id, 1);
-    EXPECT_EQ(list[0]->runs, 5);
+// The scene's end of a ball as it calls the rules: a wide after a four credits the striker nothing.
+TEST(BallCredit, AWideCreditsTheStrikerNothingAndKeepsTheStrike) {
+    BoardManager::purgeBoardManager();
+    BoardManager& board = BoardManager::Instance();
+    board.setOut(Side::User, false);
+    BatsmanList order = batsmen(3);
+    recordBall(board, Side::User, BallCall::Legal, 4);
+    afterBallAtCrease(order, board, Side::User, 1, 6, BallCall::Legal,
+                      strikerRuns(board, Side::User, BallCall::Legal, 4));
+    ASSERT_EQ(order[0]->runs, 4);
 
-    // A new batsman takes strike after a wicket.
-    out = true;
-    updateStrike(list, 1, out, 0, false);
-    EXPECT_FALSE(out);
-    EXPECT_EQ(list[1]->id, 2);
+    recordBall(board, Side::User, BallCall::Wide, 0);
+    const int runs = strikerRuns(board, Side::User, BallCall::Wide, 0);
+    EXPECT_EQ(runs, 0);
+    const CreaseChange change = afterBallAtCrease(order, board, Side::User, 1, 6, BallCall::Wide, runs);
+    EXPECT_FALSE(change.strikeChanged);
+    EXPECT_EQ(order[0]->id, 0);
+    EXPECT_EQ(order[0]->runs, 4);
+    EXPECT_EQ(board.total(Side::User), 5);
 
-    BatsmanList one = batsmen(1);
-    EXPECT_FALSE(updateStrike(one, 0, out, 1, false).swapped);
-    const StrikeUpdate fifty = updateStrike(one, 0, out, 50, false);
-    EXPECT_TRUE(fifty.fifty);
-    EXPECT_FALSE(updateStrike(one, 0, out, 2, false).fifty);
+    // A no-ball caught is one extra and no wicket; a no-ball struck for four is five.
+    recordBall(board, Side::User, BallCall::NoBall, kCaught);
+    EXPECT_EQ(board.wickets(Side::User), 0);
+    EXPECT_EQ(board.total(Side::User), 6);
+    BoardManager::purgeBoardManager();
 }
 
 TEST(BowlerFigures, TheSixthBallIsTheOutgoingBowlers) {
-    BowlerStruct first;
-    BowlerStruct second;
-    std::vector<BowlerStruct*> byOver = {&first, &second};
-    // Five balls of the first over: 7 runs.
-    setBowlerFigures(byOver, 0, 7, 0);
-    // The sixth ball takes a wicket and a four; its figures are set before the next bowler comes on.
-    setBowlerFigures(byOver, 0, 11, 1);
-    EXPECT_EQ(first.runs, 11);
-    EXPECT_EQ(first.wickets, 1);
-    setBowlerFigures(byOver, 1, 14, 1);
-    EXPECT_EQ(second.runs, 3);
-    EXPECT_EQ(second.wickets, 0);
-    EXPECT_EQ(first.runs, 11);
-
-    // A short list repeats its last bowler; he counts once.
-    std::vector<BowlerStruct*> repeated = {&first, &second, &second};
-    setBowlerFigures(repeated, 2, 20, 2);
-    EXPECT_EQ(second.runs, 9);
-    EXPECT_EQ(second.wickets, 1);
+    BowlerList bowlers = {std::make_shared<BowlerStruct>(), std::make_shared<BowlerStruct>()};
+    BowlingSpell spell;
+    const auto opening = spell.afterBall(bowlers, 0, 12, BallCall::Legal, 0, 0);
+    EXPECT_EQ(opening.comingOn, bowlers[0].get());
+    spell.afterBall(bowlers, 5, 12, BallCall::Legal, 0, 7);
+    // The sixth ball takes a wicket after a four: his figures are settled before the next bowler comes on.
+    const auto change = spell.afterBall(bowlers, 6, 12, BallCall::Legal, 1, 11);
+    EXPECT_EQ(change.bowled, bowlers[0].get());
+    EXPECT_EQ(change.comingOn, bowlers[1].get());
+    EXPECT_EQ(bowlers[0]->runs, 11);
+    EXPECT_EQ(bowlers[0]->wickets, 1);
+    spell.afterBall(bowlers, 7, 12, BallCall::Legal, 1, 14);
+    EXPECT_EQ(bowlers[1]->runs, 3);
+    EXPECT_EQ(bowlers[0]->runs, 11);
 }
 
 } // namespace

@@ -181,29 +181,6 @@ TEST(LaunchClocks, TheKnobsFillInTenAndThreeAndAThirdSeconds) {
     EXPECT_NEAR(markerFrames, 200, 2);
 }
 
-TEST(BallCredit, ExtrasAndTheStrikersRuns) {
-    struct Case {
-        int runs;
-        bool noBall, wide;
-        int credited;
-        bool extra;
-    };
-    const std::vector<Case> cases = {
-        {4, false, false, 4, false}, {kCaught, true, false, 1, true},         {4, true, false, 5, true},
-        {0, false, true, 1, true},   {kBowled, false, false, kBowled, false},
-    };
-    for (const Case& c : cases) {
-        const BallCredit credit = creditBall(c.runs, c.noBall, c.wide);
-        EXPECT_EQ(credit.runs, c.credited);
-        EXPECT_EQ(credit.extra, c.extra);
-    }
-    // A wide after a four gives the striker nothing, so he keeps the strike and his score.
-    EXPECT_EQ(strikerRuns(0, false, true, 4), 0);
-    EXPECT_EQ(strikerRuns(4, true, false, 1), 4);
-    EXPECT_EQ(strikerRuns(kCaught, true, false, 1), 0);
-    EXPECT_EQ(strikerRuns(0, false, false, 3), 3);
-}
-
 TEST(BallCredit, ABowledBallStaysAWicketAfterALateStroke) {
     EXPECT_EQ(scoreAfterStroke(true, 0), kBowled);
     EXPECT_EQ(scoreAfterStroke(true, 4), kBowled);

@@ -29,7 +29,7 @@ void BatsmanFigure::playStroke(Stroke stroke, float speed) {
 }
 
 void BatsmanFigure::rest() {
-    play(*m_armature, BatsmanMove::Idle, 1.0f);
+    play(*m_armature, BatsmanPose::Idle, 1.0f);
 }
 
 bool BatsmanFigure::atContact() const {
@@ -57,7 +57,7 @@ RunUp planRunUp(BowlerType type, BowlerSide side, const BowlerStance& s) {
     switch (type) {
         case BowlerType::Fast:
         case BowlerType::Medium:
-            runUp.move = BowlerMove::PaceRunUp;
+            runUp.move = BowlerRun::PaceRunUp;
             runUp.releaseSeconds = 1.74f;
             if (around) {
                 runUp.release = {tall ? x1 + 0.4f * w : x1, y0 + 0.41f * h};
@@ -69,13 +69,13 @@ RunUp planRunUp(BowlerType type, BowlerSide side, const BowlerStance& s) {
             break;
         case BowlerType::LegSpin:
         case BowlerType::OffBreak:
-            runUp.move = BowlerMove::SpinRunUp;
+            runUp.move = BowlerRun::SpinRunUp;
             runUp.releaseSeconds = 1.64f;
             runUp.release =
                 around ? engine::Vec2{1.05f * x1, y0 + 0.1f * h} : engine::Vec2{1.04f * x0, y0 + 0.1f * h};
             break;
         default:
-            runUp.move = BowlerMove::PaceRunUp;
+            runUp.move = BowlerRun::PaceRunUp;
             runUp.releaseSeconds = 1.66f;
             runUp.release = {x0, y0};
             break;
@@ -102,12 +102,12 @@ void BowlerFigure::runIn(float speed) {
 }
 
 void BowlerFigure::walkBack(float visibleWidth, float visibleHeight) {
-    const bool spinner = m_runUp.move == BowlerMove::SpinRunUp;
+    const bool spinner = m_runUp.move == BowlerRun::SpinRunUp;
     engine::Armature& bowler = *m_armature;
     bowler.stopAction(kWalkBackAction);
     bowler.setPosition(m_runUp.start + engine::Vec2{0, 0.1f * bowler.size().height});
     bowler.setScale(0.7f);
-    play(bowler, BowlerMove::WalkBack, spinner ? 1.0f : 0.5f);
+    play(bowler, BowlerRun::WalkBack, spinner ? 1.0f : 0.5f);
     const engine::Vec2 by = spinner ? engine::Vec2{0.05f * visibleWidth, 0.015f * visibleHeight}
                                     : engine::Vec2{0, 0.02f * visibleHeight};
     std::weak_ptr<engine::Armature> weak = m_armature;

@@ -10,11 +10,11 @@
 #include <string_view>
 
 // Movements, by index in their armature files.
-enum class BatsmanMove { Idle = 0 };
-enum class BowlerMove { PaceRunUp = 0, Filler = 1, SpinRunUp = 2, WalkBack = 3 };
-enum class FielderMove { Idle = 0, StandingCatch = 1, DivingCatch = 2, JumpCatch = 3 };
-enum class UmpireMove { Out = 0, Six = 1, Four = 2, NoBall = 3, Wide = 4, NotOut = 5 };
-enum class RunsSignMove { Six = 0, Four = 1, Three = 2, Two = 3, One = 4, Out = 5 };
+enum class BatsmanPose { Idle = 0 };
+enum class BowlerRun { PaceRunUp = 0, Filler = 1, SpinRunUp = 2, WalkBack = 3 };
+enum class FielderPose { Idle = 0, StandingCatch = 1, DivingCatch = 2, JumpCatch = 3 };
+enum class UmpireSignal { Out = 0, Six = 1, Four = 2, NoBall = 3, Wide = 4, NotOut = 5 };
+enum class RunsSign { Six = 0, Four = 1, Three = 2, Two = 3, One = 4, Out = 5 };
 
 // Plays a movement by its number.
 template <class Move>
@@ -43,7 +43,7 @@ private:
 
 // Where the bowler stands, lets go of the ball and how long he runs first.
 struct RunUp {
-    BowlerMove move = BowlerMove::PaceRunUp;
+    BowlerRun move = BowlerRun::PaceRunUp;
     float releaseSeconds = 1.74f;
     engine::Vec2 start;
     engine::Vec2 release;

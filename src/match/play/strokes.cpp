@@ -118,23 +118,3 @@ float strokeSpeed(LengthBand band, int runs, bool computer) {
     }
     return speed;
 }
-
-BallCredit creditBall(int runs, bool noBall, bool wide) {
-    if (noBall) {
-        return {std::max(runs, 0) + 1, true};
-    }
-    if (wide) {
-        return {1, true};
-    }
-    return {runs, false};
-}
-
-int strikerRuns(int scoreHit, bool noBall, bool wide, int legalBallRuns) {
-    if (noBall) {
-        return std::max(scoreHit, 0);
-    }
-    if (wide) {
-        return 0;
-    }
-    return std::max(legalBallRuns, 0);
-}

@@ -46,16 +46,6 @@ Stroke tapStroke(ShotSide side, Line line, LengthBand band, int v);
 // The speed at which the batsman's stroke movement plays, so that the bat comes round in time.
 float strokeSpeed(LengthBand band, int runs, bool computer);
 
-// What the scoreboard is told of a ball. Extras count one run on top of what was struck off a no-ball.
-struct BallCredit {
-    int runs = 0;
-    bool extra = false;
-};
-BallCredit creditBall(int runs, bool noBall, bool wide);
-// The runs that the striker adds to his own score for the ball: none on a wide, whatever the ball before
-// it brought.
-int strikerRuns(int scoreHit, bool noBall, bool wide, int legalBallRuns);
-
 // The over that a ball belongs to, given the balls of the innings counted with it.
 inline int overOfBall(int ballsCounted) {
     return ballsCounted > 0 ? (ballsCounted - 1) / kBallsPerOver : 0;
