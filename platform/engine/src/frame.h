@@ -25,6 +25,9 @@ void backKey();
 void setApplication(Application* application);
 Application* application();
 
+// Whether the game called director::quit(); the runtime then closes after this frame.
+bool quitRequested();
+
 // Runs what engine::post() queued, in order; tasks posted meanwhile wait for the next frame.
 void runPostedTasks();
 

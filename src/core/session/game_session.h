@@ -258,6 +258,9 @@ public:
     IntLists trophies8P;
     IntLists
         performanceGraph; // rows of [runs, success percentage, 1 unless in a tournament, won a tournament]
+    // Working copies that the team graph builds from the performance graph, and empties when it closes.
+    IntLists graphBars;
+    FloatLists graphPoints;
 
     IntLists& trophies(TrophyKind kind) { return kind == TrophyKind::FourPlayer ? trophies4P : trophies8P; }
     void calculateUnLockedTropies();

@@ -1,4 +1,5 @@
-// One delivery and one stroke as two live players exchange them. The numbers are the peer's, unchecked.
+// One delivery and one stroke as two live players exchange them. What arrives is the peer's until checked
+// below.
 #pragma once
 
 #include "engine/geometry.h"

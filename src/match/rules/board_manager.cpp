@@ -90,6 +90,11 @@ int BoardManager::currentOver(Side side) const {
     return 0;
 }
 
+int BoardManager::overOfNextBall(Side side) const {
+    const int over = of(side).ballsFaced / kBallsPerOver;
+    return std::clamp(over, 0, std::max(m_oversInMatch - 1, 0));
+}
+
 std::span<const int> BoardManager::restOfOver(Side side, int from) const {
     const auto& balls = of(side).balls;
     const auto size = static_cast<int>(balls.size());

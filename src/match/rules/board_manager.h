@@ -33,6 +33,10 @@ public:
     void setBallRecvCount(int balls) { setBallsFaced(Side::User, balls); }
     int getOverInMatch() const { return m_oversInMatch; }
     void setOverInMatch(int overs) { m_oversInMatch = overs; }
+    bool getIsUserOut() const { return isOut(Side::User); }
+    void setIsUserOut(bool out) { setOut(Side::User, out); }
+    bool getIsOponOut() const { return isOut(Side::Opponent); }
+    void setIsOponOut(bool out) { setOut(Side::Opponent, out); }
     bool getIsWideBall() const { return m_isWideBall; }
     void setIsWideBall(bool wide) { m_isWideBall = wide; }
 
@@ -54,6 +58,9 @@ public:
     int getOponTotalScore() const { return total(Side::Opponent); }
     int getUserTotalOut() const { return wickets(Side::User); }
     int getOponTotalOut() const { return wickets(Side::Opponent); }
+    // The over of the ball being aimed, before it is counted: the current over still names the previous one
+    // until the first ball of the next is bowled.
+    int overOfNextBall(Side side) const;
     int getCurrentOverDel() const { return currentOver(Side::Opponent); }
     int getCurrentOverRec() const { return currentOver(Side::User); }
 

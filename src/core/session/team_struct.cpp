@@ -1,0 +1,23 @@
+#include "core/session/team_struct.h"
+
+#include "core/tables/data_manager.h"
+
+const TablePlayer* TeamStruct::takeTechniqueFromTable() {
+    const DataManager& tables = DataManager::sharedDataManager();
+    if (isBowler()) {
+        const BowlerStruct__* row = tables.getBowlerDataStruct(tableId);
+        if (row) {
+            speed = row->speed;
+            loopHeight = row->loopHeight;
+            spin = row->spin;
+            accuracy = row->accuracy;
+        }
+        return row;
+    }
+    const BatsManStruct__* row = tables.getBatsManDataStruct(tableId);
+    if (row) {
+        earlyFactor = row->loopHeight;
+        lateFactor = row->goodTime;
+    }
+    return row;
+}
