@@ -187,15 +187,6 @@ TEST(BallCredit, ABowledBallStaysAWicketAfterALateStroke) {
     EXPECT_EQ(scoreAfterStroke(false, 4), 4);
 }
 
-TEST(Overs, TheBallBeingAimedBelongsToTheComingOver) {
-    EXPECT_EQ(overWhileAiming(0), 0);
-    EXPECT_EQ(overWhileAiming(5), 0);
-    EXPECT_EQ(overWhileAiming(6), 1); // the seventh ball is the second over's
-    EXPECT_EQ(overOfBall(6), 0);      // once counted, the sixth ball is still the first over's
-    EXPECT_EQ(overOfBall(7), 1);
-    EXPECT_EQ(overOfBall(0), 0);
-}
-
 TEST(SwipeInput, OnlySwipesBegunAfterTheReleaseAndOfFairLengthCount) {
     SwipeInput input;
     input.setScreen({640, 960}, false);

@@ -46,15 +46,6 @@ Stroke tapStroke(ShotSide side, Line line, LengthBand band, int v);
 // The speed at which the batsman's stroke movement plays, so that the bat comes round in time.
 float strokeSpeed(LengthBand band, int runs, bool computer);
 
-// The over that a ball belongs to, given the balls of the innings counted with it.
-inline int overOfBall(int ballsCounted) {
-    return ballsCounted > 0 ? (ballsCounted - 1) / kBallsPerOver : 0;
-}
-// The over of the delivery that is being aimed, before it is counted.
-inline int overWhileAiming(int ballsCounted) {
-    return ballsCounted / kBallsPerOver;
-}
-
 // The score of a ball once a stroke has been judged: a ball that has already bowled the batsman stays a
 // wicket whatever the late stroke would have scored.
 inline int scoreAfterStroke(bool bowled, int strokeRuns) {

@@ -105,12 +105,11 @@ BowlerStruct& GamePlay::bowlerWhileAiming() {
     GameEngine& rules = GameEngine::Instance();
     const BoardManager& board = BoardManager::Instance();
     if (role() == Role::Batting) {
-        return rules.bowler(Side::Opponent, overOfBall(board.getBallRecvCount()));
+        return rules.bowler(Side::Opponent, board.getCurrentOverRec());
     }
     // The delivery being aimed is not counted yet: it belongs to the over it will open, not to the last.
-    const int delivered = board.getBallDeliCount();
-    const int over =
-        m_schedulersState == SchedulersState::Served ? overOfBall(delivered) : overWhileAiming(delivered);
+    const int over = m_schedulersState == SchedulersState::Served ? board.getCurrentOverDel()
+                                                                  : board.overOfNextBall(Side::Opponent);
     return rules.bowler(Side::User, over);
 }
 

@@ -278,9 +278,9 @@ BowlerStruct& GamePlay::bowlerOfThisBall() {
     const BoardManager& board = BoardManager::Instance();
     if (m_opponentDelivery) {
         m_opponentDelivery = false;
-        return rules.bowler(Side::Opponent, overOfBall(board.getBallRecvCount()));
+        return rules.bowler(Side::Opponent, board.getCurrentOverRec());
     }
-    return rules.bowler(Side::User, overOfBall(board.getBallDeliCount()));
+    return rules.bowler(Side::User, board.getCurrentOverDel());
 }
 
 void GamePlay::changeBowlerPos(int side) {
@@ -401,9 +401,8 @@ void GamePlay::prepareDelivery(bool keepBallHidden) {
     m_ball->initBall(m_ballPower, m_pitchPoint);
     m_ball->setVisible(!keepBallHidden);
     const BoardManager& board = BoardManager::Instance();
-    const BowlerStruct& bowler = m_opponentDelivery
-                                     ? rules.bowler(Side::Opponent, overOfBall(board.getBallRecvCount()))
-                                     : rules.bowler(Side::User, overOfBall(board.getBallDeliCount()));
+    const BowlerStruct& bowler = m_opponentDelivery ? rules.bowler(Side::Opponent, board.getCurrentOverRec())
+                                                    : rules.bowler(Side::User, board.getCurrentOverDel());
     rules.SetBallAirTimeBeforeTip(m_ballStart, m_pitchPoint, m_ball->getBallPace(), bowler.speed);
     rules.SetBallPitchPos(m_ball->getBallPitch());
     rules.setBALL_PACE(m_ball->getBallPace());

@@ -330,7 +330,7 @@ void GamePlay::showPopup(WaitKind kind) {
     }
     GameEngine& rules = GameEngine::Instance();
     if (role() == Role::Batting) {
-        const BowlerStruct& bowler = rules.bowler(Side::Opponent, overWhileAiming(board.getBallRecvCount()));
+        const BowlerStruct& bowler = rules.bowler(Side::Opponent, board.overOfNextBall(Side::User));
         m_popup->setPlayerProfile(bowler.skill, 0, static_cast<int>(kind),
                                   image_file::bowlerPortrait(bowler.image),
                                   image_file::opponentShirt(bowler.costume), bowler.name);
