@@ -4,6 +4,7 @@
 #include "match/play/limit_area.h"
 #include "match/play/power_bar.h"
 #include "match/play/strokes.h"
+#include "match/rules/board_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -213,6 +214,26 @@ TEST(SwipeInput, OnlySwipesBegunAfterTheReleaseAndOfFairLengthCount) {
     EXPECT_EQ(tapSide(Vec2{400, 250}, 640, 0), ShotSide::Off);
     EXPECT_EQ(tapSide(Vec2{100, 250}, 640, 0), ShotSide::Leg);
     EXPECT_EQ(tapSide(std::nullopt, 640, 0), ShotSide::None);
+}
+
+} // namespace
+
+namespace {
+
+// The scene asks the scoreboard for the bowler of the ball being aimed: before the first ball of an over is
+// bowled, that is the new over's bowler, whose type sets the power bar, the area and the no-ball.
+TEST(Overs, TheBallBeingAimedBelongsToTheComingOver) {
+    BoardManager::purgeBoardManager();
+    BoardManager& board = BoardManager::Instance();
+    board.setOverInMatch(2);
+    board.setBallDeliCount(5);
+    EXPECT_EQ(board.overOfNextBall(Side::Opponent), 0);
+    board.setBallDeliCount(6);
+    EXPECT_EQ(board.getCurrentOverDel(), 0);
+    EXPECT_EQ(board.overOfNextBall(Side::Opponent), 1);
+    board.setBallDeliCount(7); // launched: the ball is counted and its over is the current one
+    EXPECT_EQ(board.getCurrentOverDel(), 1);
+    BoardManager::purgeBoardManager();
 }
 
 } // namespace

@@ -224,7 +224,12 @@ void GamePlay::gameOver() {
     if (!outcome) {
         return;
     }
-    unschedule(match_timer::kGameOver);
+    // Nothing of the match may start after its result: a forced end can come while a ball is due.
+    for (const char* timer :
+         {match_timer::kGameOver, match_timer::kComputerBowler, match_timer::kComputerBatsmanWait,
+          match_timer::kComputerBatsman, match_timer::kDelayedPopup, match_timer::kInningsChange}) {
+        unschedule(timer);
+    }
     hidePopup();
     m_inningLayer->setVisible(false);
     if (m_controlLayer) {

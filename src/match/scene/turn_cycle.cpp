@@ -48,7 +48,8 @@ void GamePlay::endBollingSession() {
     }
     showScoreArm(m_scoreHit, rng::below(kBadgeRuns));
 
-    if (!m_progress.matchOverPending()) {
+    // Once the match is decided or forced over, a ball path that ends late changes nothing.
+    if (!m_progress.matchOverPending() && !m_gameOver) {
         BoardManager& board = BoardManager::Instance();
         m_isWide = false;
         if ((isLiveMatch() && role() == Role::Batting) || isComputerMatch()) {
