@@ -176,7 +176,7 @@ NodePtr Node::childOrNull(std::string_view path) const {
     while (true) {
         const std::size_t slash = path.find('/');
         const std::string_view name = path.substr(0, slash);
-        const auto& children = at->m_children;
+        const auto& children = at->lookupHolder().m_children;
         const auto match = std::find_if(children.begin(), children.end(),
                                         [name](const NodePtr& n) { return n->m_name == name; });
         if (match == children.end()) {

@@ -50,6 +50,20 @@ TEST_F(ScrollViews, AVerticalListStacksFromTheTopAndKeepsThePlaceOfHiddenItems) 
     EXPECT_EQ(first->position(), (Vec2{100, 80}));
 }
 
+TEST_F(ScrollViews, APathLooksThroughAScrollingViewIntoWhatItScrolls) {
+    auto root = engine::make<engine::Widget>();
+    auto list = engine::make<engine::ListView>();
+    list->setName("list");
+    root->addChild(list);
+    auto row = item({100, 40});
+    row->setName("row");
+    list->pushItem(row);
+
+    EXPECT_EQ(root->childOrNull("list/row"), row);
+    EXPECT_EQ(list->childOrNull("row"), row);
+    EXPECT_EQ(root->childOrNull("list/none"), nullptr);
+}
+
 TEST_F(ScrollViews, AHorizontalListStacksFromTheLeftCentredAcross) {
     auto list = engine::make<engine::ListView>();
     list->setDirection(engine::ScrollView::Direction::Horizontal);

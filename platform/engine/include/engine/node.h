@@ -165,6 +165,8 @@ public:
     virtual std::vector<Vec2> clipOutline() const { return {}; }
 
 protected:
+    // The node whose children a path look-up searches; a scrolling view answers with what it scrolls.
+    virtual const Node& lookupHolder() const { return *this; }
     // Draws this node alone.
     virtual void draw(Canvas& /*canvas*/, const Transform& /*toWorld*/, float /*alpha*/) {}
     // The engine's own animation of a node, which the game's clean-ups and unschedules leave alone.

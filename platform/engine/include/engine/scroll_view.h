@@ -39,6 +39,7 @@ public:
     void onScroll(std::function<void()> handler) { m_scrolled = std::move(handler); }
 
 protected:
+    const Node& lookupHolder() const override { return *m_container; }
     bool interceptTouch(TouchPhase phase, const Touch& touch) override;
     void animate(float seconds) override;
     // The finger has let go after dragging by `dragged` along the direction.
