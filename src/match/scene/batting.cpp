@@ -21,6 +21,8 @@ constexpr int kBeginnerMatches = 5;
 constexpr float kWarningSlide = 0.25f;
 constexpr float kWarningStay = 1.0f;
 constexpr int kTickAction = 441;
+constexpr int kSeeThrough = 100;
+constexpr int kBattingOpacity = 155;
 
 engine::NodePtr barPiece(const std::shared_ptr<ReactionLayer>& bar, int tag) {
     return bar ? findTagged(*bar, tag) : nullptr;
@@ -54,7 +56,21 @@ void GamePlay::manageBallingTime() {
     }
     m_batBallClock = 0;
     schedule(match_timer::kBatBallClock, 0, [this] { updateDiffBatBallTime(engine::kUpdateSeconds); });
+    if (role() == Role::Batting) {
+        schedule(match_timer::kBodyCollision, 0, [this] { checkBallBodyCollision(); });
+    }
     runNoBallAction();
+}
+
+void GamePlay::checkBallBodyCollision() {
+    auto batsman = groundArmature(kBatsmanTag);
+    if (!batsman || !m_ball || role() != Role::Batting) {
+        unschedule(match_timer::kBodyCollision);
+        return;
+    }
+    // The ball shows through the batsman as it passes him; otherwise he keeps his batting look.
+    const bool over = m_ball->isVisible() && m_ball->worldBox().intersects(batsman->worldBox());
+    batsman->setOpacity(over ? kSeeThrough : kBattingOpacity);
 }
 
 void GamePlay::updateDiffBatBallTime(float seconds) {

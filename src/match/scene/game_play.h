@@ -153,6 +153,7 @@ public:
     void runReactionActions(int runs);
     void resetReactionBar();
     void showRippleEffect(engine::Vec2 point);
+    void checkBallBodyCollision();
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;

@@ -85,6 +85,9 @@ void GamePlay::endFirstInnings() {
 }
 
 void GamePlay::switchRole(int kind) {
+    if (!m_inningLayer) {
+        CreateInningChangeLayer();
+    }
     if (m_banner) {
         m_banner->setVisible(false);
     }
@@ -231,7 +234,9 @@ void GamePlay::gameOver() {
         unschedule(timer);
     }
     hidePopup();
-    m_inningLayer->setVisible(false);
+    if (m_inningLayer) {
+        m_inningLayer->setVisible(false);
+    }
     if (m_controlLayer) {
         m_controlLayer->disableTouch();
         m_controlLayer->setVisible(false);

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kGameOverSeconds = 2.0f;
 constexpr int kBadgeRuns = 10;
+constexpr int kBattingOpacity = 155;
 
 } // namespace
 
@@ -38,6 +39,7 @@ BallCall GamePlay::ballCall() const {
 
 void GamePlay::endBollingSession() {
     unschedule(match_timer::kBallHitWatch);
+    unschedule(match_timer::kBodyCollision);
     m_swipe.close();
     m_ballHit = false;
     if (m_pitchMarker) {
@@ -85,6 +87,9 @@ void GamePlay::endBollingSession() {
     }
     if (auto batsman = groundArmature(kBatsmanTag)) {
         batsman->setSpeed(1.0f);
+        if (role() == Role::Batting) {
+            batsman->setOpacity(kBattingOpacity);
+        }
     }
     resetBallMarks();
 }
