@@ -4,7 +4,9 @@
 #include "match/play/limit_area.h"
 #include "match/play/power_bar.h"
 #include "match/play/strokes.h"
+#include "match/rules/ai_engine.h"
 #include "match/rules/board_manager.h"
+#include "match/rules/delivery.h"
 
 #include <gtest/gtest.h>
 
@@ -234,6 +236,51 @@ TEST(Overs, TheBallBeingAimedBelongsToTheComingOver) {
     board.setBallDeliCount(7); // launched: the ball is counted and its over is the current one
     EXPECT_EQ(board.getCurrentOverDel(), 1);
     BoardManager::purgeBoardManager();
+}
+
+} // namespace
+
+namespace {
+
+struct ComputerBall {
+    Vec2 pitch;
+    int power;
+    Stroke stroke;
+    int runs;
+};
+
+// A computer's over as the scene plays it: its delivery from the generator, then its stroke from a draw of
+// 1 to 100 read off the batting plan.
+std::vector<ComputerBall> computerOvers(long seed, bool leftHanded) {
+    srand48(seed);
+    const BattingPlan plan = AIEngine::aiPerformanceArray(8, AIEngine::kCasualDifficulty);
+    const engine::Rect screen{{0, 0}, {640, 960}};
+    std::vector<ComputerBall> balls;
+    for (int i = 0; i < 12; ++i) {
+        const ComputerDelivery delivery = computerDelivery(lrand(), area(leftHanded), screen);
+        const Delivery kind = classifyDelivery(delivery.power, delivery.pitchPoint, screen);
+        const int draw = static_cast<int>(lrand48() % 100) + 1;
+        const StrokeChoice choice = computerStroke(kind.line, kind.band, draw);
+        balls.push_back({delivery.pitchPoint, delivery.power, choice.stroke, AIEngine::resultOf(plan, draw)});
+    }
+    return balls;
+}
+
+TEST(ComputerPlay, TheSameSeedPlaysTheSameOvers) {
+    for (bool leftHanded : {false, true}) {
+        const auto first = computerOvers(42, leftHanded);
+        const auto again = computerOvers(42, leftHanded);
+        const auto other = computerOvers(43, leftHanded);
+        bool differs = false;
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            EXPECT_EQ(first[i].pitch, again[i].pitch);
+            EXPECT_EQ(first[i].power, again[i].power);
+            EXPECT_EQ(first[i].stroke, again[i].stroke);
+            EXPECT_EQ(first[i].runs, again[i].runs);
+            differs = differs || first[i].pitch != other[i].pitch || first[i].runs != other[i].runs;
+        }
+        EXPECT_TRUE(differs);
+    }
 }
 
 } // namespace

@@ -122,9 +122,6 @@ void GamePlay::onEnterTransitionDidFinish() {
                  [this] { addExternalConnectionPopups(); });
     MenuDataManager::sharedInstance().ratingCheckPending = true;
     observe(notification::kChangeScene, [this](const engine::Value&) { removeLayer(); });
-    // The chat lines of the live exchange enter through these two notifications.
-    observe(notification::kChatReceived, [](const engine::Value&) {});
-    observe(notification::kChatSent, [](const engine::Value&) {});
 
     setCurrentRole();
     MediaPlayer::sharedInstance().playEffect(Effect::Intro);
