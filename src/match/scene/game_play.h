@@ -177,7 +177,6 @@ public:
     // ---- What is seen of a ball: presentation.cpp
     void runArmatureAnimation(int tag, int movement, float speed);
     void showScoreArm(int runs, int randomValue);
-    void setBallAnimation();
     void runNoBallAction();
     void setSceneForBatsman(Hand hand);
     void setSceneForBowler();
@@ -252,6 +251,8 @@ private:
     BowlerStruct& bowlerOfThisBall();
     std::shared_ptr<engine::Armature> groundArmature(int tag) const;
     void prepareDelivery(bool keepBallHidden);
+    // The delivery path of the ball and its shadow after the run-up; the release opens the batting input
+    // when the player bats, or signals a no-ball when he bowls.
     void startDeliveryPath(bool withRelease);
     void stadiumCameraFlash();
     void stadiumScoreFlash(bool six);

@@ -315,19 +315,28 @@ void GamePlay::replaceGameScene() {
     const BatsmanList& batsmen = rules.getUserBatsman();
     const BowlerList& bowlers = rules.getUserBowlers();
     for (std::size_t i = 0; i < batsmen.size() && i < kBattingPositions; ++i) {
+        if (!batsmen[i]) {
+            continue;
+        }
         const BatsmanStruct& batsman = *batsmen[i];
         session.upDateTeamData(
             PlayerRole::Batsman, batsman.playerNameId,
             batsman.hasBatted ? std::optional<MatchFigures>(MatchFigures{batsman.runs, 0}) : std::nullopt);
     }
     for (const auto& bowler : bowlers) {
+        if (!bowler) {
+            continue;
+        }
         session.upDateTeamData(PlayerRole::Bowler, bowler->playerNameId,
                                bowler->hasBowled
                                    ? std::optional<MatchFigures>(MatchFigures{bowler->runs, bowler->wickets})
                                    : std::nullopt);
     }
     const std::size_t bowlingTail = batsmen.size() > bowlers.size() ? batsmen.size() - bowlers.size() : 0;
-    for (std::size_t i = kBattingPositions; i < bowlingTail; ++i) {
+    for (std::size_t i = kBattingPositions; i < bowlingTail && i < batsmen.size(); ++i) {
+        if (!batsmen[i]) {
+            continue;
+        }
         session.upDateTeamData(PlayerRole::Bowler, batsmen[i]->playerNameId, std::nullopt);
     }
 

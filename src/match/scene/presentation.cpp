@@ -408,10 +408,6 @@ void GamePlay::prepareDelivery(bool keepBallHidden) {
     rules.setBALL_PACE(m_ball->getBallPace());
 }
 
-void GamePlay::setBallAnimation() {
-    startDeliveryPath(role() == Role::Batting);
-}
-
 void GamePlay::startDeliveryPath(bool withRelease) {
     if (!m_ball || !m_shadow) {
         return;
