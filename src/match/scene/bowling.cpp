@@ -344,7 +344,11 @@ void GamePlay::setBowlingBoundry() {
     m_field->removeChildByTag(kMarkerBoundaryTag);
     m_field->removeChildByTag(kWideBoundaryTag);
     engine::Vec2 pitch;
-    if (auto pitchImage = findTagged(*m_field, FieldLayer::kPitchTag)) {
+    engine::NodePtr pitchImage = findTagged(*m_field, FieldLayer::kPitchTag);
+    if (!pitchImage) {
+        pitchImage = m_field->findOrNull(widget_name::kPitch);
+    }
+    if (pitchImage) {
         pitch = pitchImage->position();
     }
     const engine::Vec2 at{0.95f * pitch.x, 0.75f * pitch.y};

@@ -40,6 +40,7 @@ BallCall GamePlay::ballCall() const {
 void GamePlay::endBollingSession() {
     unschedule(match_timer::kBallHitWatch);
     unschedule(match_timer::kBodyCollision);
+    unschedule(match_timer::kComputerBatsman);
     m_swipe.close();
     m_ballHit = false;
     if (m_pitchMarker) {
