@@ -19,13 +19,6 @@ namespace {
 constexpr engine::Color kAreaFill{128, 128, 128, 150};
 constexpr engine::Color kWideFill{204, 0, 0, 128};
 constexpr int kBoundaryZ = 8;
-constexpr float kServeBlinkSeconds = 0.5f;
-
-// Puts a node at a point of the world, whatever its parent.
-void placeAtWorld(engine::Node& node, engine::Vec2 world) {
-    const engine::Node* parent = node.parent();
-    node.setPosition(parent != nullptr ? parent->toNodeSpace(world) : world);
-}
 
 } // namespace
 
@@ -52,32 +45,7 @@ void GamePlay::CreateControlLayer() {
         bind("pauseBtn_" + std::to_string(i), kPauseTag);
     }
 
-    auto frame = m_controls->find("powerBarBoundry");
-    auto serve = m_controls->find("serveBtn");
-    m_timerKnobView = std::make_shared<engine::RadialProgress>("sprites/loading.png");
-    auto timerBack = std::make_shared<engine::Sprite>("sprites/menu.png");
-    timerBack->addChild(m_timerKnobView);
-    m_timerKnobView->setPosition(timerBack->size().center());
-    timerBack->setTag(kTimerKnobTag);
-    timerBack->setVisible(false);
-    if (serve->parent() != nullptr) {
-        serve->parent()->addChild(timerBack, frame->zOrder());
-        timerBack->setPosition(serve->position());
-    }
-
-    auto marker = m_controls->find("marker");
-    m_markerKnobView = std::make_shared<engine::RadialProgress>("sprites/marker_higlight.png");
-    auto markerBack = std::make_shared<engine::Sprite>("sprites/menu.png");
-    markerBack->addChild(m_markerKnobView);
-    m_markerKnobView->setPosition(markerBack->size().center());
-    markerBack->setTag(kMarkerKnobTag);
-    if (marker->parent() != nullptr) {
-        marker->parent()->addChild(markerBack, marker->zOrder() - 1);
-        markerBack->setPosition(marker->position());
-    }
-    // The progress of each knob is shown on the child, the frame is the sprite that moves and hides.
-    m_timerKnobView->setVisible(true);
-    m_markerKnobView->setVisible(true);
+    m_bowlingControls.attach(m_controls);
 
     for (auto [picture, tag] :
          {std::pair{"too_early.png", kTooEarlyTag}, std::pair{"too_late.png", kTooLateTag}}) {
@@ -86,18 +54,6 @@ void GamePlay::CreateControlLayer() {
         warning->setPosition(m_visible.origin +
                              engine::Vec2{-0.5f * m_visible.size.width, 0.5f * m_visible.size.height});
         m_controlLayer->addChild(warning, 15, tag);
-    }
-}
-
-void GamePlay::blinkServe(bool blinking) {
-    if (!m_controls) {
-        return;
-    }
-    auto glow = m_controls->find("serveBtnSfx");
-    glow->stopAction(match_action::kBlink);
-    glow->setVisible(blinking);
-    if (blinking) {
-        glow->runAction(engine::repeatForever(engine::blink(kServeBlinkSeconds, 1)), match_action::kBlink);
     }
 }
 
@@ -135,29 +91,9 @@ bool GamePlay::checkMarkerInsideLimiter(engine::Vec2 point) const {
 
 void GamePlay::resetBallProperties() {
     m_ballPower = 0;
-    m_pitchPoint = {0.6f * m_visible.size.width + m_visible.origin.x, 0.3f * m_visible.size.height};
     const bool left = GameEngine::Instance().getBatsmanHand() == Hand::Left;
-    const engine::Vec2 marker =
-        left ? engine::Vec2{mirrorX(m_pitchPoint.x, m_visible.size.width, m_visible.origin.x), m_pitchPoint.y}
-             : m_pitchPoint;
-    if (m_controls) {
-        auto markerWidget = m_controls->find<engine::Widget>("marker");
-        placeAtWorld(*markerWidget, marker);
-        markerWidget->setVisible(true);
-        markerWidget->setTouchable(true);
-        if (auto knob = findTagged(*m_controls, kMarkerKnobTag)) {
-            placeAtWorld(*knob, marker);
-            knob->setVisible(true);
-        }
-        m_controls->find("wait")->setVisible(false);
-        blinkServe(true);
-        for (const char* name : {"switch_btn", "serveBtn"}) {
-            if (auto widget = std::dynamic_pointer_cast<engine::Widget>(m_controls->findOrNull(name))) {
-                widget->setTouchable(true);
-            }
-        }
-    }
-    m_markerTakesTouches = true;
+    m_pitchPoint = m_bowlingControls.resetMarker(m_visible, left);
+    m_bowlingControls.arm();
     GameEngine& rules = GameEngine::Instance();
     rules.setIsBallServed(false);
     rules.SetBallAirTimeBeforeTip({}, {}, Pace::Slow, 0);
@@ -172,19 +108,7 @@ void GamePlay::startBollingSession() {
     resetBallProperties();
     m_markerKnob.reset();
     m_timerKnob.reset();
-    if (m_markerKnobView) {
-        m_markerKnobView->setPercent(0);
-        m_timerKnobView->setPercent(0);
-        if (auto knob = findTagged(*m_controls, kTimerKnobTag)) {
-            knob->setVisible(true);
-        }
-    }
     m_powerBar.setPercent(0);
-    if (m_controls) {
-        auto bar = m_controls->find<engine::LoadingBar>("powerBarFiller");
-        bar->setPercent(0);
-        bar->setVisible(true);
-    }
     if (m_inGameState == InGameState::Playing) {
         schedule(match_timer::kTimerBar, 0, [this] { updateTimerBar(engine::kUpdateSeconds); });
         schedule(match_timer::kPowerBar, 0, [this] { updatePowerBar(engine::kUpdateSeconds); });
@@ -202,16 +126,12 @@ void GamePlay::updatePowerBar(float /*seconds*/) {
         m_reloadPowerBar = false;
     }
     m_powerBar.step();
-    if (m_controls) {
-        m_controls->find<engine::LoadingBar>("powerBarFiller")->setPercent(m_powerBar.percent());
-    }
+    m_bowlingControls.showPower(m_powerBar.percent());
 }
 
 void GamePlay::updateTimerBar(float seconds) {
     const bool full = m_timerKnob.advance(seconds);
-    if (m_timerKnobView) {
-        m_timerKnobView->setPercent(std::min(m_timerKnob.percent(), 100.0f));
-    }
+    m_bowlingControls.showTimerKnob(m_timerKnob.percent());
     if (full) {
         servBall();
     }
@@ -219,9 +139,7 @@ void GamePlay::updateTimerBar(float seconds) {
 
 void GamePlay::updateMarkerTimer(float seconds) {
     const bool full = m_markerKnob.advance(seconds);
-    if (m_markerKnobView) {
-        m_markerKnobView->setPercent(std::min(m_markerKnob.percent(), 100.0f));
-    }
+    m_bowlingControls.showMarkerKnob(m_markerKnob.percent());
     if (full) {
         servBall();
     }
@@ -247,55 +165,17 @@ void GamePlay::tapHandler() {
 }
 
 void GamePlay::xtDoubleTapGesture(engine::Vec2 /*point*/) {
-    if (role() == Role::Bowling && m_markerTakesTouches) {
+    if (role() == Role::Bowling && m_bowlingControls.isArmed()) {
         stopMarkerTimer();
         servBall();
     }
-}
-
-void GamePlay::moveMarker(engine::Vec2 point) {
-    const engine::Vec2 candidate = [&] {
-        auto marker = m_controls->find("marker");
-        const engine::Vec2 at = marker->parent() != nullptr
-                                    ? marker->parent()->toWorldSpace(marker->position())
-                                    : marker->position();
-        return at + (point - m_dragPrevious);
-    }();
-    m_dragPrevious = point;
-    if (!checkMarkerInsideLimiter(candidate)) {
-        return;
-    }
-    placeAtWorld(*m_controls->find("marker"), candidate);
-    if (auto knob = findTagged(*m_controls, kMarkerKnobTag)) {
-        placeAtWorld(*knob, candidate);
-    }
-    const bool left = GameEngine::Instance().getBatsmanHand() == Hand::Left;
-    m_pitchPoint =
-        left ? engine::Vec2{mirrorX(candidate.x, m_visible.size.width, m_visible.origin.x), candidate.y}
-             : candidate;
 }
 
 void GamePlay::servBall() {
     if (m_schedulersState != SchedulersState::Armed) {
         return;
     }
-    m_markerTakesTouches = false;
-    if (m_controls) {
-        for (const char* name : {"switch_btn", "serveBtn", "marker"}) {
-            if (auto widget = std::dynamic_pointer_cast<engine::Widget>(m_controls->findOrNull(name))) {
-                widget->setTouchable(false);
-            }
-        }
-        m_controls->find("marker")->setVisible(false);
-        m_controls->find("wait")->setVisible(true);
-        if (auto knob = findTagged(*m_controls, kMarkerKnobTag)) {
-            knob->setVisible(false);
-        }
-        if (auto knob = findTagged(*m_controls, kTimerKnobTag)) {
-            knob->setVisible(false);
-        }
-    }
-    blinkServe(false);
+    m_bowlingControls.lock();
     stopLaunchTimers();
 
     BoardManager& board = BoardManager::Instance();
@@ -383,15 +263,12 @@ void GamePlay::onControllClicked(int tag) {
             break;
         }
         case kSwitchTag: {
-            if (!m_markerTakesTouches) {
+            if (!m_bowlingControls.isArmed()) {
                 break;
             }
             m_bowlerSide = 1 - m_bowlerSide;
             const bool right = GameEngine::Instance().getBatsmanHand() == Hand::Right;
-            if (auto button =
-                    std::dynamic_pointer_cast<engine::Widget>(m_controls->findOrNull("switch_btn"))) {
-                button->setBright(!((m_bowlerSide == 1 && right) || (m_bowlerSide == 0 && !right)));
-            }
+            m_bowlingControls.lightSwitch((m_bowlerSide == 1 && right) || (m_bowlerSide == 0 && !right));
             changeBowlerPos(m_bowlerSide);
             break;
         }

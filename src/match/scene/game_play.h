@@ -8,6 +8,7 @@
 #include "engine/ui.h"
 #include "match/play/ball_flight.h"
 #include "match/play/batting_input.h"
+#include "match/play/bowling_controls.h"
 #include "match/play/limit_area.h"
 #include "match/play/players.h"
 #include "match/play/power_bar.h"
@@ -52,8 +53,6 @@ public:
     static constexpr int kBallTrailTag = 22;
     static constexpr int kLightTrailTag = 21;
     static constexpr int kReplayTrailTag = 23;
-    static constexpr int kTimerKnobTag = 25;
-    static constexpr int kMarkerKnobTag = 26;
     static constexpr int kBatsmanTag = 27;
     static constexpr int kBowlerTag = 28;
     static constexpr int kUmpireTag = 29;
@@ -241,9 +240,7 @@ private:
     // bowling.cpp
     BowlerStruct& bowlerWhileAiming();
     LimitArea limitArea() const;
-    void moveMarker(engine::Vec2 point);
     void stopLaunchTimers();
-    void blinkServe(bool blink);
     // batting.cpp
     void registerStroke(Stroke stroke, ShotSide side);
     BatsmanStruct& striker();
@@ -326,8 +323,7 @@ private:
     bool m_reloadPowerBar = false;
     LaunchClock m_timerKnob{kTimerKnobRate};
     LaunchClock m_markerKnob{kMarkerKnobRate};
-    bool m_markerTakesTouches = false;
-    engine::Vec2 m_dragPrevious;
+    BowlingControls m_bowlingControls;
     engine::Vec2 m_lastTouch;
     int m_tapCount = 0;
 
@@ -356,8 +352,6 @@ private:
     std::shared_ptr<engine::MotionStreak> m_replayTrail;
     std::shared_ptr<engine::Sprite> m_pitchMarker;
     std::shared_ptr<engine::Label> m_tapNow;
-    std::shared_ptr<engine::RadialProgress> m_timerKnobView;
-    std::shared_ptr<engine::RadialProgress> m_markerKnobView;
     std::shared_ptr<engine::Sprite> m_ripple;
     std::shared_ptr<engine::Label> m_rippleLabel;
     std::optional<BatsmanFigure> m_batsman;

@@ -312,12 +312,8 @@ void GamePlay::setSceneForBowler() {
     if (m_bowler) {
         m_bowler->faceBatsman(rules.getBatsmanHand(), rules.getBowlerHand());
     }
-    if (m_controls) {
-        const bool right = rules.getBatsmanHand() == Hand::Right;
-        if (auto button = std::dynamic_pointer_cast<engine::Widget>(m_controls->findOrNull("switch_btn"))) {
-            button->setBright(!((m_bowlerSide == 1 && right) || (m_bowlerSide == 0 && !right)));
-        }
-    }
+    const bool right = rules.getBatsmanHand() == Hand::Right;
+    m_bowlingControls.lightSwitch((m_bowlerSide == 1 && right) || (m_bowlerSide == 0 && !right));
 }
 
 void GamePlay::setSceneForBatsman(Hand hand) {

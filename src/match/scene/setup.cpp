@@ -242,8 +242,6 @@ void GamePlay::changePlayMode(Role mode) {
             button->setTouchable(current);
         }
     }
-    auto serveGlow = m_controls->find("serveBtnSfx");
-    auto marker = m_controls->find<engine::Widget>("marker");
     auto powerFrame = m_controls->find<engine::Widget>("powerBarBoundry");
     auto powerBar = m_controls->find("powerBarFiller");
     auto serve = m_controls->find<engine::Widget>("serveBtn");
@@ -252,20 +250,10 @@ void GamePlay::changePlayMode(Role mode) {
         if (m_reaction) {
             m_reaction->setVisible(m_roomId >= 0 && m_roomId <= 2);
         }
-        serveGlow->stopAction(match_action::kBlink);
-        serveGlow->setVisible(false);
-        m_controls->find("wait")->setVisible(false);
+        m_bowlingControls.rest();
         if (auto batsman = groundArmature(kBatsmanTag)) {
             batsman->setVisible(true);
             batsman->setOpacity(155);
-        }
-        if (m_timerKnobView) {
-            m_timerKnobView->setVisible(false);
-            m_timerKnobView->setPercent(0);
-        }
-        if (m_markerKnobView) {
-            m_markerKnobView->setVisible(false);
-            m_markerKnobView->setPercent(0);
         }
         if (m_hud) {
             m_hud->setPlayerRoleImg(0);
@@ -279,17 +267,11 @@ void GamePlay::changePlayMode(Role mode) {
         if (m_reaction) {
             m_reaction->setVisible(false);
         }
-        blinkServe(true);
-        marker->setVisible(true);
-        marker->setTouchable(true);
-        m_markerTakesTouches = true;
+        m_bowlingControls.arm();
         powerFrame->setVisible(true);
         powerFrame->setTouchable(true);
         powerBar->setVisible(true);
         serve->setVisible(true);
-        if (m_timerKnobView) {
-            m_timerKnobView->setVisible(true);
-        }
         if (auto batsman = groundArmature(kBatsmanTag)) {
             batsman->setVisible(true);
             batsman->setOpacity(255);

@@ -14,14 +14,12 @@ bool GamePlay::onTouchBegan(const engine::Touch& touch) {
     const engine::Vec2 point = touch.location;
     m_lastTouch = point;
     if (role() == Role::Bowling) {
-        if (!m_markerTakesTouches) {
+        if (!m_bowlingControls.isArmed()) {
             return false;
         }
-        m_dragPrevious = point;
+        m_bowlingControls.beginDrag(point);
         m_markerKnob.reset();
-        if (m_markerKnobView) {
-            m_markerKnobView->setPercent(0);
-        }
+        m_bowlingControls.showMarkerKnob(0);
         stopMarkerTimer();
         return true;
     }
@@ -64,8 +62,10 @@ void GamePlay::onTouchMoved(const engine::Touch& touch) {
     const engine::Vec2 point = touch.location;
     m_lastTouch = point;
     if (role() == Role::Bowling) {
-        if (m_markerTakesTouches && m_controls) {
-            moveMarker(point);
+        if (m_bowlingControls.isArmed()) {
+            if (const auto pitch = m_bowlingControls.drag(point, limitArea(), m_visible)) {
+                m_pitchPoint = *pitch;
+            }
         }
         return;
     }
@@ -81,7 +81,7 @@ void GamePlay::onTouchMoved(const engine::Touch& touch) {
 void GamePlay::onTouchEnded(const engine::Touch& touch) {
     const engine::Vec2 point = touch.location;
     m_lastTouch = point;
-    if (role() == Role::Bowling && m_markerTakesTouches) {
+    if (role() == Role::Bowling && m_bowlingControls.isArmed()) {
         schedule(match_timer::kMarkerTimer, 0, [this] { updateMarkerTimer(engine::kUpdateSeconds); });
     }
     if (m_tapCount++ == 0) {
