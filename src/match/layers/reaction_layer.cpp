@@ -1,0 +1,75 @@
+#include "match/layers/reaction_layer.h"
+
+#include <array>
+#include <utility>
+
+#include "core/constants/asset_names.h"
+#include "core/util/visible_rect.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr char kPanel[] = "left_center";
+constexpr char kDivisionImage[] = "devision.png";
+// The bar is cut in five: the marks stand half a fifth and one and a half fifths from its centre.
+constexpr float kBarFifths = 5;
+
+constexpr std::array<std::pair<const char*, int>, 7> kPieces = {{
+    {widget_name::kReactionBackground, ReactionLayer::kBackground},
+    {widget_name::kReactionBar, ReactionLayer::kEndMark},
+    {"colorPanel", ReactionLayer::kResultMark},
+    {"outLine", ReactionLayer::kOutline},
+    {widget_name::kReactionTick, ReactionLayer::kTick},
+    {"runs", ReactionLayer::kResultLabel},
+    {"reactionBarSFX", ReactionLayer::kGlow},
+}};
+
+} // namespace
+
+std::shared_ptr<ReactionLayer> ReactionLayer::create() {
+    return make<ReactionLayer>();
+}
+
+bool ReactionLayer::init() {
+    setTag(kTag);
+    m_visibleSize = VisibleRect::size();
+    m_visibleOrigin = VisibleRect::origin();
+
+    m_layout = loadLayout(layout_file::kReaction);
+    m_layout->setPosition(m_layout->position() + m_visibleOrigin);
+    m_layout->setTag(kPanelTag);
+
+    // The scene finds the pieces by tag among the panel's own children.
+    m_panel = m_layout->find<Widget>(kPanel);
+    for (const auto& [name, tag] : kPieces) {
+        m_panel->child(name)->setTag(tag);
+    }
+    m_panel->child<Label>("runs")->setText("0");
+    m_panel->child("colorPanel")->setColor(kWhite);
+    m_panel->child("reactionBarSFX")->setOpacity(0);
+    addChild(m_layout);
+
+    // The view always fills the screen with no border, so the marks need no shift by the visible origin.
+    const auto bar = m_panel->child(widget_name::kReactionBar);
+    const float fifth = bar->size().height / kBarFifths;
+    for (int i = 0; i < 2; ++i) {
+        const float offset = (static_cast<float>(i) + 0.5f) * fifth;
+        for (const auto& [tag, sign] :
+             {std::pair{kInTimeTop + i, 1.0f}, std::pair{kInTimeBottom + i, -1.0f}}) {
+            const auto mark = make<Sprite>(kDivisionImage);
+            mark->setPosition(
+                {bar->position().x + mark->size().height / 2, bar->position().y + sign * offset});
+            mark->setVisible(false);
+            m_panel->addChild(mark, bar->zOrder() + 1, tag);
+        }
+    }
+    return true;
+}
+
+NodePtr ReactionLayer::piece(int tag) const {
+    if (auto found = m_panel->childByTag(tag)) {
+        return found;
+    }
+    return m_panel->child(std::to_string(tag));
+}
