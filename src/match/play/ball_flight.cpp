@@ -61,12 +61,14 @@ Action callIf(const std::function<void()>& function) {
 } // namespace
 
 Action BallFlight::ballPath(const FlightTimes& times, const DeliveryArc& arc, engine::Vec2 pitchPoint,
-                            Pace pace, const FlightEvents& events) {
+                            Pace pace, const FlightEvents& events, const RunUpStart& runUp) {
     const float t1 = times.toPitch;
     const float t2 = times.pitchToStumps;
     const float t3 = times.stumpsToKeeper;
     const float scale = releaseScale(pace);
     return engine::sequence({
+        engine::delay(runUp.seconds),
+        callIf(runUp.release),
         engine::scaleTo(0, scale),
         engine::fadeTo(0, 255),
         callIf(events.visible),
@@ -82,17 +84,15 @@ Action BallFlight::ballPath(const FlightTimes& times, const DeliveryArc& arc, en
     });
 }
 
-Action BallFlight::shadowPath(const FlightTimes& times, const DeliveryArc& arc, engine::Vec2 pitchPoint) {
+Action BallFlight::shadowPath(const FlightTimes& times, const DeliveryArc& arc, engine::Vec2 pitchPoint,
+                              float runUpSeconds) {
     const float t1 = times.toPitch;
     const float t2 = times.pitchToStumps;
     const float t3 = times.stumpsToKeeper;
     return engine::sequence({
+        engine::delay(runUpSeconds),
         engine::spawn({engine::moveTo(t1, pitchPoint), engine::scaleTo(t1, 0.5f), engine::fadeIn(t1)}),
         engine::spawn({engine::moveTo(t2 + t3, arc.end), engine::scaleTo(t2, 1.0f)}),
         engine::fadeOut(kFadeSeconds),
     });
-}
-
-Action BallFlight::afterRunUp(float runUpSeconds, const std::function<void()>& release, const Action& path) {
-    return engine::sequence({engine::delay(runUpSeconds), callIf(release), path});
 }

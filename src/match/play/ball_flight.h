@@ -45,15 +45,19 @@ struct FlightEvents {
     std::function<void()> end;    // the path is over and the ball was not hit
 };
 
+// A delivery runs as one flat sequence, from the start of the run-up: a nested sequence that ends a longer
+// one may be handed a progress a rounding short of its end, and its last step would never run.
+struct RunUpStart {
+    float seconds = 0;             // from the start of the run-up to the release
+    std::function<void()> release; // at the release, before the ball moves
+};
+
 class BallFlight {
 public:
     static constexpr float kFadeSeconds = 0.25f;
 
     static engine::Action ballPath(const FlightTimes& times, const DeliveryArc& arc, engine::Vec2 pitchPoint,
-                                   Pace pace, const FlightEvents& events);
+                                   Pace pace, const FlightEvents& events, const RunUpStart& runUp = {});
     static engine::Action shadowPath(const FlightTimes& times, const DeliveryArc& arc,
-                                     engine::Vec2 pitchPoint);
-    // The run-up's wait in front of a path, with the release in between.
-    static engine::Action afterRunUp(float runUpSeconds, const std::function<void()>& release,
-                                     const engine::Action& path);
+                                     engine::Vec2 pitchPoint, float runUpSeconds = 0);
 };

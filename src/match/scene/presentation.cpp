@@ -449,13 +449,14 @@ void GamePlay::startDeliveryPath(bool withRelease) {
     m_shadow->setOpacity(withRelease ? 255 : 10);
     m_shadow->setVisible(true);
 
-    const engine::Action path =
-        BallFlight::ballPath(times, arc, inputs.pitchPoint, m_ball->getBallPace(), events);
-    const std::function<void()> release = withRelease ? std::function<void()>([this] { manageBallingTime(); })
-                                                      : std::function<void()>([this] { runNoBallAction(); });
-    m_ball->runAction(BallFlight::afterRunUp(m_bowlerDelay, release, path), match_action::kBallPath);
-    m_shadow->runAction(engine::sequence({engine::delay(m_bowlerDelay),
-                                          BallFlight::shadowPath(times, arc, inputs.pitchPoint)}),
+    RunUpStart runUp;
+    runUp.seconds = m_bowlerDelay;
+    runUp.release = withRelease ? std::function<void()>([this] { manageBallingTime(); })
+                                : std::function<void()>([this] { runNoBallAction(); });
+    m_ball->runAction(
+        BallFlight::ballPath(times, arc, inputs.pitchPoint, m_ball->getBallPace(), events, runUp),
+        match_action::kBallPath);
+    m_shadow->runAction(BallFlight::shadowPath(times, arc, inputs.pitchPoint, m_bowlerDelay),
                         match_action::kShadowPath);
 }
 

@@ -360,9 +360,9 @@ void GamePlay::addExternalConnectionPopups() {
             overlay.addConnectionNode("Reconnecting...", ConnectionType::Reconnecting);
         }
     }
-    Tournament& tournament = Tournament::sharedInstance();
-    if (isTournament() && isComputerMatch() && tournament.getIsTimeOutInConnectingScreen()) {
-        tournament.setIsTimeOutInConnectingScreen(false);
+    if (isTournament() && isComputerMatch() &&
+        Tournament::sharedInstance().getIsTimeOutInConnectingScreen()) {
+        Tournament::sharedInstance().setIsTimeOutInConnectingScreen(false);
         overlay.addConnectionNode("Connection TimeOut", ConnectionType::TimedOut);
         overlay.removeConnectionNode(ConnectionRemoval::RoomGone);
     }
