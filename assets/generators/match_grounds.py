@@ -279,6 +279,9 @@ def _stadium(style):
     # Stairways through the lower tier.
     for x in range(80, WIDTH, 160):
         shapes.append(rect(x - 6, LOWER_TIER[0], 12, LOWER_TIER[1] - LOWER_TIER[0], "#c3ccd9", **ink(1.5)))
+    # The sight screen behind the bowler, dark under lights and pale by day.
+    screen = "#1b2233" if lit and style["sky"][0].startswith("#0d") else "#f2f6fb"
+    shapes.append(rect(250, LOWER_TIER[0] + 20, 140, LOWER_TIER[1] - LOWER_TIER[0] - 18, screen, 4, **ink(3)))
     shapes.append(_roof(style, STAND_SVG_TOP))
     shapes.append(_boards(style, BOARD_ROWS[0], BOARD_ROWS[1] - BOARD_ROWS[0]))
     return document(WIDTH, STAND_HEIGHT, *shapes)
@@ -288,13 +291,17 @@ def _stadium(style):
 
 
 def _picker(number):
-    """What the shop shows over a ground; hidden during a match."""
+    """What the shop's stadium room shows over a ground, at half size; hidden during a match."""
     return [
-        {"name": "name_panel", "style": "plate", "size": [380, 84], "at": [320, 800],
-         "children": [{"name": "name", "style": "heading", "text": NAMES[number], "mid": [0, 2], "fit": 340}]},
-        {"name": "buy_byn", "style": "button-green", "size": [240, 84], "at": [320, 120],
-         "children": [{"name": "text", "style": "heading", "text": "Select", "mid": [0, 2]}]},
-        {"name": "select_stadium", "image": "ui/icon/check.png", "size": [64, 64], "at": [560, 800]},
+        {"name": "name_panel", "style": "plate", "size": [440, 150], "at": [290, 780], "children": [
+            {"name": "name", "style": "heading", "fontSize": 44, "text": NAMES[number], "mid": [0, 26], "fit": 400},
+            {"name": "stadium_no", "style": "heading", "fontSize": 40, "color": "gold", "text": "", "mid": [0, -32],
+             "fit": 400},
+        ]},
+        {"name": "buy_byn", "style": "button-green", "size": [330, 130], "at": [320, 140],
+         "children": [{"name": "text", "style": "heading", "fontSize": 44, "text": "Apply", "mid": [0, 4],
+                       "fit": 290}]},
+        {"name": "select_stadium", "image": "ui/icon/check.png", "size": [110, 110], "at": [575, 780]},
     ]
 
 

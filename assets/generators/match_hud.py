@@ -10,8 +10,9 @@ THEME_PLATES = ["plate", "plate-blue", "plate-purple", "plate-green"]
 THEME_BUTTONS = ["button-blue", "button-navy", "button-purple", "button-green"]
 CARD_PLATES = ["plate", "plate-blue", "plate-purple", "plate-green"]
 
-PANEL = (310, 120)
+PANEL = (214, 112)
 ROW = (300, 46)
+OVER_PANEL = (344, 76)
 BAR_HEIGHT = 240
 
 
@@ -61,18 +62,18 @@ def _row(number, mirrored):
         "name": f"batsman_{number}", "size": [width, height], "at": [0, -height * number - 6 * (number - 1)],
         "children": [
             {"style": "card", "size": [width, height], "mid": [0, 0]},
-            {"name": "img", "image": "ui/icon/person.png", "size": [38, 38], "at": [flip(26), height / 2]},
-            {"name": "tshirt_img", "image": "ui/icon/shirt.png", "size": [30, 30], "at": [flip(64), height / 2]},
-            {"name": "name", "style": "small", "text": "", "align": align, "at": [flip(86), height / 2], "fit": 130},
-            _stars([flip(148), height / 2], 22),
-            {"name": "striker", "image": "ui/icon/bat.png", "size": [30, 30], "at": [flip(230), height / 2],
+            {"name": "img", "image": "ui/icon/person.png", "size": [38, 38], "at": [flip(24), height / 2]},
+            {"name": "tshirt_img", "image": "ui/icon/shirt.png", "size": [30, 30], "at": [flip(58), height / 2]},
+            {"name": "name", "style": "small", "text": "", "align": align, "at": [flip(80), height / 2], "fit": 120},
+            _stars([flip(140), height / 2], 22),
+            {"name": "striker", "image": "ui/icon/bat.png", "size": [30, 30], "at": [flip(213), height / 2],
              "visible": False},
-            {"name": "label", "style": "small", "text": "", "color": "gold", "at": [flip(272), height / 2]},
+            {"name": "label", "style": "small", "text": "", "color": "gold", "at": [flip(264), height / 2]},
         ],
     }
 
 
-def _profile(mirrored):
+def _profile(mirrored, edge):
     """The card that opens below a name: the side's record, and for the opponent the buddy button."""
     width = 300
     x = (lambda v: width - v) if mirrored else (lambda v: v)
@@ -97,47 +98,49 @@ def _profile(mirrored):
         if not entry.get("name"):
             entry.pop("name", None)
     return {
-        "name": "profilepanel", "at": [5, -(262 if mirrored else 188) - 104], "size": [width, 0],
+        "name": "profilepanel", "at": [edge, -(262 if mirrored else 188) - 104], "size": [width, 0],
         "children": [
             {"name": "Panel_15", "size": [width, 250 if mirrored else 176], "anchor": [0, 0], "at": [0, 0],
              "children": card},
-            {"name": "player_img", "image": "ui/glow.png", "size": [120, 120], "opacity": 90,
-             "at": [x(60), 140], "visible": False},
-            {"name": "lodingimg", "image": "ui/icon/spinner.png", "size": [64, 64], "at": [x(width / 2), 120],
+            {"name": "player_img", "size": [0, 0], "at": [x(60), 140], "visible": False},
+            {"name": "lodingimg", "image": "ui/icon/spinner.png", "size": [64, 64], "at": [width / 2, 190 if mirrored else 120],
              "visible": False},
         ],
     }
 
 
 def _side(theme, opponent):
-    """The player's panel at the top left, or the opponent's at the top right."""
+    """The player's panel at the top left, or the opponent's at the top right. Both fit side by side on the
+    narrowest phone, whose visible width is 443."""
     width, height = PANEL
     x = (lambda v: width - v) if opponent else (lambda v: v)
     align = "right" if opponent else "left"
     picture, names = ("opponentpic", "oppimg") if opponent else ("playerpic", "playerimg")
-    holder, _ = _holder(names, None, 84)
+    holder, _ = _holder(names, None, 60)
+    # The rows, cards and lists below are wider than the panel, and hang from its outer edge.
+    inner = (lambda v, w: width - v - w) if opponent else (lambda v, w: v)
     return {
         "name": "topRight" if opponent else "topLeft",
         "size": [width, height], "anchor": [1, 1] if opponent else [0, 1], "at": [640 if opponent else 0, 960],
         "children": [
-            {"name": "name_popup", "style": THEME_PLATES[theme], "size": [width - 10, height - 10],
-             "mid": [0, 0], "touch": True, "sink": False},
-            {"image": "ui/icon/person.png", "size": [70, 70], "at": [x(56), 62], "opacity": 160},
-            {"name": picture, "size": [84, 84], "anchor": [0.5, 0.5], "at": [x(56), 62], "children": holder},
-            {"name": "flag_img", "size": [40, 28], "anchor": [0.5, 0.5], "at": [x(90), 24]},
-            {"name": "opponentnamelabel" if opponent else "playernamelabel", "style": "text", "text": "",
-             "align": align, "at": [x(110), 88], "fit": 140},
-            {"name": "opponentscorelabel" if opponent else "playerscorelabel", "style": "label", "fontSize": 46,
-             "color": "gold", "text": "0/0", "align": align, "at": [x(110), 44]},
-            {"name": "overlabel", "style": "text", "color": "sky", "text": "0.0", "align": "right" if not opponent
-             else "left", "at": [x(292), 40]},
-            {"name": "batsman", "image": "ui/icon/bat.png", "size": [40, 40], "at": [x(276), 88]},
-            {"name": "bowler", "image": "ui/icon/ball.png", "size": [40, 40], "at": [x(276), 88],
-             "visible": False},
-            {"name": "info", "at": [5, 0], "visible": False, "children": [_row(1, opponent), _row(2, opponent)]},
-            {"name": "ListView", "type": "list", "size": [250, 170], "at": [x(130) - 125, -290],
-             "direction": "vertical", "spacing": 6, "bounce": False},
-            _profile(opponent),
+            {"name": "name_popup", "style": THEME_PLATES[theme], "size": [width - 6, height - 6],
+             "mid": [0, 0], "touch": True, "sink": True},
+            {"image": "ui/icon/person.png", "size": [50, 50], "at": [x(40), 58], "opacity": 160},
+            {"name": picture, "size": [60, 60], "anchor": [0.5, 0.5], "at": [x(40), 58], "children": holder},
+            {"name": "flag_img", "size": [32, 22], "anchor": [0.5, 0.5], "at": [x(62), 20]},
+            {"name": "batsman", "image": "ui/icon/bat.png", "size": [30, 30], "at": [x(18), 20]},
+            {"name": "bowler", "image": "ui/icon/ball.png", "size": [30, 30], "at": [x(18), 20], "visible": False},
+            {"name": "opponentnamelabel" if opponent else "playernamelabel", "style": "label", "fontSize": 24,
+             "text": "", "align": align, "at": [x(76), 84], "fit": 130},
+            {"name": "opponentscorelabel" if opponent else "playerscorelabel", "style": "label", "fontSize": 40,
+             "color": "gold", "text": "0/0", "align": align, "at": [x(76), 40], "fit": 84},
+            {"name": "overlabel", "style": "label", "fontSize": 24, "color": "sky", "text": "0.0",
+             "align": "left" if opponent else "right", "at": [x(206), 38]},
+            {"name": "info", "at": [inner(4, ROW[0]), 0], "visible": False,
+             "children": [_row(1, opponent), _row(2, opponent)]},
+            {"name": "ListView", "type": "list", "size": [250, 136], "at": [inner(4, 250), -234],
+             "direction": "vertical", "spacing": 6, "bounce": False, "touch": False},
+            _profile(opponent, inner(4, 300)),
         ],
     }
 
@@ -146,18 +149,19 @@ def _over_panel():
     slots = []
     for ball in range(1, 7):
         slots.append({
-            "name": str(ball), "size": [56, 56], "anchor": [0.5, 0.5], "at": [40 + 60 * (ball - 1), 40],
+            "name": str(ball), "size": [50, 50], "anchor": [0.5, 0.5], "at": [37 + 54 * (ball - 1), 38],
             "children": [
-                {"image": f"{HUD}/ball_slot.png", "mid": [0, 0]},
-                {"name": "img", "image": f"{HUD}/ball_done.png", "mid": [0, 0], "visible": False},
+                {"image": f"{HUD}/ball_slot.png", "size": [50, 50], "mid": [0, 0]},
+                {"name": "img", "image": f"{HUD}/ball_done.png", "size": [50, 50], "mid": [0, 0], "visible": False},
                 {"name": "runlabel", "style": "label", "fontSize": 28, "text": "", "mid": [0, 1],
                  "visible": False},
-                {"name": "runlabel_0", "style": "small", "color": "gold", "text": "", "mid": [0, 34],
+                {"name": "runlabel_0", "style": "small", "color": "gold", "text": "", "mid": [0, 30],
                  "visible": False},
             ],
         })
-    return {"name": "center_bottom", "size": [400, 96], "anchor": [0.5, 0], "at": [320, 0], "children": [
-        {"name": "overpanel", "style": "well", "size": [380, 80], "anchor": [0, 0], "at": [10, 6],
+    return {"name": "center_bottom", "size": [OVER_PANEL[0], OVER_PANEL[1] + 16], "anchor": [0.5, 0], "at": [320, 0],
+            "children": [
+        {"name": "overpanel", "style": "well", "size": list(OVER_PANEL), "anchor": [0, 0], "at": [0, 8],
          "children": slots},
     ]}
 

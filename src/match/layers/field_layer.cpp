@@ -4,6 +4,7 @@
 
 #include "core/color_changer.h"
 #include "core/constants/asset_names.h"
+#include "engine/files.h"
 #include "match/rules/game_engine.h"
 
 using namespace engine;
@@ -15,6 +16,8 @@ constexpr float kStumpsX = 0.5f;
 constexpr float kStumpsY = 0.57f;
 // The non-striker stands beside them, a little up the picture.
 constexpr float kNonStrikerRise = 0.22f;
+
+constexpr int kFallbackGround = 0;
 
 // Widgets of the ground layouts that belong to the shop's stadium picker.
 constexpr const char* kPickerWidgets[] = {"name_panel", "buy_byn", "select_stadium"};
@@ -28,7 +31,11 @@ std::shared_ptr<FieldLayer> FieldLayer::create() {
 bool FieldLayer::init() {
     setTag(kTag);
     m_windowSize = director::windowSize();
-    const int number = GameEngine::Instance().getStadium();
+    // The number may have come from the other player: one without a ground of its own plays on the first.
+    int number = GameEngine::Instance().getStadium();
+    if (!files::exists(layout_file::ground(number))) {
+        number = kFallbackGround;
+    }
     m_layout = loadLayout(layout_file::ground(number));
     for (const char* name : kPickerWidgets) {
         if (auto widget = m_layout->findOrNull(name)) {

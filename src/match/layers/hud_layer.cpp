@@ -22,6 +22,7 @@ using namespace engine;
 namespace {
 
 constexpr std::size_t kNameLength = 10;
+constexpr int kThemes = 4;
 constexpr float kPopScale = 1.3f;
 constexpr float kPopSeconds = 0.25f;
 constexpr int kPopAction = 301;
@@ -69,7 +70,10 @@ bool GameHUDLayer::init() {
     GameSession& session = GameSession::sharedInstance();
     m_touchGroup = make<WidgetLayer>();
     addChild(m_touchGroup);
-    m_layout = loadLayout(fmt::format("BattingScreen_{}{}", session.getCurrentUID(), ".ExportJson"));
+    // Four themes; any other number wears the first.
+    const int theme = session.getCurrentUID();
+    m_layout = loadLayout(
+        fmt::format("BattingScreen_{}{}", theme >= 0 && theme < kThemes ? theme : 0, ".ExportJson"));
     m_touchGroup->addChild(m_layout);
 
     m_playerPanel = m_layout->child<Widget>("topLeft");
@@ -79,6 +83,10 @@ bool GameHUDLayer::init() {
     m_batsmanCard = m_layout->child<Widget>("bottom_right");
     m_bowlerCard = m_layout->child<Widget>("center_left");
     m_overPanel = m_layout->child("center_bottom")->find<Widget>("overpanel");
+    // The chat lists only show; a swipe that starts on one still reaches the batsman.
+    for (const auto& panel : {m_playerPanel, m_opponentPanel}) {
+        panel->find<Widget>("ListView")->setTouchable(false);
+    }
     // The player's panel is drawn over the rest, since its profile card opens downwards across the ground.
     m_playerPanel->setZOrder(m_playerPanel->zOrder() + 10);
 
@@ -119,7 +127,9 @@ void GameHUDLayer::loadPlayerPanel() {
     const User& player = UserProfile::sharedInstance().user;
     bindButton(
         *m_playerPanel, "name_popup", [this] { onNamePopup(Panel::Player); }, ButtonSound::Silent);
-    m_playerPanel->find<Label>("playernamelabel")->setText(UtilHelper::utf8Prefix(player.name, kNameLength));
+    const auto name = m_playerPanel->find<Label>("playernamelabel");
+    name->setShowsPictures(false);
+    name->setText(UtilHelper::utf8Prefix(player.name, kNameLength));
     if (!player.getPhotoPath().empty()) {
         showPicture(*m_playerPanel->find("playerpic")->find("playerimg"), player.getPhotoPath());
     }
@@ -141,12 +151,15 @@ void GameHUDLayer::loadOpponentPanel() {
 void GameHUDLayer::alignPanels() {
     pin(*m_playerPanel, VisibleRect::leftTop());
     pin(*m_opponentPanel, VisibleRect::rightTop());
-    pin(*m_chatPanel, VisibleRect::leftBottom());
+    // On a narrow phone the balls of the over leave no room beside them: the chat button stands above.
+    const auto overs = m_layout->child("center_bottom");
+    const bool narrow = (VisibleRect::width() - overs->size().width) / 2 < m_chatPanel->size().width;
+    pin(*m_chatPanel, VisibleRect::leftBottom() + Vec2{0, narrow ? overs->size().height : 0});
     pin(*m_batsmanCard, VisibleRect::rightBottom());
     m_batsmanCard->setVisible(false);
     pin(*m_bowlerCard, VisibleRect::right());
     m_bowlerCard->setVisible(false);
-    pin(*m_layout->child("center_bottom"), VisibleRect::bottom());
+    pin(*overs, VisibleRect::bottom());
     bindButton(
         m_chatButton, [this] { onChatButton(); }, ButtonSound::Silent);
 

@@ -79,7 +79,9 @@ void GameHUDLayer::switchStrikerUI(const BatsmanStruct& striker, const BatsmanSt
         const auto shown = rowOf(*info, row);
         setRowPicture(*shown, "img", image_file::batsmanPortrait(batsman.image));
         setRowPicture(*shown, "tshirt_img", image_file::shirt(batsman.costume));
-        shown->find<Label>("name")->setText(UtilHelper::utf8Prefix(batsman.name, kBatsmanNameLength));
+        const auto name = shown->find<Label>("name");
+        name->setShowsPictures(false);
+        name->setText(UtilHelper::utf8Prefix(batsman.name, kBatsmanNameLength));
         const auto starPanel = shown->find("starpanel");
         if (row == strikerRow) {
             shown->find("striker")->setVisible(true);
@@ -123,6 +125,7 @@ void GameHUDLayer::switchBowlerUI(const BowlerStruct& bowler, const BowlerStruct
         setRowPicture(*shown, "img", image_file::bowlerPortrait(shownBowler.image));
         setRowPicture(*shown, "tshirt_img", image_file::shirt(shownBowler.costume));
         const auto name = shown->find<Label>("name");
+        name->setShowsPictures(false);
         name->setText(UtilHelper::utf8Prefix(shownBowler.name, kBowlerNameLength));
         const auto starPanel = shown->find("starpanel");
         if (row == 2) {

@@ -42,6 +42,8 @@ bool InGamePopup::init() {
     m_shirt = m_panel->find<Widget>("tshirt_img");
     m_stars = m_panel->find<Widget>("starpanel");
     m_name = m_panel->find<Label>("type");
+    // Names are shown as they were typed, without the signs that stand for pictures.
+    m_name->setShowsPictures(false);
     m_batsmanMark = m_panel->find<Widget>("img_batsman");
     m_bowlerMark = m_panel->find<Widget>("img_bowler");
     m_batsmanMark->setVisible(false);

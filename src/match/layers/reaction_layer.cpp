@@ -66,10 +66,3 @@ bool ReactionLayer::init() {
     }
     return true;
 }
-
-NodePtr ReactionLayer::piece(int tag) const {
-    if (auto found = m_panel->childByTag(tag)) {
-        return found;
-    }
-    return m_panel->child(std::to_string(tag));
-}

@@ -30,8 +30,6 @@ public:
     const engine::WidgetPtr& layout() const { return m_layout; }
     // The bar's panel, which holds every tagged piece.
     const engine::WidgetPtr& panel() const { return m_panel; }
-    // A tagged piece of the panel; a blank node, reported, for an unknown tag.
-    engine::NodePtr piece(int tag) const;
 
 private:
     engine::Size m_visibleSize;

@@ -50,6 +50,7 @@ TEST_F(GroundTest, EveryGroundLoadsWithItsNamedPartsWhereTheRulesExpectThem) {
             EXPECT_FALSE(widget->isVisible()) << picker;
         }
         EXPECT_NE(field->layout()->find("buy_byn")->findOrNull("text"), nullptr);
+        EXPECT_NE(field->layout()->find("name_panel")->findOrNull("stadium_no"), nullptr);
 
         EXPECT_EQ(field->pitch()->position(), Vec2(320, 272));
         EXPECT_EQ(GameEngine::Instance().getStadiumBottom_Mid(), Vec2(320, 960));
@@ -81,14 +82,25 @@ TEST_F(GroundTest, OnlyTheWindowsThatExistAreCollectedAndAStadiumMayHaveNone) {
         {{"name": "ground"}}, {{"name": "pitch", "at": [320, 272]}},
         {{"name": "stadium", "at": [320, 960], "size": [640, 230], "children": [{1}]}}]}}]}})";
     write("Layers/GamePlay/groundLayer90.json",
-          fmt::format(stadium, 90, R"({"name": "window1"}, {"name": "roof"}, {"name": "window3"})"));
-    write("Layers/GamePlay/groundLayer91.json", fmt::format(stadium, 91, R"({"name": "roof"})"));
-    write("Layers/GamePlay/groundLayer92.json", fmt::format(stadium, 92, ""));
+          fmt::format(fmt::runtime(stadium), 90,
+                      R"({"name": "window1"}, {"name": "roof"}, {"name": "window3"})"));
+    write("Layers/GamePlay/groundLayer91.json",
+          fmt::format(fmt::runtime(stadium), 91, R"({"name": "roof"})"));
+    write("Layers/GamePlay/groundLayer92.json", fmt::format(fmt::runtime(stadium), 92, ""));
 
     EXPECT_THAT(names(ground(90)->getStadiumWindow()), ElementsAre("window1", "window3"));
     EXPECT_THAT(ground(91)->getStadiumWindow(), IsEmpty());
     EXPECT_THAT(ground(92)->getStadiumWindow(), IsEmpty());
     // The picker is not part of these grounds; looking for it is no fault.
+    EXPECT_THAT(takeProblems(), IsEmpty());
+}
+
+TEST_F(GroundTest, AStadiumNumberWithoutAGroundPlaysOnTheFirst) {
+    for (const int number : {-1, 20, 1000}) {
+        const auto field = ground(number);
+        EXPECT_NE(field->layout()->findOrNull("ground0"), nullptr) << number;
+        EXPECT_FALSE(field->getStadiumWindow().empty()) << number;
+    }
     EXPECT_THAT(takeProblems(), IsEmpty());
 }
 

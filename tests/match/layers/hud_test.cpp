@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
 #include "layers_fixture.h"
@@ -12,13 +14,14 @@ namespace {
 
 class HudTest : public layers_test::LayersTest {
 protected:
-    HudTest() {
+    explicit HudTest(Size window = {640, 960}) : LayersTest(window) {
         GameSession& session = GameSession::sharedInstance();
         session.gameMode = GameMode::RandomPlayer;
         session.sceneState = SceneState::Match;
         session.opponentKind = OpponentKind::Computer;
         session.opponent.name = "Mitchell";
         session.buddies.clear();
+        session.setCurrentUID(0);
         UserProfile::sharedInstance().user.name = "Alexandrina Long";
     }
 
@@ -81,6 +84,16 @@ TEST_F(HudTest, ScoresAndOversShowOnTheirSideAndReachTheSession) {
     EXPECT_FALSE(left.find("batsman")->isVisible());
     overlay->setPlayerRoleImg(5);
     EXPECT_TRUE(left.find("bowler")->isVisible());
+    EXPECT_THAT(takeProblems(), IsEmpty());
+}
+
+TEST_F(HudTest, EachThemeHasItsOverlayAndAnUnknownOneWearsTheFirst) {
+    for (const int theme : {0, 1, 2, 3, 9}) {
+        GameSession::sharedInstance().setCurrentUID(theme);
+        const auto overlay = hud();
+        EXPECT_NE(overlay->layout()->childOrNull("topLeft"), nullptr) << theme;
+        overlay->removeFromParent();
+    }
     EXPECT_THAT(takeProblems(), IsEmpty());
 }
 
@@ -265,5 +278,73 @@ TEST_F(HudTest, TheComputerCannotBeAddedAsABuddyButALivePlayerCan) {
     ASSERT_EQ(session.buddies.size(), 1u);
     EXPECT_EQ(session.buddies[0].userId, "live-7");
 }
+
+// Stands for the match scene's own touch handling, which comes after the overlay's widgets.
+class SwipeCatcher : public Layer {
+public:
+    bool onTouchBegan(const Touch& touch) override {
+        began.push_back(touch.location);
+        return true;
+    }
+    std::vector<Vec2> began;
+};
+
+TEST_F(HudTest, TouchesOutsideItsButtonsReachTheMatch) {
+    const auto overlay = hud();
+    overlay->addElementToChatList(1, "Good shot!");
+    const auto catcher = make<SwipeCatcher>();
+    scene->addChild(catcher);
+    catcher->enableTouch(10);
+    advance(kUpdateSeconds);
+    const Vec2 points[] = {
+        overlay->layout()->find("topLeft")->find("ListView")->worldBox().center(),
+        overlay->layout()->find("topRight")->find("ListView")->worldBox().center(),
+        {320, 300},
+    };
+    for (const Vec2 point : points) {
+        runtime->touchBegan(point);
+        runtime->touchEnded(point);
+    }
+    EXPECT_EQ(catcher->began.size(), 3u);
+    // The chat button is the overlay's own.
+    const Vec2 chat = overlay->layout()->find("chat_btn")->worldBox().center();
+    runtime->touchBegan(chat);
+    runtime->touchEnded(chat);
+    EXPECT_EQ(catcher->began.size(), 3u);
+}
+
+// The longest phone shows the least of the design's width.
+class PhoneHudTest : public HudTest, public testing::WithParamInterface<Size> {
+protected:
+    PhoneHudTest() : HudTest(GetParam()) {}
+
+    static bool overlap(const Node& first, const Node& second) {
+        const Rect a = first.worldBox();
+        const Rect b = second.worldBox();
+        return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+    }
+};
+
+TEST_P(PhoneHudTest, NothingOverlapsAndEverythingIsOnScreen) {
+    const auto overlay = hud();
+    const Node& root = *overlay->layout();
+    const Rect visible = director::visibleRect();
+    EXPECT_FALSE(overlap(*root.child("topLeft/name_popup"), *root.child("topRight/name_popup")));
+    EXPECT_FALSE(overlap(*root.child("buttom_left/chat_btn"), *root.child("center_bottom/overpanel")));
+    for (const char* name :
+         {"topLeft/name_popup", "topRight/name_popup", "buttom_left/chat_btn", "center_bottom/overpanel"}) {
+        const Rect box = root.child(name)->worldBox();
+        EXPECT_GE(box.minX(), visible.minX() - 0.5f) << name;
+        EXPECT_LE(box.maxX(), visible.maxX() + 0.5f) << name;
+        EXPECT_GE(box.minY(), visible.minY() - 0.5f) << name;
+        EXPECT_LE(box.maxY(), visible.maxY() + 0.5f) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PhoneHudTest,
+                         testing::Values(Size{640, 960}, Size{720, 1560}, Size{1080, 1920}),
+                         [](const testing::TestParamInfo<Size>& shape) {
+                             return fmt::format("{}x{}", shape.param.width, shape.param.height);
+                         });
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/application.h"
 #include "engine/clock.h"
@@ -27,7 +28,8 @@ inline std::string packFolder() {
 
 class LayersTest : public testing::Test {
 protected:
-    LayersTest() {
+    // The window's shape decides how much of the design is visible.
+    explicit LayersTest(engine::Size window = {640, 960}) {
         engine::clock::freezeAt(kStart);
         std::string pattern = testing::TempDir() + "match-layers-XXXXXX";
         folder = mkdtemp(pattern.data());
@@ -35,9 +37,11 @@ protected:
         options.assetRoot = packFolder();
         options.writableFolder = folder + "/user";
         options.headless = true;
+        options.windowSize = window;
         runtime = std::make_unique<engine::Runtime>(options);
         engine::files::setAssetRoot(packFolder() + "/");
         installSearchPaths();
+        engine::director::setDesignResolution({640, 960});
         scene = engine::make<engine::Scene>();
         engine::director::replaceScene(scene);
         advance(engine::kUpdateSeconds);
@@ -63,6 +67,16 @@ protected:
     }
 
     void advance(float seconds) { runtime->advance(seconds); }
+
+    // What has been reported, less the pictures that other parts of the pack provide: the filled star of a
+    // rating and the flags.
+    static std::vector<std::string> takeProblems() {
+        std::vector<std::string> problems = engine::takeProblems();
+        std::erase_if(problems, [](const std::string& line) {
+            return line == "missing picture: star.png" || line.starts_with("missing picture: flags/");
+        });
+        return problems;
+    }
 
     std::string folder;
     std::unique_ptr<engine::Runtime> runtime;

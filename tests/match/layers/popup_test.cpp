@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/session/game_session.h"
 #include "core/util/visible_rect.h"
 #include "layers_fixture.h"
