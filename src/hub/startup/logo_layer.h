@@ -4,9 +4,26 @@
 #include <memory>
 
 #include "core/ui/cricket_layer.h"
+#include "engine/ui.h"
 
 class LogoLayer : public CricketLayer {
 public:
+    static constexpr float kPartnerSeconds = 2;
+    static constexpr float kLogoSeconds = 0.1f;
+    static constexpr float kFadeSeconds = 0.1f;
+
     static std::shared_ptr<engine::Scene> scene();
     static std::shared_ptr<LogoLayer> create();
+    ~LogoLayer() override;
+    bool init() override;
+
+private:
+    void Loading();
+    void initUILayer();
+    void showPublisherSplash();
+    void delayEnded();
+
+    std::shared_ptr<engine::WidgetLayer> m_ui;
+    engine::WidgetPtr m_layout;
+    std::shared_ptr<engine::Sprite> m_partner;
 };

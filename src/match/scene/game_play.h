@@ -70,6 +70,8 @@ public:
     static constexpr int kPauseTag = 14;
     static constexpr int kSwitchTag = 15;
 
+    // Made and initialised. Team selection instead allocates the scene, builds it over several frames and
+    // initialises it last, at the hand-over.
     static std::shared_ptr<GamePlay> create();
     static std::shared_ptr<engine::Scene> scene();
 

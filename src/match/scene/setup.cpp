@@ -65,16 +65,19 @@ std::shared_ptr<engine::Scene> GamePlay::scene() {
     return scene;
 }
 
-GamePlay::GamePlay() = default;
+// Team selection builds the scene before it initialises it, so the geometry is known from the start.
+GamePlay::GamePlay() {
+    m_visible = {VisibleRect::origin(), VisibleRect::size()};
+    m_diagonal = std::hypot(m_visible.size.width, m_visible.size.height);
+    m_windowHeight = engine::director::windowSize().height;
+}
+
 GamePlay::~GamePlay() = default;
 
 bool GamePlay::init() {
     if (!engine::Layer::init()) {
         return false;
     }
-    m_visible = {VisibleRect::origin(), VisibleRect::size()};
-    m_diagonal = std::hypot(m_visible.size.width, m_visible.size.height);
-    m_windowHeight = engine::director::windowSize().height;
     setBackKeyEnabled(true);
     MediaPlayer::sharedInstance().playMusic(Music::Ambience, true);
     m_inGameState = InGameState::Playing;

@@ -1,0 +1,240 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/bridges/analytics.h"
+#include "core/constants/asset_names.h"
+#include "core/media_player.h"
+#include "core/menu/menu_data_manager.h"
+#include "core/profile/economy.h"
+#include "core/session/game_session.h"
+#include "core/tables/data_manager.h"
+#include "match/lobby/loading_layer.h"
+#include "multiplayer/chat_layer.h"
+
+namespace {
+constexpr char kBestScoreFile[] = "my_best_score.ExportJson";
+constexpr char kBestScoreRowFile[] = "my_best_score_panel.ExportJson";
+constexpr char kAbilityFile[] = "ability_increase.ExportJson";
+constexpr char kAbilityRowFile[] = "ability_increase_scroll.ExportJson";
+constexpr int kPopupOrder = 3;
+constexpr int kRewardPictureTag = 123;
+constexpr int kRewardCountTag = 124;
+constexpr int kRewardBackingTag = 126;
+constexpr float kBob = 8;
+constexpr float kBobSeconds = 0.5f;
+
+std::string bowlerKindText(const TeamStruct& member) {
+    switch (member.type) {
+        case BowlerType::Fast: return fmt::format("{}  Fast Bowler", member.hand);
+        case BowlerType::Medium: return fmt::format("{} Medium Bowler", member.hand);
+        case BowlerType::LegSpin: return fmt::format("{} Spinner Off Bowler", member.hand);
+        case BowlerType::OffBreak: return fmt::format("{}  Spinner Leg Bowler", member.hand);
+    }
+    return {};
+}
+
+std::string portrait(const TeamStruct& member) {
+    return member.isBowler() ? fmt::format("Bowlers/{}.png", member.image)
+                             : fmt::format("batsman/{}.png", member.image);
+}
+
+void initBestScoreDataPanels(engine::Node& widget, const TeamStruct& member) {
+    setLabelText(widget, "name", member.name);
+    setChildVisible(widget, "name", true);
+    setLabelText(widget, "hs_txt", member.isBowler() ? "BB" : "HS");
+    showPicture(*widget.child("tshirt_img"), fmt::format("t_shirt_{}.png", member.costume));
+    showPicture(*widget.child("img"), portrait(member));
+    setLabelText(widget, "no_of_runs",
+                 member.isBowler() ? fmt::format("{}/{}", member.bestBowlingWickets, member.bestBowlingRuns)
+                                   : fmt::format("{} Runs", member.bestScore));
+    setLabelText(widget, "type",
+                 member.isBowler() ? bowlerKindText(member) : fmt::format("{} BatsMan", member.hand));
+}
+
+std::shared_ptr<engine::WidgetLayer> addPopup(engine::Node& screen, const char* file, int tag,
+                                              engine::WidgetPtr& layout) {
+    auto group = std::make_shared<engine::WidgetLayer>();
+    layout = engine::loadLayout(file);
+    group->addChild(layout);
+    screen.addChild(group, kPopupOrder, tag);
+    return group;
+}
+} // namespace
+
+void LoadingLayer::enableBestScorePanel(bool on) {
+    GameSession& session = GameSession::sharedInstance();
+    if (!on) {
+        removeChildByTag(kBestScoreTag);
+        return;
+    }
+    if (session.bestList.empty() || childByTag<engine::Node>(kBestScoreTag)) {
+        return;
+    }
+    AnalyticX::logEvent(analytics::kBestReward);
+    engine::WidgetPtr layout;
+    addPopup(*this, kBestScoreFile, kBestScoreTag, layout);
+    const auto panel = layout->child<engine::Widget>("Panel");
+    bindButton(*panel, "cancel_btn", [this] { enableBestScorePanel(false); });
+    const auto team = bindButton(
+        *panel, "my_team_btn", [this] { TeamBtntouchEvent(); }, ButtonSound::Silent);
+    setActive(*team, !inTournament());
+    const auto header = panel->find("text_header_0");
+    header->runAction(engine::repeatForever(engine::sequence(
+        {engine::fadeTo(0.1f, 0), engine::delay(0.1f), engine::fadeTo(0.2f, 255), engine::delay(1.0f)})));
+
+    if (session.bestList.size() == 1) {
+        initBestScoreDataPanels(*panel->find("player_1"), session.bestList.front());
+    } else {
+        setChildVisible(*panel, "player_1", false);
+        const auto list = panel->find<engine::ListView>("ListView_76");
+        for (std::size_t i = 0; i < session.bestList.size(); i += 2) {
+            const auto row = engine::loadLayout(kBestScoreRowFile);
+            row->setTag(static_cast<int>(i / 2));
+            const auto pair = row->find("player_panel");
+            initBestScoreDataPanels(*pair->child("player_1"), session.bestList[i]);
+            if (i + 1 < session.bestList.size()) {
+                initBestScoreDataPanels(*pair->child("player_2"), session.bestList[i + 1]);
+                list->pushItem(row);
+            } else {
+                setChildVisible(*pair, "player_2", false);
+                list->pushItem(row);
+                break;
+            }
+        }
+    }
+    const std::vector<RewardItem> rewards = session.calculateBestScoreReward();
+    const auto rewardPanel = panel->find("reward_panel");
+    int k = 1;
+    for (const RewardItem& reward : rewards) {
+        if (reward.item == -1) {
+            continue;
+        }
+        if (const auto item = rewardPanel->childOrNull(fmt::format("item{}", reward.item))) {
+            item->setVisible(true);
+            item->setScale(1.2f);
+            item->setColor({0, 0, 0, 255});
+        }
+        setLabelText(*rewardPanel, fmt::format("text{}", k), std::to_string(reward.count));
+        k += 1;
+    }
+    DisplayRewardItems(*panel);
+}
+
+void LoadingLayer::DisplayRewardItems(engine::Node& panel) {
+    GameSession& session = GameSession::sharedInstance();
+    const auto row = panel.findOrNull("row_up");
+    if (!row) {
+        session.lastClaimRewards.clear();
+        return;
+    }
+    const auto templateItem = row->child("active_item");
+    templateItem->setVisible(false);
+    setChildVisible(*row, "matches_no", false);
+    const auto& shop = DataManager::sharedDataManager().getShopDataMgrVector();
+    const float width = templateItem->size().width;
+    const auto count = static_cast<float>(session.lastClaimRewards.size());
+    float x = templateItem->position().x - (count - 1) * width / 2;
+    for (const RewardItem& reward : session.lastClaimRewards) {
+        if (reward.item < 0 || reward.item >= static_cast<int>(shop.size())) {
+            continue;
+        }
+        const engine::Vec2 at{x, templateItem->position().y};
+        auto picture = std::make_shared<engine::Sprite>(
+            fmt::format("small_item/{}.png", shop[static_cast<std::size_t>(reward.item)].name));
+        picture->setPosition(at);
+        row->addChild(picture, 2, kRewardPictureTag);
+        auto backing = std::make_shared<engine::Sprite>("white.png");
+        backing->setPosition(at);
+        backing->setScale(0.2f);
+        row->addChild(backing, 3, kRewardBackingTag);
+        auto label = std::make_shared<engine::Label>(std::to_string(reward.count), font_file::kSmall);
+        label->setPosition(at);
+        // The game's small fonts are drawn at their own size, so that the count stays readable.
+        row->addChild(label, 4, kRewardCountTag);
+        x += width;
+    }
+    session.lastClaimRewards.clear();
+}
+
+void LoadingLayer::showAbilityPOpUp() {
+    if (!GameSession::sharedInstance().abilityUpIdsThisMatch.empty()) {
+        showAbilityIncreasePopUp(true);
+    }
+}
+
+void LoadingLayer::showAbilityIncreasePopUp(bool on) {
+    if (!on) {
+        removeChildByTag(kAbilityTag);
+        return;
+    }
+    GameSession& session = GameSession::sharedInstance();
+    AnalyticX::logEvent(analytics::kTeamAbility);
+    engine::WidgetPtr layout;
+    addPopup(*this, kAbilityFile, kAbilityTag, layout);
+    const auto panel = layout->child<engine::Widget>("Panel");
+    bindButton(*panel, "cancel_btn", [this] { showAbilityIncreasePopUp(false); });
+    const auto team = bindButton(
+        *panel, "my_team_btn", [this] { TeamBtntouchEvent(); }, ButtonSound::Silent);
+    setActive(*team, !inTournament());
+
+    // In id order, then squad order.
+    IntList ids = session.abilityUpIdsThisMatch;
+    std::sort(ids.begin(), ids.end());
+    std::vector<const TeamStruct*> members;
+    for (const int id : ids) {
+        for (const TeamStruct& member : session.squad) {
+            if (member.playerNameId == id &&
+                std::find(members.begin(), members.end(), &member) == members.end()) {
+                members.push_back(&member);
+            }
+        }
+    }
+    int coins = 0;
+    for (const TeamStruct* member : members) {
+        coins += lobby_rules::abilityRewardCoins(member->ability);
+    }
+    setLabelText(*panel, "coin_txt", fmt::format("{}  ^", coins));
+    GameEconomyInfo::sharedEconomyinfo().coins().EarnCurrency(coins);
+
+    const auto list = panel->find<engine::ListView>("ListView_106");
+    int index = 0;
+    for (const TeamStruct* member : members) {
+        const auto row = engine::loadLayout(kAbilityRowFile);
+        row->setTag(index);
+        // Each step is paid once: the first row built empties the list.
+        session.abilityUpIdsThisMatch.clear();
+        const auto card = row->find("Panel_207_0")->find("center_left_0")->child("bowler_panel");
+        setLabelText(*card, "type", member->name);
+        showPicture(*card->child("tshirt_img"), fmt::format("t_shirt_{}.png", member->costume));
+        showPicture(*card->child("img"), portrait(*member));
+        setChildVisible(*card, "text_header_Stamina", true);
+        const bool spin = member->type == BowlerType::LegSpin || member->type == BowlerType::OffBreak;
+        setChildVisible(*card, "text_header_batsman", !member->isBowler());
+        setChildVisible(*card, "text_header_fast", member->isBowler() && !spin);
+        setChildVisible(*card, "text_header_spin", member->isBowler() && spin);
+        MenuDataManager::progressRatingStars(
+            *card->child("starpanel"), static_cast<int>(member->ability * MenuDataManager::kPointsPerStar));
+        for (const char* arrow : {"Image_131", "Image_131_0"}) {
+            if (const auto image = card->findOrNull(arrow)) {
+                bobForever(*image, {0, kBob}, kBobSeconds);
+            }
+        }
+        list->pushItem(row);
+        index += 1;
+    }
+    session.abilityUpIdsThisMatch.clear();
+    MenuDataManager::sharedInstance().energyCountdown = 0;
+    session.updateEnergyBars(true);
+}
+
+void LoadingLayer::TeamBtntouchEvent() {
+    MediaPlayer::playSFXButton();
+    MenuDataManager::sharedInstance().setOpenMyTeam(true);
+    if (const auto chat = childByTag<ChatLayer>(kChatTag)) {
+        chat->removeLayer();
+        return;
+    }
+    setBackKeyEnabled(false);
+    backKeyEvent();
+}

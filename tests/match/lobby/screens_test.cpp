@@ -1,0 +1,405 @@
+// The lobby, the toss, team selection and the result screen on the baked pack, headless: against the
+// computer from the room's entry to the match scene, and the result of a match. With KOVALTA_SHOTS naming a
+// folder, each stage is drawn into it.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "core/application.h"
+#include "core/bg_layer.h"
+#include "core/constants/node_tags.h"
+#include "core/constants/notifications.h"
+#include "core/menu/menu_data_manager.h"
+#include "core/profile/economy.h"
+#include "core/profile/user_profile.h"
+#include "core/session/game_session.h"
+#include "engine/clock.h"
+#include "engine/diagnostics.h"
+#include "engine/director.h"
+#include "engine/files.h"
+#include "engine/java.h"
+#include "engine/notifications.h"
+#include "engine/runtime.h"
+#include "engine/value.h"
+#include "hub/room/game_room_layer.h"
+#include "hub/startup/social_restart.h"
+#include "match/lobby/loading_layer.h"
+#include "match/rules/game_engine.h"
+#include "match/scene/game_play.h"
+#include "match/team/player_selection_layer.h"
+#include "match/toss/toss_layer.h"
+#include "multiplayer/chat_layer.h"
+#include "multiplayer/global_layer.h"
+#include "multiplayer/relay_manager.h"
+
+#define STAND_IN [[gnu::weak]]
+
+// The match scene is built elsewhere; until it is there, these take its place.
+STAND_IN bool GamePlay::init() {
+    return engine::Layer::init();
+}
+STAND_IN void GamePlay::setGameEngineProperty() {}
+STAND_IN void GamePlay::CreateFildLayer() {}
+STAND_IN void GamePlay::CreateControlLayer() {}
+STAND_IN void GamePlay::CreateIngamePopup() {}
+STAND_IN void GamePlay::CreateHudLayer() {}
+STAND_IN void GamePlay::CreateInningChangeLayer() {}
+STAND_IN void GamePlay::addStadiumFlashAnimation() {}
+STAND_IN void GamePlay::createReactionBar() {}
+STAND_IN void GamePlay::addUmpireArmature() {}
+STAND_IN void GamePlay::addFielderArmature(bool) {}
+STAND_IN void GamePlay::addBowlerArmaure(bool) {}
+STAND_IN void GamePlay::addBoldArmature() {}
+STAND_IN void GamePlay::addNoballArmature() {}
+STAND_IN void GamePlay::addScoreArmature() {}
+STAND_IN void GamePlay::setBowlingBoundry() {}
+STAND_IN void GamePlay::changeBowlerPos(int) {}
+STAND_IN void GamePlay::addBatsmanArmature(bool) {}
+
+// Neighbours that the screens reach and that the game does not have yet.
+STAND_IN bool ChatLayer::init() {
+    return engine::Layer::init();
+}
+STAND_IN void ChatLayer::removeLayer() {
+    removeFromParent();
+}
+STAND_IN std::shared_ptr<GameRoomLayer> GameRoomLayer::create() {
+    return nullptr;
+}
+STAND_IN void RelayManager::CreateRoom() {}
+STAND_IN void RelayManager::JoinRoomWithRandomPlayer() {}
+STAND_IN void GlobalLayer::captureScreen() {}
+STAND_IN void social_restart::fbLogin() {}
+STAND_IN void social_restart::disconnectAndMoveToSplash() {}
+
+namespace {
+
+constexpr double kStart = 1774872000;
+
+std::string packFolder() {
+    return (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "pack").string();
+}
+
+class LobbyScreens : public testing::Test {
+protected:
+    LobbyScreens() {
+        engine::clock::freezeAt(kStart);
+        std::string pattern = testing::TempDir() + "lobby-XXXXXX";
+        folder = mkdtemp(pattern.data());
+        engine::RuntimeOptions options;
+        options.assetRoot = packFolder();
+        options.writableFolder = folder + "/user";
+        options.headless = true;
+        runtime = std::make_unique<engine::Runtime>(options);
+        engine::files::setAssetRoot(packFolder());
+        installSearchPaths();
+        // The phone says that the network is there.
+        engine::java::define("com/util/Helper", "isNetworkAvailable", "()Z",
+                             [](const engine::ValueList&) { return engine::Value(true); });
+
+        UserProfile& profile = UserProfile::sharedInstance();
+        profile.user.name = "Sam";
+        profile.matchesPlayed = 0;
+        session.room.LoadAllData(0);
+        session.gameMode = GameMode::RandomPlayer;
+        session.startKind = StartKind::NewMatch;
+        session.opponentKind = OpponentKind::None;
+        session.fillMyPlayersData();
+        coins().setCurrencyValue(1000);
+        if (const char* shots = std::getenv("KOVALTA_SHOTS")) {
+            shotFolder = shots;
+        }
+    }
+    // Every widget that these screens look for is in their layouts. (Pictures that other screens own may
+    // still be missing from the pack.) What the match scene reports after the hand-over is its own affair.
+    static void expectWidgetsFound() {
+        for (const std::string& problem : engine::takeProblems()) {
+            EXPECT_EQ(problem.find("idget \""), std::string::npos) << problem;
+        }
+    }
+    void TearDown() override { expectWidgetsFound(); }
+    static void forgetMatchProblems() { engine::takeProblems(); }
+
+    ~LobbyScreens() override {
+        engine::java::forgetAll();
+        runtime.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    void open(MenuState state) {
+        auto scene = engine::make<engine::Scene>();
+        scene->addChild(BgLayer::create());
+        lobby = LoadingLayer::create();
+        scene->addChild(lobby);
+        lobby->initUILayer(state);
+        lobby->Loading();
+        engine::director::replaceScene(scene);
+        advance(engine::kUpdateSeconds);
+    }
+
+    void advance(float seconds) {
+        for (; seconds > 1e-4f; seconds -= engine::kUpdateSeconds) {
+            engine::clock::advance(engine::kUpdateSeconds);
+            runtime->advance(engine::kUpdateSeconds);
+        }
+    }
+
+    void shot(const std::string& name) {
+        if (!shotFolder.empty()) {
+            EXPECT_TRUE(runtime->saveFrame(shotFolder + "/" + name + ".png"));
+        }
+    }
+
+    template <class T>
+    std::shared_ptr<T> onScene() const {
+        for (const auto& child : engine::director::runningScene().children()) {
+            if (auto found = std::dynamic_pointer_cast<T>(child)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    static CGameEconomyManager& coins() { return GameEconomyInfo::sharedEconomyinfo().coins(); }
+
+    GameSession& session = GameSession::sharedInstance();
+    std::string folder;
+    std::string shotFolder;
+    std::unique_ptr<engine::Runtime> runtime;
+    std::shared_ptr<LoadingLayer> lobby;
+};
+
+TEST_F(LobbyScreens, AgainstTheComputerFromTheLobbyToTheMatch) {
+    open(MenuState::Lobby);
+    EXPECT_EQ(lobby->statusText(), "Finding Players...");
+    advance(1.0f);
+    shot("lobby_search");
+
+    // A first match seats the computer after a short wait; the stakes count up and the toss follows.
+    const int bet = session.room.entryFees;
+    advance(4.5f);
+    EXPECT_EQ(session.opponentKind, OpponentKind::Computer);
+    advance(1.0f);
+    shot("lobby_count_up");
+    std::shared_ptr<TossLayer> toss;
+    for (int frame = 0; frame < 600 && !toss; ++frame) {
+        advance(engine::kUpdateSeconds);
+        toss = lobby->childByTag<TossLayer>(TossLayer::kTag);
+    }
+    ASSERT_TRUE(toss);
+    EXPECT_TRUE(toss->isVisible());
+    EXPECT_EQ(coins().getCurrencyValue(), 1000 - bet);
+    advance(1.5f);
+    EXPECT_TRUE(toss->isVisible());
+    shot("toss");
+
+    advance(1.0f);
+    std::shared_ptr<PlayerSelectionLayer> selection;
+    for (int frame = 0; frame < 120 && !selection; ++frame) {
+        advance(engine::kUpdateSeconds);
+        selection = onScene<PlayerSelectionLayer>();
+    }
+    ASSERT_TRUE(selection);
+    advance(1.5f);
+    // A hire by touch: paid at once, refunded when taken back, paid again.
+    ASSERT_FALSE(session.roomBatsmanPool.empty());
+    const int price =
+        session.roomBatsmanPool.front()->costByRoom[static_cast<std::size_t>(session.room.roomId)];
+    const int before = coins().getCurrencyValue();
+    const auto card = selection->find<engine::Widget>("batsman_01");
+    const engine::Vec2 middle = card->worldBox().origin + engine::Vec2{card->worldBox().size.width / 2, 40};
+    const auto tap = [&] {
+        runtime->touchBegan(middle);
+        runtime->touchEnded(middle);
+        advance(engine::kUpdateSeconds);
+    };
+    tap();
+    EXPECT_EQ(coins().getCurrencyValue(), before - price);
+    tap();
+    EXPECT_EQ(coins().getCurrencyValue(), before);
+    tap();
+    EXPECT_EQ(coins().getCurrencyValue(), before - price);
+    shot("team_selection");
+    // The window closes after its countdown, the versus panel shows, and the match is built step by step.
+    for (int frame = 0; frame < 900 && selection->loadingStep() < 0; ++frame) {
+        advance(engine::kUpdateSeconds);
+    }
+    EXPECT_GE(selection->loadingStep(), 0);
+    shot("versus");
+    expectWidgetsFound();
+    advance(3.0f);
+    forgetMatchProblems();
+    EXPECT_EQ(selection->loadingStep(), -1);
+    EXPECT_TRUE(onScene<GamePlay>());
+    ASSERT_EQ(session.myLineUp.batsmen.size(), 11u);
+    EXPECT_EQ(session.myLineUp.batsmen.front()->id, session.roomBatsmanPool.front()->id);
+    EXPECT_FALSE(session.opponentLineUp.batsmen.empty());
+}
+
+TEST_F(LobbyScreens, ALiveOpponentsLineUpThatComesEarlyIsNotWaitedForAgain) {
+    session.opponentKind = OpponentKind::Live;
+    session.opponent.name = "Juno";
+    session.opponent.setTShirtID(99); // outside the recolour table: row 0
+    GameEngine::Instance().SetCurrentRole(Role::Bowling);
+    engine::director::replaceScene(PlayerSelectionLayer::scene());
+    advance(engine::kUpdateSeconds);
+    const auto selection = onScene<PlayerSelectionLayer>();
+    ASSERT_TRUE(selection);
+    // Both of the opponent's texts arrive while the hiring window is still open.
+    session.generateSelectedPlayerListForAI();
+    engine::notifications::post(notification::kPlayerDataReceived, engine::Value("1"));
+    engine::notifications::post(notification::kPlayerDataReceived, engine::Value("0"));
+    engine::notifications::post(notification::kPlayerDataReceived, engine::Value("7")); // ignored
+    for (int frame = 0; frame < 900 && selection->loadingStep() < 0; ++frame) {
+        advance(engine::kUpdateSeconds);
+    }
+    ASSERT_GE(selection->loadingStep(), 0);
+    expectWidgetsFound();
+    // Thirty steps, one a frame: well under the six seconds of a re-request.
+    advance(1.0f);
+    forgetMatchProblems();
+    EXPECT_EQ(selection->loadingStep(), -1);
+    EXPECT_TRUE(onScene<GamePlay>());
+}
+
+TEST_F(LobbyScreens, TheResultOfAWinPaysAndOffersNoRematchWhenTheComputerDeclines) {
+    session.opponentKind = OpponentKind::Computer;
+    session.opponent.name = "Mitchell";
+    session.result = MatchResult::Won;
+    session.bet = session.room.entryFees;
+    session.reward = session.room.reward;
+    session.rematchState = RematchState::NotPossible;
+    session.setplayerScoreString("24/1");
+    session.setOPPScoreString("18/2");
+    const int points = UserProfile::sharedInstance().gamePoints;
+    open(MenuState::Result);
+    EXPECT_EQ(coins().getCurrencyValue(), 1000 + session.room.reward);
+    EXPECT_EQ(UserProfile::sharedInstance().gamePoints, points + session.room.gamePoints);
+    EXPECT_EQ(lobby->statusText(), "Opponent Left the Game");
+    advance(1.5f);
+    shot("result_won");
+}
+
+TEST_F(LobbyScreens, ARematchWithTheComputerRaisesTheStakeAndGoesBackToTheToss) {
+    UserProfile::sharedInstance().matchesPlayed = 8;
+    session.opponentKind = OpponentKind::Computer;
+    session.opponent.name = "Mitchell";
+    session.result = MatchResult::Lost;
+    session.startKind = StartKind::Rematch; // as the match scene opens the result
+    session.bet = session.room.entryFees;
+    session.reward = session.room.reward;
+    session.rematchState = RematchState::Possible;
+    session.room.aiRematch = 1; // the computer always wants another
+    open(MenuState::Result);
+    advance(1.0f);
+    EXPECT_EQ(lobby->statusText(), "Press         for Rematch");
+    shot("result_rematch");
+
+    const int stake = session.bet; // doubled by the reset after the result opened
+    EXPECT_EQ(stake, 2 * session.room.entryFees);
+    const auto button = lobby->find<engine::Widget>("rematch_btn");
+    const engine::Vec2 at = button->worldBox().origin + engine::Vec2{40, 20};
+    runtime->touchBegan(at);
+    runtime->touchEnded(at);
+    advance(engine::kUpdateSeconds);
+    EXPECT_NE(session.myToss, kNoToss);
+
+    // The computer answers within 4.2 s; 2.5 s later the lobby look returns and the stake counts up.
+    std::shared_ptr<TossLayer> toss;
+    for (int frame = 0; frame < 900 && !toss; ++frame) {
+        advance(engine::kUpdateSeconds);
+        toss = lobby->childByTag<TossLayer>(TossLayer::kTag);
+    }
+    ASSERT_TRUE(toss);
+    EXPECT_EQ(coins().getCurrencyValue(), 1000 - stake);
+}
+
+TEST_F(LobbyScreens, ARematchRefusedForCoinsSpendsNoEnergy) {
+    UserProfile::sharedInstance().matchesPlayed = 8;
+    session.opponentKind = OpponentKind::Live;
+    session.result = MatchResult::Won;
+    session.startKind = StartKind::Rematch;
+    session.bet = 600;
+    session.reward = 0;
+    session.rematchState = RematchState::Possible;
+    open(MenuState::Result);
+    advance(1.0f);
+    coins().setCurrencyValue(10);
+    float energy = 0;
+    for (const TeamStruct& member : session.squad) {
+        energy += member.energy;
+    }
+    const auto button = lobby->find<engine::Widget>("rematch_btn");
+    const engine::Vec2 at = button->worldBox().origin + engine::Vec2{40, 20};
+    runtime->touchBegan(at);
+    runtime->touchEnded(at);
+    advance(engine::kUpdateSeconds);
+    float after = 0;
+    for (const TeamStruct& member : session.squad) {
+        after += member.energy;
+    }
+    EXPECT_FLOAT_EQ(after, energy);
+    EXPECT_EQ(session.myToss, kNoToss);
+    EXPECT_EQ(coins().getCurrencyValue(), 10);
+
+    // The same press with the coins there goes through and spends the room's energy.
+    coins().setCurrencyValue(session.bet);
+    runtime->touchBegan(at);
+    runtime->touchEnded(at);
+    advance(engine::kUpdateSeconds);
+    EXPECT_NE(session.myToss, kNoToss);
+    after = 0;
+    for (const TeamStruct& member : session.squad) {
+        after += member.energy;
+    }
+    EXPECT_LT(after, energy);
+}
+
+TEST_F(LobbyScreens, ATiredSquadIsOfferedTheRefill) {
+    UserProfile::sharedInstance().matchesPlayed = 8;
+    session.opponentKind = OpponentKind::Live;
+    session.result = MatchResult::Lost;
+    session.startKind = StartKind::Rematch;
+    session.rematchState = RematchState::Possible;
+    open(MenuState::Result);
+    advance(1.0f);
+    for (TeamStruct& member : session.squad) {
+        member.energy = 0;
+    }
+    MenuDataManager::sharedInstance().energyCountdown = 3725;
+    const auto button = lobby->find<engine::Widget>("rematch_btn");
+    const engine::Vec2 at = button->worldBox().origin + engine::Vec2{40, 20};
+    runtime->touchBegan(at);
+    runtime->touchEnded(at);
+    advance(0.5f);
+    const auto popup = lobby->childByTag<engine::Node>(node_tag::kEnergyPopup);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->find<engine::Label>("timer")->text(), "1h 2m 5s");
+    EXPECT_EQ(session.myToss, kNoToss);
+    shot("energy_popup");
+}
+
+TEST_F(LobbyScreens, TheBestScoreAndAbilityPopupsPayOnce) {
+    session.opponentKind = OpponentKind::Computer;
+    session.result = MatchResult::Draw;
+    session.bet = session.room.entryFees;
+    TeamStruct best = session.squad.front();
+    best.bestScore = 44;
+    session.bestList = {best};
+    TeamStruct& grown = session.squad.back();
+    grown.ability = 2.0f;
+    session.abilityUpIdsThisMatch = {grown.playerNameId};
+    open(MenuState::Result);
+    // The draw returns the stake, the ability step pays 2500.
+    EXPECT_EQ(coins().getCurrencyValue(), 1000 + session.room.entryFees + 2500);
+    EXPECT_TRUE(session.abilityUpIdsThisMatch.empty());
+    EXPECT_TRUE(lobby->childByTag<engine::Node>(LoadingLayer::kBestScoreTag));
+    EXPECT_TRUE(lobby->childByTag<engine::Node>(LoadingLayer::kAbilityTag));
+    advance(1.0f);
+    shot("result_popups");
+}
+
+} // namespace
