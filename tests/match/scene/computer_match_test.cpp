@@ -145,8 +145,10 @@ protected:
             engine::Touch touch;
             touch.start = touch.previous = touch.location = {320, 200};
             match->onTouchBegan(touch);
-            touch.location = {320 + across, 320};
-            match->onTouchMoved(touch);
+            if (GameEngine::Instance().getPlayerControls() == BattingControl::Swipe) {
+                touch.location = {320 + across, 320};
+                match->onTouchMoved(touch);
+            }
             match->onTouchEnded(touch);
         }
         return leftHanded;
@@ -212,6 +214,15 @@ TEST_F(ComputerMatch, AChaseWonInTimeEndsTheMatchAtOnce) {
     EXPECT_LT(board.getBallRecvCount(), kInningsBalls);
     EXPECT_EQ(GameSession::sharedInstance().result, MatchResult::Won);
     EXPECT_FALSE(match->isScheduled(match_timer::kComputerBowler));
+}
+
+TEST_F(ComputerMatch, ATapInTimeScoresToo) {
+    GameEngine::Instance().setPlayerControls(BattingControl::Tap);
+    auto match = start(Role::Batting);
+    batInTime(match, 0);
+    ASSERT_TRUE(match->isGameOver());
+    // Twelve legal balls struck in time are worth far more than the extras a player who never taps gets.
+    EXPECT_GT(BoardManager::Instance().getUserTotalScore(), 2 * kInningsBalls);
 }
 
 TEST_F(ComputerMatch, TheSameStartGivesTheSameMatch) {
