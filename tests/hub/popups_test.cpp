@@ -409,6 +409,8 @@ TEST_F(HubPopupsTest, ActiveItemsFillTwoRowsAndAWatchedVideoPays) {
         << "reading spends nothing";
     EXPECT_FALSE(hub->layout()->find("shop_btn")->child("bg")->isVisible()) << "no reward waits";
 
+    EXPECT_FALSE(hub->layout()->find<engine::Widget>("trophy_btn")->isTouchable())
+        << "inert outside tournament mode";
     // A new player is shown where to tap.
     EXPECT_TRUE(hub->layout()->find("gameselection")->child("hand")->isVisible());
 

@@ -60,7 +60,12 @@ void hideCovered(CricketLayer& hub) {
 void bindOpener(const WidgetPtr& layout, std::string_view name, std::function<void(Vec2 from)> open) {
     if (WidgetPtr button = find(layout, name)) {
         Widget* self = button.get();
+        const bool touchable = button->isTouchable();
         bindButton(button, [self, open = std::move(open)] { open(openingPoint(*self)); });
+        // A button that the hub shows only in some modes stays inert while hidden.
+        if (!button->isVisible()) {
+            button->setTouchable(touchable);
+        }
     } else {
         layout->child(name); // reports the missing button
     }
