@@ -237,6 +237,23 @@ TEST_F(HubPopupsTest, CancelOrBackKeyKeepTheGameAndInAMatchTheGroundsThemeIsUsed
     session.setCurrentUID(0);
 }
 
+TEST_F(HubPopupsTest, LeavingAMatchReturnsToTheHubAndEndsTheStreak) {
+    GameSession& session = GameSession::sharedInstance();
+    session.sceneState = SceneState::Match;
+    session.gameMode = GameMode::RandomPlayer;
+    session.setisLeavingRoom(false);
+    UserProfile::sharedInstance().winStreak = 4;
+    auto leave = ExitLayer::create();
+    leave->Loading({640, 480}, MenuState::LeaveConfirmation);
+    show(leave);
+    tap(centreOf(*leave->children().front()->find("rootpanel")->child("yes_button_0")));
+    EXPECT_EQ(UserProfile::sharedInstance().winStreak, 0);
+    EXPECT_TRUE(session.getisLeavingRoom());
+    advance(1);
+    EXPECT_NE(engine::director::runningScene().childByTag(node_tag::kHub), nullptr);
+    EXPECT_EQ(closes, 0);
+}
+
 TEST_F(HubPopupsTest, TheUnlockNoticesShowTheirPanelAndToastWhenQueued) {
     struct Case {
         Unlock kind;

@@ -24,6 +24,7 @@
 #include "hub/popups/unlocked_featured_layer.h"
 #include "hub/squad/team_layer.h"
 #include "hub/startup/splash_layer.h"
+#include "hub/startup/step_machine.h"
 #include "multiplayer/relay_manager.h"
 
 using namespace engine;
@@ -41,8 +42,6 @@ constexpr float kVideoPayDelay = 0.5f;
 constexpr float kPulseSeconds = 0.3f;
 constexpr float kSpinSeconds = 1;
 constexpr int kUserFriendsAudience = 3;
-constexpr char kSocialMark[] = "###75";
-constexpr int kSessionOpenedMark = 1;
 constexpr int kVideoRewardRow = 1;
 constexpr char kSplashTimer[] = "toSplash";
 constexpr char kVideoTimer[] = "videoCheck";
@@ -262,7 +261,7 @@ void onSessionStateChanged(CricketLayer& hub, const WidgetPtr& layout) {
     }
     const bool open = session->isOpened();
     if (open) {
-        settings::set(kSocialMark, kSessionOpenedMark);
+        settings::set(kSocialMarkKey, static_cast<int>(SocialMark::SessionOpened));
     }
     const bool loggingIn = menu().getActionFBLogin();
     // Only a real log-out reaches the start-up's clean-up, which erases the guest's saves: a report that the
