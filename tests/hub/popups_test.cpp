@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "backend/parse_manager.h"
 #include "backend/social/session.h"
 #include "core/constants/node_tags.h"
 #include "core/constants/notifications.h"
@@ -280,13 +281,35 @@ TEST_F(HubPopupsTest, TheUnlockNoticesShowTheirPanelAndToastWhenQueued) {
     EXPECT_EQ(ownProblems(), std::vector<std::string>{});
 }
 
-TEST_F(HubPopupsTest, TheRatingAndUpdatePromptsAreComplete) {
+TEST_F(HubPopupsTest, TheRatingPromptRecordsTheRatingAndTheUpdatePromptNeverCloses) {
+    int updates = 0;
+    engine::java::define("com/brelmomobile/parse/ParseHelper", "updateToLatestVersion", "()V",
+                         [&updates](const engine::ValueList&) {
+                             ++updates;
+                             return engine::Value();
+                         });
+    MenuDataManager::sharedInstance().rated = 0;
     auto rating = RatingLayer::create();
     show(rating);
     shoot("rating");
-    rating->removeFromParent();
-    show(UpDateNowLayer::create());
+    tap(centreOf(*rating->children().front()->find("update_btn")));
+    advance(1);
+    EXPECT_EQ(MenuDataManager::sharedInstance().rated, 1);
+    EXPECT_EQ(rating->parent(), nullptr);
+
+    ParseManager::sharedInstance().loadVersionData(
+        R"({"AppVersion":[{"APP_VERSION":"2.1","APP_VERSION_LOCAL":"1.0"}]})");
+    auto update = UpDateNowLayer::create();
+    show(update);
     shoot("update");
+    EXPECT_EQ(update->children().front()->find<engine::Label>("versionnumber")->text(), "V 2.1 ");
+    const engine::Vec2 button = centreOf(*update->children().front()->find("update_btn"));
+    tap(button);
+    tap(button);
+    runtime->backKey();
+    advance(1);
+    EXPECT_EQ(updates, 2) << "one request a press";
+    EXPECT_NE(update->parent(), nullptr) << "nothing closes it";
     EXPECT_EQ(ownProblems(), std::vector<std::string>{});
 }
 
