@@ -122,7 +122,7 @@ def bottom_left():
 def bottom_center():
     badge = widget("!_anmi", (46, 104), [widget(None, style="plate-red", size=[38, 38]), label(None, "!", None, "text")])
     rows = [widget(name, (0, y), [icon("active_item", "star", (60, 0), 40, visible=False), label("matches_no", "0", (0, -18), "small", visible=False)])
-            for name, y in (("row_up", 742), ("row_down", 700))]
+            for name, y in (("row_up", 752), ("row_down", 710))]
     return widget("bottom_center", None, [
         widget(None, (0, 150), style="well", size=[420, 56]),
         widget("health_bar_filer", (10, 150), style="bar-gold", size=[392, 40], percent=100),

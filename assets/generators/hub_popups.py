@@ -1,5 +1,5 @@
 """The hub's small popups: the unlock notice, the update and rating prompts, the daily calendar, the log-in
-reward and the exit confirmation with its four colour themes; and the glow behind an active match item."""
+reward and the exit confirmation with its four colour themes."""
 
 INK = "#10233f"
 # The exit screen's themes, numbered as the grounds' interface themes: (light, dark, inner line).
@@ -29,21 +29,6 @@ def themed_dialog(light, dark, line):
             f'<rect x="3" y="10" width="194" height="187" rx="40" fill="{INK}" opacity=".6"/>'
             f'<rect x="3" y="3" width="194" height="187" rx="40" fill="url(#n)" stroke="{INK}" stroke-width="5"/>'
             f'<rect x="13" y="13" width="174" height="167" rx="31" fill="none" stroke="{line}" stroke-width="3"/></svg>')
-
-
-def item_glow():
-    rays = "".join(f'<path d="M48 48 L{48 + 46 * c:.1f} {48 + 46 * s:.1f} L{48 + 46 * c2:.1f} {48 + 46 * s2:.1f}Z"/>'
-                   for c, s, c2, s2 in _ray_corners(10))
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96">'
-            f'<g fill="#ffe066" opacity=".75">{rays}</g><circle cx="48" cy="48" r="22" fill="#fff5c0" opacity=".8"/></svg>')
-
-
-def _ray_corners(count):
-    import math
-    for i in range(count):
-        a = 2 * math.pi * i / count
-        b = a + math.pi / count
-        yield math.cos(a), math.sin(a), math.cos(b), math.sin(b)
 
 
 def popup(name, size, title, children, at=(320, 480)):
@@ -185,5 +170,3 @@ def generate():
         yield f"Layers/{name}.ExportJson", layout()
     for number, colours in enumerate(THEMES):
         yield f"exit/dialog_{number}.png", themed_dialog(*colours)
-    yield "small_item/bg_amim.png", item_glow()
-    yield "white.png", '<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><circle cx="32" cy="32" r="30" fill="#fff"/></svg>'

@@ -34,7 +34,6 @@ constexpr int kItemTag = 123;
 constexpr int kCountTag = 124;
 constexpr int kGlowTag = 125;
 constexpr int kBadgeTag = 126;
-constexpr float kCountScale = 0.5f;
 constexpr float kBadgeScale = 0.2f;
 constexpr int kGlowOpacity = 220;
 constexpr float kGlowTurnSeconds = 0.6f;
@@ -208,9 +207,9 @@ void displayShopItems(const WidgetPtr& layout) {
 
         const int sessions = session.getItemActiveSession(item.itemId, kMatchItemSlot, kMatchItemCategory);
         auto count = make<Label>(std::to_string(sessions), font_file::kSmall);
-        count->setScale(kCountScale);
         const Vec2 countAt{x + width / 2, countY};
         count->setPosition(countAt);
+        // The small font is drawn at its own size, so that the count stays readable.
         row.addChild(count, 4, kCountTag);
 
         auto badge = make<Sprite>("white.png");
