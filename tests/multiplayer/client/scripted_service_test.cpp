@@ -43,7 +43,7 @@ struct Request {
 // A service on loopback that accepts links one at a time and is told what to answer.
 class ScriptedService {
 public:
-    explicit ScriptedService(int receiveBuffer = 0) {
+    explicit ScriptedService(int receiveBuffer = 0) : m_receiveBuffer(receiveBuffer) {
         m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
         if (receiveBuffer > 0)
             setsockopt(m_listener, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
@@ -70,6 +70,8 @@ public:
             return poll(&wanted, 1, 0) == 1;
         });
         m_link = ::accept(m_listener, nullptr, nullptr);
+        if (m_receiveBuffer > 0)
+            shrinkClientSendBuffer();
         return m_link >= 0;
     }
     void cut() {
@@ -109,6 +111,22 @@ public:
     }
 
 private:
+    // The client's end of the link is in this process: found by its port, so that the kernel takes little.
+    void shrinkClientSendBuffer() {
+        setsockopt(m_link, SOL_SOCKET, SO_RCVBUF, &m_receiveBuffer, sizeof m_receiveBuffer);
+        sockaddr_in peer{};
+        socklen_t length = sizeof peer;
+        getpeername(m_link, reinterpret_cast<sockaddr*>(&peer), &length);
+        for (int fd = 3; fd < 4096; ++fd) {
+            sockaddr_in local{};
+            length = sizeof local;
+            if (fd != m_link && getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) == 0 &&
+                local.sin_family == AF_INET && local.sin_port == peer.sin_port)
+                setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &m_receiveBuffer, sizeof m_receiveBuffer);
+        }
+    }
+
+    int m_receiveBuffer = 0;
     int m_listener = -1;
     int m_link = -1;
     int m_port = 0;
