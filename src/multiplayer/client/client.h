@@ -101,6 +101,9 @@ public:
     void deleteRoom(const std::string& roomId);
     void sendChat(const std::string& text);
     void sendUpdate(std::string_view bytes);
+    void sendUpdate(const unsigned char* bytes, int count) {
+        sendUpdate(std::string_view(reinterpret_cast<const char*>(bytes), count > 0 ? count : 0));
+    }
     void sendPrivateUpdate(const std::string& userName, std::string_view bytes);
     void sendUdpUpdate(std::string_view bytes);
     void sendPrivateUdpUpdate(const std::string& userName, std::string_view bytes);
