@@ -388,3 +388,59 @@ TEST_F(ScriptedClient, ShortWritesKeepTheStreamWhole) {
 
 } // namespace
 } // namespace Relay
+
+namespace Relay {
+namespace {
+
+TEST_F(ScriptedClient, TheUdpChannel) {
+    // The channel goes to the same port number as the stream.
+    const int udp = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(m_service->port()));
+    ASSERT_EQ(bind(udp, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    signIn("alice", 9);
+    sockaddr_in client{};
+    socklen_t length = sizeof client;
+    const auto receive = [&] {
+        std::string datagram(2048, '\0');
+        EXPECT_TRUE(runUntil({this->client.get()}, [&] {
+            pollfd wanted{udp, POLLIN, 0};
+            return poll(&wanted, 1, 0) == 1;
+        }));
+        length = sizeof client;
+        const ssize_t count =
+            recvfrom(udp, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&client), &length);
+        datagram.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
+        return datagram;
+    };
+    const auto reply = [&](const std::string& datagram) {
+        sendto(udp, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&client), length);
+    };
+
+    this->client->initUDP();
+    const std::string init = receive();
+    ASSERT_EQ(init.size(), kRequestHeaderBytes);
+    EXPECT_EQ(init[1], RequestCode::kUdpInit);
+    EXPECT_EQ(init[10], 2);
+    reply(response(RequestCode::kUdpInit, 0, "", 1));
+    const std::string answer = receive();
+    ASSERT_EQ(answer.size(), kRequestHeaderBytes);
+    EXPECT_EQ(answer[1], RequestCode::kUdpAnswer);
+    EXPECT_TRUE(recorder.saw("udp 0"));
+
+    // Only peer updates come this way.
+    reply(notification(12, R"({"sender":"bob","chat":"hi"})"));
+    reply(notification(10, "u;bob", 1));
+    ASSERT_TRUE(waitFor("update u;bob udp"));
+    EXPECT_FALSE(recorder.saw("private bob hi"));
+
+    this->client->sendUdpUpdate("x;alice");
+    const std::string update = receive();
+    EXPECT_EQ(update, buildRequestFrame(RequestCode::kUpdatePeers, "x;alice", 9, Channel::Udp));
+    ::close(udp);
+}
+
+} // namespace
+} // namespace Relay
