@@ -444,3 +444,43 @@ TEST_F(ScriptedClient, TheUdpChannel) {
 
 } // namespace
 } // namespace Relay
+
+namespace Relay {
+namespace {
+
+TEST_F(ScriptedClient, NoFrameWaitsForASlowLookUp) {
+    // A look-up server that takes the link and never answers.
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(silent, 4), 0);
+    getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
+    auto slow = std::make_shared<Client>(
+        ClientSettings{kAppKey, kSecret, "",
+                       "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/lookup", "1.0", 1});
+    recorder.listenTo(*slow);
+    using Clock = std::chrono::steady_clock;
+    auto longest = Clock::duration::zero();
+    const auto start = Clock::now();
+    slow->connect("alice");
+    for (int frame = 0; frame < 200; ++frame) {
+        const auto before = Clock::now();
+        slow->update(0);
+        slow->getLiveRoomInfo("r");
+        longest = std::max(longest, Clock::now() - before);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_LT(longest, std::chrono::milliseconds(20));
+    EXPECT_GT(Clock::now() - start, std::chrono::milliseconds(200));
+    // Still connecting: every request meanwhile was refused at once, and nothing else was said.
+    EXPECT_EQ(slow->getState(), static_cast<int>(ConnectionState::Connecting));
+    EXPECT_EQ(recorder.calls.size(), 200u);
+    EXPECT_EQ(recorder.calls.back(), "roomInfo ||0||0 5  ");
+    ::close(silent);
+}
+
+} // namespace
+} // namespace Relay
