@@ -484,3 +484,21 @@ TEST_F(ScriptedClient, NoFrameWaitsForASlowLookUp) {
 
 } // namespace
 } // namespace Relay
+
+namespace Relay {
+namespace {
+
+TEST_F(ScriptedClient, APropertyAnswerForNoRoomIsDroppedWhileNoneIsHeld) {
+    signIn("alice", 9);
+    bool held = false;
+    client->setRoomHeldProbe([&] { return held; });
+    m_service->write(response(25, 2, "") + response(25, 0, R"({"id":"r1"})"));
+    ASSERT_TRUE(waitFor("updateProperty r1||-1||0 "));
+    held = true;
+    m_service->write(response(25, 2, ""));
+    ASSERT_TRUE(waitFor("updateProperty ||-1||2 "));
+    EXPECT_EQ(recorder.calls.size(), 3u);
+}
+
+} // namespace
+} // namespace Relay
