@@ -1,13 +1,20 @@
 // The squad screen: the eleven members, their order and energy, and the ways to recruit, practise and share.
 #pragma once
 
-#include "core/ui/cricket_layer.h"
+#include <memory>
+#include <vector>
 
-class RecruitPanel;
-class SquadList;
+#include "core/session/team_struct.h"
+#include "core/ui/cricket_layer.h"
 
 class TeamLayer : public CricketLayer {
 public:
+    static constexpr int kRecruitPanelTag = 941;
+    static constexpr int kTeamInfoTag = 946;
+    static constexpr int kGraphTag = 947;
+    static constexpr int kRowTag = 111;
+    static constexpr int kPortraitTag = 10;
+
     static std::shared_ptr<TeamLayer> create() { return engine::make<TeamLayer>(); }
     bool init() override;
     void update(float seconds) override;
@@ -21,27 +28,77 @@ public:
     void teamGraphBackCallback();
     void moveButtonsInSide();
     void moveButtonOutSide();
+    void initTeamList();
+
+    // The recruit panel (recruit_panel.cpp).
+    void removePlayerBtnCallback(int position);
+    void normal_searchBtnCallback();
+    void star_searchBtnCallback();
+    void yesBtnCallBack(int candidate);
+    void new_backBtnCallBack();
+    const TeamList& shownCandidates() const { return m_shown; }
+    int chosenPosition() const { return m_chosenPosition; }
+
+    // The statistics row under a card, and swapping.
+    void onCardTapped(int position);
+    void onSwapTapped(int position);
+    int openRowPosition() const { return m_row ? m_rowAt : -1; }
+
+    engine::WidgetPtr layout() const { return m_layout; }
 
 private:
     void Loading();
     void placeEdgePanels();
-    void moveEdgePanels(float offset);
     void bindButtons();
-    void showInfoHint(bool shown);
-    void showRating();
+    void initTeaminListView();
+    void fillCard(const engine::Widget& card, const TeamStruct& member, bool full);
     void showNextTip();
-    void setCovered(bool covered);
     void openTeamInfo();
     void openGraph();
-    void removePlayerBtnCallback(int position);
     void practise();
     void share();
-    void close();
+    void close(bool byKey);
+    void saveSquadData();
+    void showHub();
+
+    void insertRow(int p);
+    void growRow();
+    void shrinkRow();
+    void fillRow(const engine::Widget& row, int member);
+    void endSwapMode();
+    void swapMembers(int first, int second);
+
+    void new_enableRemovePlayerPanel(bool open);
+    void searchPlayerFun();
+    void fillCurrentMember();
+    void fillCandidates();
+    void slideCandidates(bool in);
+    void showBalances();
+    void search(bool star);
+    void refreshRating();
 
     engine::WidgetPtr m_layout;
     engine::WidgetPtr m_rootPanel;
-    std::shared_ptr<SquadList> m_list;
+    std::shared_ptr<engine::ListView> m_list;
+    std::vector<engine::WidgetPtr> m_cards;
     std::weak_ptr<engine::Node> m_practicePopup;
-    int m_tipIndex = 0;
     bool m_practising = false;
+    bool m_closed = false;
+    int m_tipIndex = 0;
+
+    engine::WidgetPtr m_row;
+    int m_rowAt = -1;      // list index of the open row
+    int m_rowOwner = -1;   // the card whose row it is
+    int m_pendingRow = -1; // to open once the shrinking row is gone
+    bool m_growing = false;
+    bool m_shrinking = false;
+    bool m_swapMode = false;
+    bool m_swapping = false;
+    int m_swapFirst = -1;
+
+    engine::WidgetPtr m_recruit; // the panel's "remove_player"
+    engine::WidgetPtr m_recruitRoot;
+    int m_chosenPosition = -1;
+    bool m_starSearch = false;
+    TeamList m_shown;
 };

@@ -1,0 +1,197 @@
+"""The squad screen: its cards, the statistics row, the recruit panel, the team information and the graph."""
+
+from generators.hub_layouts import icon, image, label, tile_button, widget
+
+STARS = 5
+PITCHES = 15  # the graph holds this many matches
+PITCH = 36    # a graph bar and its gap
+
+
+def stars(name="starpanel", at=None, side=26):
+    return widget(name, at, [icon(f"star_{i + 1}", "star_empty", ((i - 2) * (side + 2), 0), side) for i in range(STARS)])
+
+
+def face(at):
+    """Portrait holder with the role marks, shirt and star badge; the code adds the portrait under tag 10."""
+    return [
+        widget("player_img", at, [widget(None, style="ring", size=[92, 92])], size=[92, 92], anchor=[0.5, 0.5]),
+        image("tshirt_img", "ui/icon/person.png", (at[0] + 38, at[1] - 34), (34, 34), opacity=0),
+        icon("batsman", "play", (at[0] - 40, at[1] + 34), 28),
+        icon("bowler", "refresh", (at[0] - 40, at[1] + 34), 28, visible=False),
+        icon("star_player_img", "star", (at[0] + 40, at[1] + 34), 30, visible=False),
+    ]
+
+
+def my_players():
+    card = widget("player_1", (0, 0), [
+        *face((60, 50)),
+        label("name", "", None, "text", align="left", mid=[-170, 22], fit=250, fontSize=26),
+        label("player_typ", "", None, "small", align="left", mid=[-170, -6], fit=220, fontSize=20),
+        stars(at=(150, 78), side=22),
+        widget(None, (420, 26), style="well", size=[180, 26]),
+        widget("health_bar_filer", (420, 26), style="bar-green", size=[170, 18], percent=0),
+        icon(None, "energy", (318, 26), 24),
+    ], type="button", image="ui/card.png", slice=26, size=[560, 100], sink=False)
+    glow = image("img_opnePanel", "ui/glow.png", (280, 50), (560, 100), visible=False)
+    swap = widget("reaplce_anim", (280, 50), style="plate-gold", size=[560, 100], opacity=110, visible=False)
+    return widget("root", None, [widget("my_players", (0, 0), [card, glow, swap], size=[560, 100])], size=[560, 104])
+
+
+def my_players_info():
+    def figure(name, value, caption, x):
+        return [label(name, caption, (x, 58), "small", fontSize=20), label(value, "0", (x, 28), "heading", fontSize=28, fit=100)]
+
+    info = widget("player_info", (0, 0), [
+        *figure("matches", "matches_no", "M", 50), *figure("runs", "no_of_runs", "R", 140),
+        *figure("best", "best_no", "HS", 230), *figure("50", "50_no", "50", 320), *figure("100", "100_no", "100", 410),
+        widget("remove_player", (500, 56), [icon(None, "plus", None, 36)], style="button-green", size=[100, 40],
+               title="Hire", titleSize=18, iconSize=0),
+        widget("Button_261", (500, 20), [label(None, "Swap", None, "small", fontSize=18)], style="button-blue", size=[100, 32]),
+        widget("replace_anim", (280, 40), style="plate-gold", size=[560, 80], opacity=0),
+    ], type="image", image="ui/card.png", slice=26, size=[560, 80], color="#c8d6ee")
+    return widget("root", None, [info], size=[560, 80],
+                  actions={"replace_anim": {"loop": True, "tracks": {"replace_anim": [
+                      {"t": 0, "opacity": 0}, {"t": 0.5, "opacity": 60}, {"t": 1, "opacity": 0}]}}})
+
+
+def my_team():
+    top_right = widget("top_right", None, [
+        widget("info_btn", (-60, -52), [icon(None, "info", None, 48)], style="button-blue", size=[84, 84]),
+        widget("bg", (-100, -110), style="plate-red", size=[38, 38]),
+        label("!_anmi", "!", (-100, -110), "text"),
+        image("hand", "hub/hand.png", (-60, -130), (70, 84), z=5),
+    ])
+    top_left = widget("top_left", None, [
+        widget("graph_btn", (60, -52), [icon(None, "chart", None, 48)], style="button-blue", size=[84, 84])])
+    center_top = widget("center_top", None, [
+        widget(None, (0, -60), style="card", size=[340, 110]),
+        label(None, "Team Rating", (-80, -30), "small", fit=150),
+        stars(at=(70, -30), side=26),
+        widget(None, (0, -78), style="well", size=[300, 34]),
+        widget("health_bar_filer", (0, -78), style="bar-green", size=[290, 24], percent=0),
+        widget("health_bg_btn", (0, -78), size=[300, 34], anchor=[0.5, 0.5]),
+        label("timer", "", (0, -78), "small", fit=280, fontSize=20),
+    ])
+    center_buttom = widget("center_buttom", None, [
+        widget("my_team_info", (0, 150), [
+            widget(None, style="card", size=[580, 74]),
+            label("player_notification", "", (0, 14), "small", fit=560),
+            label("player_notification_1", "", (0, -16), "small", fit=560, color="gold"),
+        ]),
+        label("googleplay_txt", "Kovalta", (0, 196), "small", visible=False),
+    ])
+    bottom_left = widget("bottom_left", None, [tile_button("fbshare", "button-blue", "share", "Share", (72, 62))])
+    bottom_center = widget("bottom_center", None, [tile_button("event_tutorial", "button-green", "play", "Practice", (0, 62))])
+    right_bottom = widget("right_bottom", None, [tile_button("chat_btn", "button-navy", "back", "Back", (-72, 62))])
+    root_panel = widget("rootpanel", (0, 0), [
+        widget(None, (320, 480), style="dialog", size=[600, 640]),
+        widget(None, (320, 790), style="ribbon", title="My Squad"),
+        widget("ListView_31", (40, 186), type="list", size=[560, 570], direction="vertical", spacing=6, visible=False),
+        widget("remove_player", (320, 480), visible=False),
+    ], size=[640, 960])
+    return widget("root", None, [
+        widget(None, style="scrim", opacity=120),
+        root_panel, top_right, top_left, center_top, center_buttom, bottom_left, bottom_center, right_bottom])
+
+
+def recruit_card(name):
+    return widget(name, (212, 0), [
+        *face((70, 64)),
+        image("reaplce_anim", "ui/glow.png", (290, 64), (400, 120), color="#ff7d6b", visible=False),
+        label("name", "", None, "text", align="left", mid=[-80, 32], fit=220, fontSize=26),
+        label("player_typ", "", None, "small", align="left", mid=[-80, 4], fit=200, fontSize=20),
+        stars(at=(210, 30), side=22),
+    ], type="image", image="ui/card.png", slice=26, size=[424, 128], anchor=[0.5, 0.5])
+
+
+def remove_players_panel():
+    def buy(k, y):
+        return widget(f"purchase{k}_btn", (560, y), [label("amount", "", None, "text", fit=124)], style="button-green", size=[136, 64])
+
+    def search(name, caption, y, style):
+        return widget(name, (320, y), [
+            label(None, caption, None, "small", mid=[-40, 14], fit=180),
+            label("amount", "", None, "text", mid=[-40, -14], fit=200),
+            icon("Image_74", "search", None, 44, mid=[90, 0]),
+        ], style=style, size=[270, 78])
+
+    current = widget("player", (320, 740), [
+        *face((70, 64)),
+        label("name", "", None, "text", align="left", mid=[-100, 30], fit=260, fontSize=28),
+        label("player_typ", "", None, "small", align="left", mid=[-100, 2], fit=220, fontSize=20),
+        stars(at=(200, 30), side=22),
+        widget(None, (330, 30), style="well", size=[160, 24]),
+        widget("health_bar_filer", (330, 30), style="bar-green", size=[150, 16], percent=0),
+    ], type="image", image="ui/card.png", slice=26, size=[500, 128], anchor=[0.5, 0.5], color="#ffe7a8")
+    panel = widget("remove_player", (0, 0), [
+        widget(None, (320, 480), style="dialog", size=[620, 800]),
+        widget(None, (320, 860), style="ribbon", title="Hire a Player"),
+        current,
+        icon("Image_78", "down", (250, 650), 40), icon("Image_78_0", "down", (390, 650), 40),
+        recruit_card("opponent0"), recruit_card("opponent0_1"), recruit_card("opponent2"),
+        buy(0, 560), buy(1, 420), buy(2, 280),
+        search("next_playerbtn", "New Search", 180, "button-blue"),
+        widget("star_playerbtn", (320, 96), [
+            label(None, "Star Search", None, "small", mid=[-40, 14], fit=180),
+            label("amount", "", None, "text", mid=[-40, -14], fit=200),
+            icon("Image_74", "star", None, 44, mid=[90, 0]),
+        ], style="button-gold", size=[270, 78]),
+        widget("back_btn", (582, 860), style="button-close"),
+    ], size=[640, 960])
+    # The cards rest at x = 212 of their rows; the rows sit under each other.
+    for card, y in zip(panel["children"][5:8], (560, 420, 280)):
+        card["at"] = [212, y]
+    panel["children"][10]["at"] = [170, 180]
+    panel["children"][11]["at"] = [470, 180]
+    top_right = widget("top_right", None, [
+        widget("coinBtn", (-125, -45), [label("totalcoinlabel", "^0", None, "number", fit=200)], style="button-navy", size=[230, 68])])
+    trophy = widget("trophy_panel", None, [
+        widget(None, (125, -45), style="plate-gold", size=[230, 68]),
+        label("no_of_trophy", "}0", (125, -45), "number", fit=200)])
+    return widget("root", None, [widget(None, style="scrim"), panel, top_right, trophy])
+
+
+def my_team_info_panel():
+    lines = ["Batsmen bat in the order of the list;", "bowlers bowl in theirs.",
+             "Tap a player to see his figures,", "swap him with another of his role", "or hire someone new.",
+             "Every match tires the players;", "they rest over time."]
+    return widget("root", None, [widget(None, style="scrim"), widget("rootpanel", (320, 480), [
+        widget(None, style="dialog", size=[580, 520]),
+        widget(None, (0, 250), style="ribbon", title="Team Info"),
+        *[label(None, line, (0, 150 - 44 * i), "text", fit=520) for i, line in enumerate(lines)],
+        widget("back_btn", (262, 240), style="button-close"),
+    ])])
+
+
+def teamgraph():
+    panel = widget("remove_player", (30, 200), [
+        widget(None, (290, 300), style="dialog", size=[600, 660]),
+        widget(None, (290, 620), style="ribbon", title="Team Graph"),
+        label(None, "Runs", (170, 560), "small", color="sky"),
+        label(None, "Success %", (390, 560), "small", color="green"),
+        widget("p_rooms_match", (60, 285), type="bar", image="graph_rooms_match.png", size=[400, PITCH - 6], visible=False),
+        widget("p_tournament", (60, 285), type="bar", image="graph_tournametn.png", size=[400, PITCH - 6], visible=False),
+        widget("back_btn", (562, 620), style="button-close"),
+    ], size=[580, 640])
+    return widget("root", None, [widget(None, style="scrim"), panel])
+
+
+def bar_picture(top, bottom):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="60" height="16"><defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="0">'
+            f'<stop offset="0" stop-color="{bottom}"/><stop offset="1" stop-color="{top}"/></linearGradient></defs>'
+            f'<rect x="0" y="0" width="60" height="16" rx="6" fill="url(#g)" stroke="#fff" stroke-width="2"/></svg>')
+
+
+TROPHY = ('<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><path d="M10 4h20v10a10 10 0 0 1-20 0z" fill="#ffd23f" stroke="#7a5200" stroke-width="2"/>'
+          '<path d="M10 8H4a6 6 0 0 0 6 8M30 8h6a6 6 0 0 1-6 8" fill="none" stroke="#ffd23f" stroke-width="3"/>'
+          '<rect x="17" y="24" width="6" height="6" fill="#e0a800"/><rect x="11" y="30" width="18" height="6" rx="2" fill="#ffd23f" stroke="#7a5200" stroke-width="2"/></svg>')
+
+
+def generate():
+    layouts = {"my_team": my_team, "my_players": my_players, "my_players_info": my_players_info,
+               "remove_players_panel": remove_players_panel, "my_team_info_panel": my_team_info_panel, "teamgraph": teamgraph}
+    for name, layout in layouts.items():
+        yield f"Layers/{name}.ExportJson", layout()
+    yield "sprites/graph_rooms_match.png", bar_picture("#56c2ff", "#1d5fa8")
+    yield "sprites/graph_tournametn.png", bar_picture("#ff9f1c", "#a84d00")
+    yield "sprites/trophy_icon.png", TROPHY

@@ -1,0 +1,41 @@
+// What the squad screen writes on its cards and the recruit panel, apart from the widgets that show it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "core/session/team_struct.h"
+
+inline constexpr float kRowStepSeconds = 0.0125f;
+inline constexpr float kRowHeight = 80;
+
+inline constexpr std::array<std::pair<const char*, const char*>, 8> kSquadTips = {{
+    {"Player ability increases", "with every match played."},
+    {"Need variation in Bowling?", "Hire Spin Bowlers."},
+    {"Players will be tired after every match.", "Make sure they get enough rest."},
+    {"Batsman with better ability", "TIMES the ball better."},
+    {"Bowlers with better ability bowls", "with greater Speed and more Spin."},
+    {"Hire a New Player and replace", "the existing Player to perform better."},
+    {"Team Energy should be atleast", "20% to Play a Match."},
+    {"If the Team Energy is less than 20%,", "Play a Match by Instant Healing."},
+}};
+
+inline constexpr char kNotEnoughCurrency[] = "Not Enough Currency";
+
+// "H Fast", "H Medium", "H Leg Spin" or "H Off Break", as the match bowls them; "H Bowler" for another kind.
+std::string bowlerKindText(BowlerType type);
+// A card's type line: "%s H BatsMan", or "%s %s" with the hand and the bowler's kind.
+std::string squadTypeText(const TeamStruct& member);
+// A recruit card's: "%s BatsMan", or the same as a member's for a bowler.
+std::string recruitTypeText(const TeamStruct& recruit);
+// "Bowlers/%d.png" or "batsman/%d.png".
+std::string portraitFile(const TeamStruct& member);
+// Energy of full, as a whole percent, never above 100.
+int cardEnergyPercent(const TeamStruct& member);
+// A star search's countdown: "%dh %dm %ds", "%dm %ds" or "%d s".
+std::string starSearchCountdownText(int seconds);
+// A normal search's: "%dm:%ds" (minutes may pass 59), or "%d s".
+std::string normalSearchCountdownText(int seconds);
+// A recruit's price: "}  %d" for trophy points, "^%d" for coins.
+std::string recruitPriceText(const TeamStruct& recruit);
