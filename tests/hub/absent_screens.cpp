@@ -7,6 +7,7 @@
 #include "multiplayer/global_layer.h"
 #include "multiplayer/invite_fb_friends_layer.h"
 #include "multiplayer/relay_manager.h"
+#include "tutorial/tutorial_layer.h"
 #include "tutorial/tutorial_variants.h"
 
 #define STAND_IN [[gnu::weak]]
@@ -22,6 +23,13 @@ STAND_IN std::shared_ptr<LoadingLayer> LoadingLayer::build(MenuState) {
 STAND_IN std::shared_ptr<engine::Scene> TutorialSwipe::scene() {
     return engine::make<engine::Scene>();
 }
+STAND_IN std::shared_ptr<engine::Scene> TutorialTap::scene() {
+    return engine::make<engine::Scene>();
+}
+STAND_IN std::shared_ptr<TutorialLayer> TutorialLayer::create() {
+    return engine::make<TutorialLayer>();
+}
+STAND_IN void TutorialLayer::Loading(engine::Vec2) {}
 
 STAND_IN void GlobalLayer::postSavedPicture() {}
 STAND_IN InviteFBFriendsLayer& InviteFBFriendsLayer::sharedInstance() {

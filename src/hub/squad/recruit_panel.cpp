@@ -9,6 +9,7 @@
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/economy.h"
 #include "core/profile/user_profile.h"
+#include "core/save/game_data_util.h"
 #include "core/session/game_session.h"
 #include "core/tables/table_managers.h"
 #include "core/ui/widgets.h"
@@ -321,10 +322,11 @@ void TeamLayer::yesBtnCallBack(int candidate) {
             HelperAnd::showMessage(kNotEnoughCurrency);
         } else if (!GameSession::isPresentInTeamVector(session().squad, recruit)) {
             session().upDateTeamData(m_chosenPosition, recruit);
-            // Spending saves the game, the new member with it.
             if (CGameEconomyManager* account = economy.getEconomyInstance(recruit.costCurrency)) {
                 account->SpendCurrency(recruit.cost);
             }
+            // Spending keeps only the balances; the new member must outlive a restart too.
+            GameDataUtil::sharedInstance().saveData();
             showBalances();
             initTeamList();
         }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/save/game_data_util.h"
 #include "core/session/game_session.h"
 #include "core/ui/widgets.h"
 #include "hub/squad/squad_texts.h"
@@ -189,6 +190,7 @@ void TeamLayer::swapMembers(int first, int second) {
         TeamList& squad = GameSession::sharedInstance().squad;
         if (first < std::ssize(squad) && second < std::ssize(squad)) {
             std::swap(squad[static_cast<std::size_t>(first)], squad[static_cast<std::size_t>(second)]);
+            GameDataUtil::sharedInstance().saveData();
         }
         m_cards[static_cast<std::size_t>(first)]->setZOrder(0);
         m_cards[static_cast<std::size_t>(second)]->setZOrder(0);
