@@ -31,7 +31,12 @@ InviteFBFriendsLayer& InviteFBFriendsLayer::sharedInstance() {
 }
 
 bool InviteFBFriendsLayer::init() {
-    return engine::Layer::init();
+    if (!engine::Layer::init()) {
+        return false;
+    }
+    // Shown only on demand, once built.
+    setVisible(false);
+    return true;
 }
 
 void InviteFBFriendsLayer::Loading(engine::Vec2 point) {

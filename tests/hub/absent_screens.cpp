@@ -44,20 +44,5 @@ STAND_IN std::shared_ptr<engine::Scene> TutorialSwipe::scene() {
 }
 
 STAND_IN void GlobalLayer::postSavedPicture() {}
-STAND_IN InviteFBFriendsLayer& InviteFBFriendsLayer::sharedInstance() {
-    // Built hidden, as the real one is.
-    static const auto layer = [] {
-        auto hidden = std::make_shared<InviteFBFriendsLayer>();
-        hidden->setVisible(false);
-        return hidden;
-    }();
-    return *layer;
-}
-STAND_IN void InviteFBFriendsLayer::Loading(engine::Vec2) {}
-STAND_IN void InviteFBFriendsLayer::visibleLayer(bool, MenuState) {}
 STAND_IN void RelayManager::getliveUserInfo(const std::string&) {}
-STAND_IN bool InviteFBFriendsLayer::init() {
-    return true;
-}
-STAND_IN void InviteFBFriendsLayer::onBackKey() {}
 STAND_IN void UserProfileLayer::onBackKey() {}
