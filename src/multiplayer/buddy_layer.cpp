@@ -117,7 +117,7 @@ void BuddyLayer::fillList() {
     const auto& buddies = GameSession::sharedInstance().buddies;
     for (const BuddyStruct& buddy : buddies) {
         const auto row = m_buddies.add(kRowLayout, buddy.userId, buddy.name);
-        showPicture(*row->find("img_panel"), image_file::kDefaultPicture);
+        showPicture(*row->find("img_panel"), image_file::kDefaultPicture, 0, true);
         setChildVisible(*row, "online", false);
         setChildVisible(*row, "offline", true);
         setChildVisible(*row, "massage", false);

@@ -20,7 +20,7 @@ constexpr int kTouchPriority = -127;
 
 void showRowPicture(const engine::WidgetPtr& row, const std::string& key) {
     if (auto holder = row->findOrNull("img_panel")) {
-        showPicture(*holder, friendPicturePath(key));
+        showPicture(*holder, friendPicturePath(key), 0, true);
     }
 }
 } // namespace
