@@ -97,7 +97,9 @@ void BuddyLayer::Loading() {
     m_panel->child<engine::Widget>("selectall")->setTouchable(offered && !session.buddies.empty());
     fillList();
     setBackKeyEnabled(true);
-    addTouchDelegate(true);
+    // The popup keeps touches from the hub beneath, and its widgets come first.
+    addTouchDelegate(kMenuTouchPriority, true);
+    static_cast<engine::Layer*>(m_layout->parent())->enableTouch(kMenuTouchPriority - 1);
     m_roomPanel->runAction(
         engine::sequence({engine::delay(kPanelDelay), engine::call([this] { moveRoomPanel(true); })}));
 

@@ -48,7 +48,9 @@ void InvitationRecivedLayer::Loading(engine::Vec2 point) {
               kRefreshAction);
     initLabelData();
     initListView();
-    addTouchDelegate(true);
+    // The popup keeps touches from the hub beneath, and its widgets come first.
+    addTouchDelegate(kMenuTouchPriority, true);
+    static_cast<engine::Layer*>(m_layout->parent())->enableTouch(kMenuTouchPriority - 1);
     setBackKeyEnabled(true);
 }
 
