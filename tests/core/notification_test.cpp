@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/application.h"
 #include "engine/clock.h"
+#include "engine/diagnostics.h"
+#include "engine/files.h"
 #include "engine/label.h"
 #include "engine/runtime.h"
 
@@ -22,8 +25,15 @@ protected:
         options.writableFolder = folder;
         options.headless = true;
         runtime = std::make_unique<engine::Runtime>(options);
+        engine::files::setAssetRoot(
+            (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "pack").string());
+        installSearchPaths();
         engine::director::setNotificationNode(engine::Node::shared(&Notification::getInstance()));
         advance(engine::kUpdateSeconds);
+    }
+    void TearDown() override {
+        const std::vector<std::string> problems = engine::takeProblems();
+        EXPECT_TRUE(problems.empty()) << problems.front();
     }
     ~NotificationTest() override {
         runtime.reset();
