@@ -9,7 +9,7 @@ def guidance():
         label("msgText", "", (0, 0), "heading", fit=560),
         image("niceShootImg", "ToolData/nice_shot.png", (0, 0), (360, 120), anchor=[0.5, 0.5], visible=False),
     ], tag=52)
-    skip = widget("sckipBtn", (560, 900), [label(None, "Skip", (60, 36), "text")],
+    skip = widget("sckipBtn", (570, 790), [label(None, "Skip", (60, 36), "text")],
                   style="button-red", size=[120, 72], anchor=[0.5, 0.5], tag=54, visible=False)
     hand = image("handIndicator", "ToolData/hand.png", (320, 300), (64, 80), anchor=[0, 1], visible=False)
     return widget("root", None, [widget("tutorial_panel", (0, 0), [strip, skip, hand], tag=51)])

@@ -87,6 +87,7 @@ void TutorialScene::playBowllerAI() {
     m_swipeAccepted = !isGuided();
     m_trailFollows = m_swipeAccepted;
     m_hit = false;
+    m_scoreHit = 0;
     m_isBold = false;
     ++m_received;
     BoardManager& board = BoardManager::Instance();
@@ -144,11 +145,7 @@ void TutorialScene::startDelivery(float runUpSeconds, bool toPlayer) {
 
     FlightEvents events;
     events.bounce = [this] { onBounce(); };
-    events.stumps = [this] {
-        if (!m_hit && role() == Role::Batting) {
-            m_isBold = true;
-        }
-    };
+    events.stumps = [this] { checkBatsmanBold(); };
     events.end = [this] { endBollingSession(); };
     const engine::Vec2 start = m_ballStart - engine::Vec2{0, 0.5f * m_ball->size().height};
     m_ball->stopAllActions();
@@ -172,6 +169,29 @@ void TutorialScene::startDelivery(float runUpSeconds, bool toPlayer) {
         kBallPathAction);
     m_shadow->runAction(BallFlight::shadowPath(times, arc, inputs.pitchPoint, runUpSeconds),
                         kShadowPathAction);
+}
+
+void TutorialScene::checkBatsmanBold() {
+    if (m_hit || role() != Role::Batting) {
+        return;
+    }
+    auto stumps = m_field->childByTag<engine::Armature>(kStumpsTag);
+    if (!stumps) {
+        return;
+    }
+    const float w = stumps->size().width;
+    const float h = stumps->size().height;
+    const engine::Vec2 s = GameEngine::Instance().getBigStumpPos();
+    const engine::Vec2 b = m_ball->position();
+    if (s.x - 0.6f * w < b.x && b.x < s.x + 0.7f * w && s.y - 0.6f * h < b.y && b.y < s.y + 0.7f * h) {
+        m_isBold = true;
+        m_scoreHit = kBowled;
+        m_ball->setVisible(false);
+        playArmature(m_field, kStumpsTag, 0, 1.5f);
+        playArmature(m_field, kUmpireTag, static_cast<int>(UmpireSignal::Out), 1);
+        playArmature(m_field, kRunsSignTag, static_cast<int>(RunsSign::Out), 1);
+        MediaPlayer::sharedInstance().playEffect(Effect::Bowled);
+    }
 }
 
 void TutorialScene::onBounce() {
@@ -225,11 +245,12 @@ bool TutorialScene::onTouchBegan(const engine::Touch& touch) {
     m_touchStart = point;
     m_touchStarted = true;
     if (m_control == TutorialControl::Tap) {
+        // Side 2 for the first guided ball and side 1 for the third, wherever the tap falls.
         ShotSide side = ShotSide::Off;
         if (m_state == TuteState::Ball1) {
-            side = ShotSide::Leg;
-        } else if (m_state == TuteState::Ball3) {
             side = ShotSide::Off;
+        } else if (m_state == TuteState::Ball3) {
+            side = ShotSide::Leg;
         } else {
             side = tapSide(m_ball->getBallTipPos(), m_visible.size.width, m_visible.origin.x);
         }
@@ -267,10 +288,10 @@ void TutorialScene::onTouchMoved(const engine::Touch& touch) {
     }
     const float angle = SwipManger::getAngle(m_touchStart, point);
     const ShotSide side = SwipManger::getShotSide(angle);
-    if (m_state == TuteState::Ball1 && side != ShotSide::Leg) {
+    if (m_state == TuteState::Ball1 && side != ShotSide::Off) {
         return;
     }
-    if (m_state == TuteState::Ball3 && side != ShotSide::Off) {
+    if (m_state == TuteState::Ball3 && side != ShotSide::Leg) {
         return;
     }
     if (m_state == TuteState::Ball2 && side != ShotSide::Leg && side != ShotSide::Off) {
@@ -393,7 +414,6 @@ void TutorialScene::writeRunLabel(int runs) {
     if (auto label =
             std::dynamic_pointer_cast<engine::Label>(barPiece(m_reaction, ReactionLayer::kResultLabel))) {
         label->setText(std::to_string(std::max(runs, 0)));
-        label->setColor(colour);
     }
     if (auto mark = barPiece(m_reaction, ReactionLayer::kResultMark)) {
         mark->setColor(colour);
@@ -589,6 +609,7 @@ void TutorialScene::changeBowlerPos(int side) {
 void TutorialScene::addRandomWaitBatsmanAI() {
     playArmature(m_field, kBowlerTag, 0, 1);
     m_hit = false;
+    m_scoreHit = 0;
     startDelivery(kPlayerRelease, false);
     scheduleOnce(tutorial_timer::kComputerStroke, GameEngine::Instance().GetAirTimeTip() + kStrokeAfterPitch,
                  [this] { playBatting_AI(); });

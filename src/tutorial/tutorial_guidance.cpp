@@ -258,6 +258,11 @@ void TutorialScene::showTutorialBowling() {
         m_bowlingControls.showTimerKnob(dialsHidden);
         m_bowlingControls.showMarkerKnob(dialsHidden);
         m_bowlingControls.showTimerKnobFrame(false);
+        for (int tag : {BowlingControls::kTimerKnobTag, BowlingControls::kMarkerKnobTag}) {
+            if (auto knob = findTag(*m_controls, tag)) {
+                knob->setVisible(false);
+            }
+        }
         m_power = 0;
         m_bowlingControls.showPower(0);
         unschedule(tutorial_timer::kLaunchDial);

@@ -111,6 +111,7 @@ public:
     engine::Vec2 guideEnd(int ball) const { return m_guideEnd[static_cast<std::size_t>(ball)]; }
     const engine::WidgetPtr& popupRoot() const { return m_popupRoot; }
     const engine::WidgetPtr& overlay() const { return m_overlay; }
+    const engine::WidgetPtr& controls() const { return m_controls; }
     const std::shared_ptr<Ball>& ball() const { return m_ball; }
     engine::Vec2 markerPoint() const;
     bool isGuided() const;
@@ -131,6 +132,7 @@ private:
     void stopTrail();
     void startDelivery(float runUpSeconds, bool toPlayer);
     void onBounce();
+    void checkBatsmanBold();
     void strokeAgainstBall(Stroke stroke, float speed);
     void runBallHitAnimation();
     void manageRaeactions();
