@@ -45,6 +45,8 @@ void TutorialLayer::Loading(engine::Vec2 point) {
     addTouchDelegate(kMenuTouchPriority, true);
     m_ui = engine::make<engine::WidgetLayer>();
     addChild(m_ui);
+    // The buttons come before the popup, which swallows every other touch.
+    m_ui->enableTouch(kMenuTouchPriority - 1);
     m_layout = m_ui->addLayout(kPracticeLayout);
     m_panel = m_layout->find<engine::Widget>("rootpanel");
     initWithPopup(MenuState::Practice, OpenKind::Slide, m_panel, point);
@@ -93,6 +95,8 @@ void ConfirmTutorialLayer::Loading(int kind) {
     addTouchDelegate(kMenuTouchPriority, true);
     m_ui = engine::make<engine::WidgetLayer>();
     addChild(m_ui);
+    // The buttons come before the popup, which swallows every other touch.
+    m_ui->enableTouch(kMenuTouchPriority - 1);
     m_layout = m_ui->addLayout(kOfferLayout);
     m_panel = m_layout->find<engine::Widget>("rootpanel");
     initWithPopup(MenuState::Popup, kind == 0 ? OpenKind::Slide : OpenKind::Pushed, m_panel,
@@ -148,6 +152,8 @@ void ControlsSelectLayer::Loading(int /*kind*/) {
     addTouchDelegate(kMenuTouchPriority, true);
     m_ui = engine::make<engine::WidgetLayer>();
     addChild(m_ui);
+    // The buttons come before the popup, which swallows every other touch.
+    m_ui->enableTouch(kMenuTouchPriority - 1);
     m_layout = m_ui->addLayout(kControlsLayout);
     m_panel = m_layout->find<engine::Widget>("center_Panel");
     initWithPopup(MenuState::Choice, OpenKind::Drop, m_layout, {});
