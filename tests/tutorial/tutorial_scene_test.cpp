@@ -3,9 +3,11 @@
 // skip while batting that must leave nothing of the batting part running.
 #include "tutorial/tutorial_scene.h"
 #include "core/menu/menu_data_manager.h"
+#include "core/session/game_session.h"
 #include "engine/director.h"
 #include "match/layers/layers_fixture.h"
 #include "match/layers/reaction_layer.h"
+#include "match/lobby/loading_layer.h"
 #include "match/rules/ball.h"
 #include "match/rules/board_manager.h"
 #include "match/rules/game_engine.h"
@@ -156,12 +158,18 @@ TEST_F(TutorialPlay, FirstLaunchTeachesBattingThenBowlingByTouch) {
         EXPECT_TRUE(handShown(*tutorial));
         advance(0.5f);
         shot("07-marker-lesson-" + std::to_string(delivery));
+        // The marker can be dragged onto the lesson's pitch point: the area holds it.
         const engine::Vec2 marker = tutorial->markerPoint();
+        const engine::Vec2 target = tutorial->guidePitch(2);
         runtime->touchBegan(marker);
         advance(engine::kUpdateSeconds);
-        runtime->touchMoved(marker + engine::Vec2{-6, 4});
-        advance(engine::kUpdateSeconds);
-        runtime->touchEnded(marker + engine::Vec2{-6, 4});
+        for (int i = 1; i <= 10; ++i) {
+            runtime->touchMoved(marker + (target - marker) * (0.1f * static_cast<float>(i)));
+            advance(engine::kUpdateSeconds);
+        }
+        EXPECT_NEAR(tutorial->markerPoint().x, target.x, 3.0f);
+        EXPECT_NEAR(tutorial->markerPoint().y, target.y, 3.0f);
+        runtime->touchEnded(target);
         advance(engine::kUpdateSeconds);
         EXPECT_EQ(tutorial->getTutorialState(), TuteState::Launch);
         EXPECT_EQ(message(*tutorial), "Tap on Launch, to Bowl at desired Power");
@@ -212,6 +220,28 @@ TEST_F(TutorialPlay, TapLessonPlaysThreeGuidedBallsAndEndsWithoutBowling) {
     advance(1.0f);
     EXPECT_FALSE(tutorial->isRunning());
     EXPECT_EQ(tutorial->getBallDeliveredCount(), 0);
+}
+
+TEST_F(TutorialPlay, BeforeTheHubWasShownTheLessonEndsInTheLobbyOfAFirstMatch) {
+    TutorialSingleton::Instance().prepareLessons();
+    auto tutorial = start(TutorialControl::Tap);
+    MenuDataManager::sharedInstance().setISManiMenuActive(false);
+    GameSession::sharedInstance().setPlayerControl(BattingControl::Tap);
+    pressGo(*tutorial);
+    // The tap lesson's skip while batting ends it.
+    tapNode(*tutorial->overlay()->find<engine::Node>("sckipBtn"));
+    advance(1);
+    EXPECT_FALSE(tutorial->isRunning());
+    GameSession& session = GameSession::sharedInstance();
+    EXPECT_EQ(session.getPlayerControl(), BattingControl::Swipe);
+    EXPECT_EQ(session.gameMode, GameMode::RandomPlayer);
+    EXPECT_EQ(session.startKind, StartKind::NewMatch);
+    EXPECT_TRUE(MenuDataManager::sharedInstance().roomListShown);
+    bool lobby = false;
+    for (const engine::NodePtr& child : engine::director::runningScene().children()) {
+        lobby = lobby || std::dynamic_pointer_cast<LoadingLayer>(child) != nullptr;
+    }
+    EXPECT_TRUE(lobby);
 }
 
 TEST_F(TutorialPlay, SkipWhileBattingLeavesNothingOfTheBattingPartRunning) {
