@@ -11,7 +11,7 @@ def guidance():
     ], tag=52)
     skip = widget("sckipBtn", (570, 790), [label(None, "Skip", (60, 36), "text")],
                   style="button-red", size=[120, 72], anchor=[0.5, 0.5], tag=54, visible=False)
-    hand = image("handIndicator", "ToolData/hand.png", (320, 300), (64, 80), anchor=[0, 1], visible=False)
+    hand = image("handIndicator", "ToolData/tute_hand.png", (320, 300), (96, 96), anchor=[0, 1], visible=False)
     return widget("root", None, [widget("tutorial_panel", (0, 0), [strip, skip, hand], tag=51)])
 
 
@@ -74,6 +74,14 @@ def nice_shot():
             ' fill="#ffd23f" stroke="#10233f" stroke-width="3">NICE SHOT</text></svg>')
 
 
+def pointing_hand():
+    """A hand whose index fingertip is the picture's top-left corner, so that the anchor there points."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" stroke-linejoin="round">'
+            '<g transform="rotate(-45 48 48)">'
+            '<path d="M40 -6q8-7 16 0v44l18 5q10 4 8 15l-8 26H34L16 62q-4-9 5-12l19 8Z" fill="#ffe0bd"'
+            ' stroke="#10233f" stroke-width="6"/></g></svg>')
+
+
 def generate():
     yield "Layers/GamePlay/tutorial.json", guidance()
     yield "ToolData/tutorial_walcome_panel.ExportJson", welcome()
@@ -81,3 +89,4 @@ def generate():
     yield "ToolData/tutorial_panel.ExportJson", offer()
     yield "ToolData/control_option.ExportJson", controls()
     yield "ToolData/nice_shot.png", nice_shot()
+    yield "ToolData/tute_hand.png", pointing_hand()

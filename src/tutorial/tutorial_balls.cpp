@@ -115,10 +115,7 @@ void TutorialScene::playBowllerAI() {
     m_pitchMarker->setScale(1);
     m_pitchMarker->setPosition(m_pitchPoint);
     m_pitchMarker->setVisible(true);
-    if (auto label =
-            std::dynamic_pointer_cast<engine::Label>(barPiece(m_reaction, ReactionLayer::kResultLabel))) {
-        label->setText("0");
-    }
+    resetReactionBar();
 
     GameEngine& rules = GameEngine::Instance();
     m_ball->initBall(r + 1, m_pitchPoint);
@@ -127,6 +124,22 @@ void TutorialScene::playBowllerAI() {
     rules.SetBallPitchPos(m_ball->getBallPitch());
     rules.setBALL_PACE(m_ball->getBallPace());
     startDelivery(kComputerRelease, true);
+}
+
+void TutorialScene::resetReactionBar() {
+    if (auto label =
+            std::dynamic_pointer_cast<engine::Label>(barPiece(m_reaction, ReactionLayer::kResultLabel))) {
+        label->setText("0");
+    }
+    if (auto mark = barPiece(m_reaction, ReactionLayer::kResultMark)) {
+        mark->setColor(engine::kWhite);
+    }
+    if (auto tick = barPiece(m_reaction, ReactionLayer::kTick)) {
+        tick->stopAllActions();
+        tick->setVisible(true);
+        tick->setOpacity(255);
+        tick->setPosition(m_tickStart);
+    }
 }
 
 void TutorialScene::startDelivery(float runUpSeconds, bool toPlayer) {

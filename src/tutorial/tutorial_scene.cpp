@@ -163,6 +163,11 @@ bool TutorialScene::init() {
     if (m_reaction) {
         addChild(m_reaction, 11, ReactionLayer::kTag);
         m_reaction->setVisible(role() == Role::Batting);
+        if (auto tick = m_reaction->panel()
+                            ? m_reaction->panel()->childByTag<engine::Node>(ReactionLayer::kTick)
+                            : nullptr) {
+            m_tickStart = tick->position();
+        }
     }
     buildOverlay();
     buildPopup();

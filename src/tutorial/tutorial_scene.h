@@ -133,6 +133,7 @@ private:
     void startDelivery(float runUpSeconds, bool toPlayer);
     void onBounce();
     void checkBatsmanBold();
+    void resetReactionBar();
     void strokeAgainstBall(Stroke stroke, float speed);
     void runBallHitAnimation();
     void manageRaeactions();
@@ -178,6 +179,7 @@ private:
     engine::Vec2 m_pitchPoint;
     engine::Vec2 m_ballStart;
     engine::Vec2 m_touchStart;
+    engine::Vec2 m_tickStart; // where the timing bar's tick rests before a ball
     bool m_touchStarted = false;
     bool m_draggingMarker = false;
 
