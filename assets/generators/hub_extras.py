@@ -81,24 +81,24 @@ def hourglass():
 def time_armature():
     picture = "TournamentAnim/timeanimation/timeanimation0.png"
     turn = [{"f": 0}, {"f": 24}, {"f": 36, "rotation": 180, "ease": "back"}, {"f": 60, "rotation": 180}, {"f": 72, "rotation": 360, "ease": "back"}]
-    return {"box": [-24, -32, 48, 64], "fps": 30, "images": {"glass": {"file": picture}},
-            "bones": [{"name": "glass", "at": [0, 0], "image": "glass"}],
+    return {"box": [-104, -32, 48, 64], "fps": 30, "images": {"glass": {"file": picture}},
+            "bones": [{"name": "glass", "at": [-80, 0], "image": "glass"}],
             "movements": [{"name": name, "frames": 72, "loop": True, "tracks": {"glass": turn}}
                           for name in ("4_plyer_time_anim", "8_plyer_time_anim")]}
 
 
 def tournament_button(name, y, players, style, line):
-    countdown = widget("time_bg", (130, -56), [
-        label("BitmapLabel_91", "", None, "small", fontSize=18, mid=[22, 14]),
-        label("time", "00", None, "text", fontSize=26, mid=[22, -12], fit=150),
-    ], style="plate", size=[200, 66])
+    countdown = widget("time_bg", (150, -92), [
+        label("BitmapLabel_91", "", None, "small", fontSize=18, mid=[26, 14], fit=130),
+        label("time", "00", None, "text", fontSize=26, mid=[26, -12], fit=130),
+    ], style="plate", size=[220, 66])
     button = widget("btn", (0, 0), [
-        label("title", f"{players} Players", None, "heading", fontSize=44, mid=[50, 20], fit=330),
-        label("line", line, None, "small", fontSize=22, mid=[50, -30], fit=340),
+        label("title", f"{players} Players", None, "heading", fontSize=44, mid=[50, 26], fit=330),
+        label("line", line, None, "small", fontSize=22, mid=[50, -24], fit=340),
         icon(None, "trophy", None, 96, mid=[-190, 0]),
         label(None, str(players), None, "number", fontSize=30, mid=[-190, 4], color="navy"),
     ], style=style, size=[560, 170])
-    # The hourglass armature goes where "time_bg" is, to its left.
+    # The hourglass armature is placed where "time_bg" is; its bone sits over the plate's left end.
     return widget(name, (320, y), [button, countdown])
 
 

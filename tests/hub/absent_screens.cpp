@@ -15,7 +15,6 @@
 
 STAND_IN void GameRoomLayer::bindSideButtons() {}
 STAND_IN void GameRoomLayer::displayShopItems() {}
-STAND_IN void GameRoomLayer::initTournamentButtons() {}
 STAND_IN void GameRoomLayer::showFBReward() {}
 STAND_IN void GameRoomLayer::viewTutorail() {}
 STAND_IN void GameRoomLayer::manageHandnAim() {}

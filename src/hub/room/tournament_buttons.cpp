@@ -111,10 +111,11 @@ void GameRoomLayer::_playerTBtnCallBack(int tag) {
     if (!m_tournamentOpen[static_cast<std::size_t>(tag)]) {
         for (const engine::NodePtr& shaking : {holder->child("time_bg"), holder->child(kArmatureName)}) {
             shaking->stopAction(kShakeTag);
-            shaking->runAction(engine::sequence({engine::scaleTo(kShakeStep, 1, 1), engine::scaleTo(kShakeStep, 1.2f, 1),
-                                                 engine::scaleTo(kShakeStep, 1, 1), engine::scaleTo(kShakeStep, 1.1f, 1),
-                                                 engine::scaleTo(kShakeStep, 1, 1)}),
-                               kShakeTag);
+            shaking->runAction(
+                engine::sequence({engine::scaleTo(kShakeStep, 1, 1), engine::scaleTo(kShakeStep, 1.2f, 1),
+                                  engine::scaleTo(kShakeStep, 1, 1), engine::scaleTo(kShakeStep, 1.1f, 1),
+                                  engine::scaleTo(kShakeStep, 1, 1)}),
+                kShakeTag);
         }
         return;
     }

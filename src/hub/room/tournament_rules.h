@@ -18,7 +18,8 @@ struct TournamentButtonState {
 // "hh:mm:ss", "mm:ss" or "ss" with the leading zero parts left out; "00" for nothing left.
 std::string tournamentCountdownText(int seconds);
 
-// Open once more than the cool-down has passed since the last start, or while the network time is unknown (0).
+// Open once more than the cool-down has passed since the last start, or while the network time is unknown
+// (0).
 TournamentButtonState coolDownState(std::int64_t now, std::int64_t lastStart, int coolDownMinutes);
 
 struct TournamentWindowFacts {
