@@ -32,9 +32,6 @@ STAND_IN void ExitLayer::Loading(engine::Vec2, MenuState) {}
 STAND_IN std::shared_ptr<UpDateNowLayer> UpDateNowLayer::create() {
     return engine::make<UpDateNowLayer>();
 }
-STAND_IN std::shared_ptr<UserProfileLayer> UserProfileLayer::createAfterEdit() {
-    return engine::make<UserProfileLayer>();
-}
 STAND_IN std::shared_ptr<LoadingLayer> LoadingLayer::build(MenuState) {
     return engine::make<LoadingLayer>();
 }
@@ -59,4 +56,3 @@ STAND_IN bool InviteFBFriendsLayer::init() {
     return true;
 }
 STAND_IN void InviteFBFriendsLayer::onBackKey() {}
-STAND_IN void UserProfileLayer::onBackKey() {}
