@@ -115,11 +115,12 @@ def hub_tournament():
 
 
 def stat_row(index, caption, y):
-    return widget(None, (0, y), [
-        widget(None, style="card", size=[500, 62]),
-        label(None, caption, None, "text", mid=[-110, 0], fit=260),
-        label(f"valuelabel{index}", "0", None, "number", fontSize=30, mid=[150, 0], fit=180),
-    ])
+    """A row of the card; the code finds the value among the card's own children."""
+    return [
+        widget(None, (0, y), style="card", size=[500, 62]),
+        label(None, caption, (-110, y), "text", fit=260),
+        label(f"valuelabel{index}", "0", (150, y), "number", fontSize=30, fit=180),
+    ]
 
 
 def player_profile():
@@ -130,11 +131,11 @@ def player_profile():
         widget("playerimg", (-170, 270), [widget(None, style="ring", size=[148, 148])], size=[140, 140], anchor=[0.5, 0.5]),
         icon(None, "person", (-170, 270), 96),
         label("playernamelabel", "", (60, 310), "heading", fit=300),
-        image("flag_img", "flags/WORLD.png", (-10, 250), (90, 58)),
+        widget("flag_img", (-10, 250), size=[90, 58], anchor=[0.5, 0.5]),
         widget(None, (120, 250), style="well", size=[190, 56]),
         label("totalcoins", "^0", (120, 250), "number", fontSize=30, fit=170),
-        widget("starpanel", (0, 160), [icon(f"star_{i}", "star_empty", (-120 + 60 * i, 0), 52) for i in range(5)]),
-        *[stat_row(i, caption, 80 - 72 * i) for i, caption in enumerate(captions)],
+        widget("starpanel", (0, 160), [icon(f"star_{i}", "star_empty", (-180 + 60 * i, 0), 52) for i in range(1, 6)]),
+        *[part for i, caption in enumerate(captions) for part in stat_row(i, caption, 80 - 72 * i)],
         widget("backbutton", (-250, 410), style="button-back"),
         widget("Button_94", (0, -388), [label(None, "Edit", None, "heading", mid=[30, 0]), icon(None, "edit", None, 44, mid=[-60, 0])],
                style="button-blue", size=[260, 84]),
@@ -197,7 +198,12 @@ def tshirt_panel():
     return widget("root", None, [widget(None, style="scrim"), root])
 
 
+def star():
+    return svg(64, 64, f'<path d="M32 4l8 18 20 2-15 13 5 20-18-11-18 11 5-20L4 24l20-2Z" fill="#ffd23f" stroke="{INK}" stroke-width="4"/>')
+
+
 def generate():
+    yield "sprites/star.png", star()
     yield "Layers/hub_tournament.ExportJson", hub_tournament()
     yield "TournamentAnim/timeanimation/timeanimation0.png", hourglass()
     yield "TournamentAnim/timeanimation/timeanimation.ExportJson", time_armature()
