@@ -11,7 +11,7 @@ SHIRT_IDS = [0, *range(2, 15)]
 # Our own banners: a field, a second colour and a shape per code; none copies a real flag.
 FLAG_PAINT = {
     "IND": ("#ff9f1c", "#1e78dc", "chevron"), "AUS": ("#1d3f73", "#ffd23f", "star"),
-    "RSA": ("#27a338", "#ffe066", "band"), "PAK": ("#0f6b3a", "#ffffff", "disc"),
+    "RSA": ("#27a338", "#ffe066", "band"), "PAK": ("#0f6b3a", "#ffffff", "stripes"),
     "ENG": ("#ffffff", "#d92b3a", "diamond"), "WI": ("#7a1f3d", "#ffd23f", "wave"),
     "BAN": ("#1e8f5a", "#ff7d6b", "ring"), "NZ": ("#132b52", "#cfd8e3", "fern"),
     "SRI": ("#f59f0b", "#7a1f3d", "split"), "IRE": ("#3cbf3f", "#ff9f1c", "hoop"),
@@ -31,7 +31,7 @@ def flag(code):
         "chevron": f'<path d="M8 8l40 30-40 30Z" fill="{mark}"/>',
         "star": f'<path d="M60 14l7 16 17 1-13 11 5 17-16-10-16 10 5-17-13-11 17-1Z" fill="{mark}"/>',
         "band": f'<rect x="8" y="30" width="104" height="18" fill="{mark}"/>',
-        "disc": f'<circle cx="60" cy="39" r="18" fill="{mark}"/><circle cx="66" cy="36" r="14" fill="{field}"/>',
+        "stripes": f'<path d="M20 78L70 0M50 78L100 0" stroke="{mark}" stroke-width="10"/>',
         "diamond": f'<path d="M60 12l30 27-30 27-30-27Z" fill="{mark}"/>',
         "wave": f'<path d="M8 48q26-22 52 0t52 0v22H8Z" fill="{mark}"/>',
         "ring": f'<circle cx="60" cy="39" r="20" fill="none" stroke="{mark}" stroke-width="9"/>',
@@ -117,7 +117,7 @@ def hub_tournament():
 def stat_row(index, caption, y):
     """A row of the card; the code finds the value among the card's own children."""
     return [
-        widget(None, (0, y), style="card", size=[500, 62]),
+        widget(None, (0, y), style="card", size=[500, 56]),
         label(None, caption, (-110, y), "text", fit=260),
         label(f"valuelabel{index}", "0", (150, y), "number", fontSize=30, fit=180),
     ]
@@ -131,13 +131,13 @@ def player_profile():
         widget("playerimg", (-170, 270), [widget(None, style="ring", size=[148, 148])], size=[140, 140], anchor=[0.5, 0.5]),
         icon(None, "person", (-170, 270), 96),
         label("playernamelabel", "", (60, 310), "heading", fit=300),
-        widget("flag_img", (-10, 250), size=[90, 58], anchor=[0.5, 0.5]),
+        widget("flag_img", (-6, 250), size=[100, 64], anchor=[0.5, 0.5]),
         widget(None, (120, 250), style="well", size=[190, 56]),
         label("totalcoins", "^0", (120, 250), "number", fontSize=30, fit=170),
         widget("starpanel", (0, 160), [icon(f"star_{i}", "star_empty", (-180 + 60 * i, 0), 52) for i in range(1, 6)]),
-        *[part for i, caption in enumerate(captions) for part in stat_row(i, caption, 80 - 72 * i)],
+        *[part for i, caption in enumerate(captions) for part in stat_row(i, caption, 90 - 66 * i)],
         widget("backbutton", (-250, 410), style="button-back"),
-        widget("Button_94", (0, -388), [label(None, "Edit", None, "heading", mid=[30, 0]), icon(None, "edit", None, 44, mid=[-60, 0])],
+        widget("Button_94", (0, -394), [label(None, "Edit", None, "heading", mid=[30, 0]), icon(None, "edit", None, 44, mid=[-60, 0])],
                style="button-blue", size=[260, 84]),
     ])
     return widget("root", None, [widget(None, style="scrim"), card])
@@ -160,17 +160,18 @@ def flag_panel():
     codes = [*COUNTRIES]
     tiles = []
     for i, code in enumerate(codes):
-        x, y = -186 + 124 * (i % 4), 250 - 118 * (i // 4)
+        x, y = -186 + 124 * (i % 4), 200 - 124 * (i // 4)
         tiles.append(widget(code, (x, y), [
             image("bg", "ui/card.png", None, (116, 104), slice=26, mid=[0, 0]),
-            image("select_flag", "ui/card.png", None, (116, 104), slice=26, mid=[0, 0], color="gold", visible=False),
+            image("select_flag", "ui/card_light.png", None, (116, 104), slice=26, mid=[0, 0], color="#ffd23f", visible=False),
             image(code, f"flags/{code}.png", None, (90, 58), mid=[0, 10]),
             label(None, code, None, "small", fontSize=20, mid=[0, -36]),
         ], size=[116, 104], anchor=[0.5, 0.5]))
     root = widget("rootpanel", (320, 480), [
         widget(None, style="dialog", size=[580, 820]),
         widget(None, (0, 380), style="ribbon", title="Nationality"),
-        label(None, "Choose the flag you play for", (0, 310), "text", fit=520),
+        label(None, "Choose the flag you play for", (0, 300), "text", fit=520),
+        label(None, "Your squad comes from its country", (0, -330), "small", fit=520),
         widget("flags", (0, 0), tiles),
         widget("exit_btn", (262, 392), style="button-close"),
     ])
@@ -183,7 +184,7 @@ def tshirt_panel():
         x, y = -200 + 133 * (k % 4), 250 - 140 * (k // 4)
         slots.append(widget(str(number), (x, y), [
             image("bg", "ui/card.png", None, (124, 130), slice=26, mid=[0, 0]),
-            image("bg_gray", "ui/card.png", None, (124, 130), slice=26, mid=[0, 0], color="grey", visible=False),
+            image("bg_gray", "ui/card_light.png", None, (124, 130), slice=26, mid=[0, 0], color="#4a5466", visible=False),
             image("shirts_select", "ui/glow.png", None, (150, 150), mid=[0, 0], color="gold", visible=False),
         ], size=[124, 130], anchor=[0.5, 0.5]))
     root = widget("rootpanel", (320, 480), [

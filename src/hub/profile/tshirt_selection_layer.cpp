@@ -68,6 +68,11 @@ void TShirtSelectionLayer::Loading() {
     bindButton(*m_rootPanel, "shop_btn", [this] { shopBtnCallBack(); });
     bobForever(*m_rootPanel->child("errow_img"), {0, kArrowStep}, kArrowSeconds);
     setBackKeyEnabled(true);
+    // The pictures are drawn in the two recolourable hues; each shows in its own shirt's colours.
+    for (int position = 0; position < kShirtCount; ++position) {
+        const int id = shirtIdAt(position);
+        ColorChanger::Instance().textureWithReplacedColors(shirtPicture(id), id);
+    }
     initflagTouchEvent();
 }
 
