@@ -119,6 +119,7 @@ protected:
 
 TEST_F(TournamentButtonsTest, ACoolingButtonCountsDownAndOnlyShakes) {
     preparePlayer(1000);
+    UserProfile::sharedInstance().matchesPlayed = 1; // before any feature notice
     const std::int64_t now = 1'700'000'000;
     ParseManager::sharedInstance().setNetworkTime(std::to_string(now * 1000));
     TournamentTimeData& times = TournamentTimeData::sharedInstance();
