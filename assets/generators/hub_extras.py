@@ -178,6 +178,19 @@ def flag_panel():
     return widget("root", None, [widget(None, style="scrim"), root])
 
 
+def flag_confirmation_parts():
+    """What the flag confirmation adds to the shared exit confirmation: the old and the new flag."""
+    swap = widget("flag_replace", (0, 104), [
+        image("live_flag", "ui/card.png", (-100, 0), (96, 62), slice=26, color="#132b52"),
+        icon("Image_296", "next", (0, 0), 48),
+        image("replace_flag", "ui/card.png", (100, 0), (96, 62), slice=26, color="#132b52"),
+    ], visible=False)
+    return widget("root", None, [widget("rootpanel", (320, 480), [
+        widget("Panel_225_0", (0, 104), style="well", size=[340, 84], visible=False),
+        swap,
+    ])])
+
+
 def tshirt_panel():
     slots = []
     for k, number in enumerate(SHIRT_IDS):
@@ -212,7 +225,7 @@ def generate():
         yield f"flags/{code}.png", flag(code)
     for number in SHIRT_IDS:
         yield f"t-shirts/{number}.png", shirt_picture(number)
-    layouts = {"player profile": player_profile, "profile_edit": profile_edit, "flag_panel": flag_panel,
+    layouts = {"flag_confirmation_parts": flag_confirmation_parts, "player profile": player_profile, "profile_edit": profile_edit, "flag_panel": flag_panel,
                "tshirt_panel": tshirt_panel}
     for name, layout in layouts.items():
         yield f"Layers/{name}.ExportJson", layout()

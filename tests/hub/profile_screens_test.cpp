@@ -108,14 +108,17 @@ TEST_F(ProfileScreensTest, AConfirmedFlagIsRecordedAndResetsTheSquad) {
     tap(*grid->child("AUS/AUS"));
     EXPECT_EQ(screen->chosenFlag(), "AUS");
     ASSERT_NE(screen->childByTag(944), nullptr) << "the confirmation";
-    screen->Conf_cancelBtnCallBack();
+    advance(0.3f);
+    shoot("flag_confirmation");
+    tap(*screen->childByTag(944)->find("cancel_button_0"));
     EXPECT_EQ(screen->childByTag(944), nullptr);
     EXPECT_EQ(UserProfile::sharedInstance().user.getflagPath(), "IND");
     EXPECT_EQ(session.squad.front().name, "Marker");
 
     // Yes records the flag, marks it and draws a new squad.
     tap(*grid->child("AUS/AUS"));
-    screen->Conf_yesBtnCallBack();
+    advance(0.3f);
+    tap(*screen->childByTag(944)->find("yes_button_0"));
     EXPECT_EQ(UserProfile::sharedInstance().user.getflagPath(), "AUS");
     EXPECT_TRUE(grid->child("AUS/select_flag")->isVisible());
     EXPECT_FALSE(grid->child("IND/select_flag")->isVisible());

@@ -13,6 +13,8 @@ namespace {
 
 constexpr char kLayout[] = "flag_panel.ExportJson";
 constexpr char kConfirmationLayout[] = "exit screen.ExportJson";
+// The flags of the confirmation, for an exit confirmation that has none of its own.
+constexpr char kConfirmationParts[] = "flag_confirmation_parts.ExportJson";
 constexpr int kConfirmationTag = 944;
 constexpr int kConfirmationZOrder = 2;
 constexpr float kArrowSeconds = 0.5f;
@@ -24,6 +26,18 @@ const std::vector<flagStruct>& flags() {
 
 std::string flagPicture(const std::string& code) {
     return "flags/" + code + ".png";
+}
+
+void addMissingParts(engine::Widget& root) {
+    const engine::WidgetPtr parts =
+        engine::loadLayout(kConfirmationParts)->child<engine::Widget>("rootpanel");
+    const auto children = parts->children();
+    for (const engine::NodePtr& part : children) {
+        if (!root.childOrNull(part->name())) {
+            part->removeFromParent(false);
+            root.addChild(part);
+        }
+    }
 }
 
 } // namespace
@@ -87,12 +101,14 @@ void FlagSelectionLayer::enableChangTeamConfirmation(bool shown) {
     const engine::WidgetPtr confirmation =
         addLayoutLayer(*this, kConfirmationLayout, kConfirmationZOrder, kConfirmationTag);
     const auto root = confirmation->child<engine::Widget>("rootpanel");
+    addMissingParts(*root);
     bindButton(*root, "yes_button", [this] { Conf_yesBtnCallBack(); });
     bindButton(*root, "cancel_button", [this] { Conf_cancelBtnCallBack(); });
     setLabelText(*root, "label", "Nationality");
     setLabelText(*root, "label_0_0", "change Nationality");
     setLabelText(*root, "leav_test", "Changing Nationality will reset your Current Team");
     setChildVisible(*root, "Panel_225_0", true);
+    setChildVisible(*root, "leav_test", true);
 
     const GameSession& session = GameSession::sharedInstance();
     const int theme = session.sceneState == SceneState::Match ? session.getCurrentUID() : 0;
