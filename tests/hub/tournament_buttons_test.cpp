@@ -8,7 +8,10 @@
 #include "backend/parse_manager.h"
 #include "hub/room/tournament_rules.h"
 #include "screen_fixture.h"
+#include "tournament/events/event_list_layer.h"
 #include "tournament/events/event_manger.h"
+#include "tournament/events/event_room_layer.h"
+#include "tournament/tournament.h"
 #include "tournament/tournament_time_data.h"
 
 namespace {
@@ -114,6 +117,7 @@ protected:
         times.setTimeDiff4P(0);
         times.setTimeDiff8P(0);
         EventManger::sharedInstance().events.clear();
+        EventManger::sharedInstance().joined.clear();
     }
 };
 
@@ -164,6 +168,60 @@ TEST_F(TournamentButtonsTest, ACoolingButtonCountsDownAndOnlyShakes) {
     tap(*four->child("btn"));
     advance(0.6f);
     EXPECT_EQ(engine::director::runningScene().childByTag<GameRoomLayer>(node_tag::kHub), hub);
+
+    // With it, the open eight-player button leads to the tournament screen for eight.
+    network = true;
+    Tournament::sharedInstance().setIsTournamentFeePaid(true);
+    tap(*panel->child("8_player_btn/btn"));
+    EXPECT_EQ(Tournament::sharedInstance().type, TournamentType::EightPlayer);
+    EXPECT_FALSE(Tournament::sharedInstance().getIsTournamentFeePaid());
+    EXPECT_FALSE(hub->isVisible());
+    advance(0.8f);
+    EXPECT_EQ(engine::director::runningScene().childByTag<GameRoomLayer>(node_tag::kHub), nullptr);
+}
+
+TEST_F(TournamentButtonsTest, TheEventButtonLeadsToTheListOrToTheJoinedEvent) {
+    preparePlayer(1000);
+    UserProfile::sharedInstance().matchesPlayed = 1;
+    EventManger& events = EventManger::sharedInstance();
+    events.events.clear();
+    events.joined.clear();
+    auto hub = openHub();
+    ASSERT_TRUE(hub);
+    const auto button = hub->panel("top_right")->child<engine::Widget>("event_btn");
+    EXPECT_FALSE(button->isVisible()) << "no event listed";
+
+    events.events.push_back({.id = "e1", .name = "Weekend Cup", .roomId = "0"});
+    advance(1.1f);
+    ASSERT_TRUE(button->isVisible());
+    shoot("hub_event_button");
+    events.joined.push_back({.eventId = "e1"});
+    tap(*button);
+    advance(0.6f);
+    bool roomShown = false;
+    for (const engine::NodePtr& child : hub->children()) {
+        roomShown = roomShown || std::dynamic_pointer_cast<EventRoomLayer>(child) != nullptr;
+    }
+    EXPECT_TRUE(roomShown) << "a joined event opens its room over the hub";
+}
+
+TEST_F(TournamentButtonsTest, WithNoEventJoinedTheEventButtonOpensTheList) {
+    preparePlayer(1000);
+    UserProfile::sharedInstance().matchesPlayed = 1;
+    EventManger& events = EventManger::sharedInstance();
+    events.joined.clear();
+    events.events = {{.id = "e1", .name = "Weekend Cup", .roomId = "0"}};
+    auto hub = openHub();
+    ASSERT_TRUE(hub);
+    tap(*hub->panel("top_right")->child("event_btn"));
+    advance(1);
+    bool listShown = false;
+    for (const engine::NodePtr& child : engine::director::runningScene().children()) {
+        listShown = listShown || std::dynamic_pointer_cast<EventListLayer>(child) != nullptr;
+    }
+    EXPECT_TRUE(listShown);
+    EXPECT_EQ(engine::director::runningScene().childByTag<GameRoomLayer>(node_tag::kHub), nullptr)
+        << "the list takes the hub's place";
 }
 
 } // namespace
