@@ -109,7 +109,9 @@ def hub_tournament():
         tournament_button("8_player_btn", 360, 8, "button-purple", "Three rounds, a bigger prize"),
     ])
     corner = widget("top_right", None, [
-        widget("event_btn", (-57, -130), [icon(None, "star", None, 52)], style="button-purple", size=[84, 84], visible=False),
+        # In the top bar, between the free coins and the balance.
+        widget("event_btn", (-328, -45), [icon(None, "star", None, 40, mid=[-44, 0]), label(None, "Events", None, "small", fontSize=22, mid=[16, 0], fit=96)],
+               style="button-purple", size=[160, 68], visible=False),
     ])
     return widget("root", None, [panel, corner])
 
