@@ -183,3 +183,48 @@ TEST_F(ProfileScreensTest, AnOwnedShirtIsWornByItsPositionsId) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProfileScreensTest, FromTheHubToTheFlagChoiceAndBack) {
+    preparePlayer(100);
+    UserProfile::sharedInstance().matchesPlayed = 1; // before any feature notice
+    UserProfile::sharedInstance().user.setflagPath("IND");
+    auto hub = openHub();
+    ASSERT_TRUE(hub);
+    tap(*hub->panel("bottom_left")->child("profileBtn"));
+    advance(0.8f);
+    auto profile = std::dynamic_pointer_cast<UserProfileLayer>(hub->children().back());
+    ASSERT_NE(profile, nullptr) << "the profile opens over the hub";
+    shoot("hub_profile");
+
+    tap(*profile->find("Button_94"));
+    advance(0.4f);
+    tap(*profile->find("flag_btn"));
+    advance(0.8f);
+    EXPECT_TRUE(MenuDataManager::sharedInstance().getIsSecondLayerAdded());
+    const auto flags = onScene<FlagSelectionLayer>();
+    ASSERT_NE(flags, nullptr);
+    tap(*flags->find("flags")->child("ENG/ENG"));
+    advance(0.3f);
+    tap(*flags->childByTag(944)->find("yes_button_0"));
+    runtime->backKey();
+    advance(0.8f);
+
+    const auto back = onScene<UserProfileLayer>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(onScene<FlagSelectionLayer>(), nullptr);
+    EXPECT_EQ(UserProfile::sharedInstance().user.getflagPath(), "ENG");
+    shoot("profile_after_flag");
+    // The edit panel is open; its background closes it, and the back button closes the card.
+    tap(*back->find("bg"));
+    advance(0.4f);
+    EXPECT_TRUE(back->find("Button_94")->isVisible());
+    tap(*back->find("backbutton"));
+    advance(0.8f);
+    EXPECT_EQ(onScene<UserProfileLayer>(), nullptr);
+    EXPECT_FALSE(MenuDataManager::sharedInstance().getIsSecondLayerAdded());
+    EXPECT_EQ(engine::director::runningScene().childByTag<GameRoomLayer>(node_tag::kHub), hub);
+}
+
+} // namespace
