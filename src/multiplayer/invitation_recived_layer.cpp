@@ -131,7 +131,9 @@ void InvitationRecivedLayer::markRows() {
     }
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         m_rows[i]->setTouchable(!live[i]);
-        m_rows[i]->find<engine::Widget>("selcet_btn")->setTouchable(live[i]);
+        const auto accept = m_rows[i]->find<engine::Widget>("selcet_btn");
+        accept->setTouchable(live[i]);
+        accept->setBright(live[i]); // a gone room's button looks disabled
     }
 }
 

@@ -1,21 +1,13 @@
 // Stand-ins, for the tests, of the screens around the hub that the game does not have yet. Every definition
 // is weak, so that the real one wins wherever it exists; each does nothing, or makes an empty screen.
 #include "engine/director.h"
-#include "hub/profile/user_profile_layer.h"
-#include "hub/room/game_room_layer.h"
 #include "match/lobby/loading_layer.h"
 #include "multiplayer/global_layer.h"
-#include "multiplayer/invite_fb_friends_layer.h"
 #include "multiplayer/relay_manager.h"
 #include "tutorial/tutorial_variants.h"
 
 #define STAND_IN [[gnu::weak]]
 
-STAND_IN void GameRoomLayer::initTournamentButtons() {}
-
-STAND_IN std::shared_ptr<UserProfileLayer> UserProfileLayer::createAfterEdit() {
-    return engine::make<UserProfileLayer>();
-}
 STAND_IN std::shared_ptr<LoadingLayer> LoadingLayer::build(MenuState) {
     return engine::make<LoadingLayer>();
 }
@@ -25,4 +17,3 @@ STAND_IN std::shared_ptr<engine::Scene> TutorialSwipe::scene() {
 
 STAND_IN void GlobalLayer::postSavedPicture() {}
 STAND_IN void RelayManager::getliveUserInfo(const std::string&) {}
-STAND_IN void UserProfileLayer::onBackKey() {}
