@@ -10,6 +10,7 @@
 #include "../match/layers/layers_fixture.h"
 #include "backend/social/file_utils.h"
 #include "core/menu/menu_data_manager.h"
+#include "core/session/game_session.h"
 #include "multiplayer/invite_fb_friends_layer.h"
 
 namespace {
@@ -142,6 +143,22 @@ TEST_F(FriendListTest, PanelWithoutPlayingFriendsOpensOnTheInvitationTab) {
     EXPECT_EQ(MenuDataManager::sharedInstance().getCurrentState(), MenuState::Hub);
     panel.removeFromParent();
     EXPECT_TRUE(takeProblems().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FriendListTest, ChallengingTickedFriendsQueuesThemInListOrderForAFriendMatch) {
+    addRows(4);
+    tap(box(3));
+    tap(box(1));
+    auto& session = GameSession::sharedInstance();
+    session.addToChallengesToSend("left-over");
+    challengeFriends(list.tickedIds(), layout);
+    EXPECT_EQ(session.challenges.toSend, (std::vector<std::string>{"id1", "id3"}));
+    EXPECT_EQ(session.gameMode, GameMode::Friend);
+    EXPECT_EQ(session.startKind, StartKind::NewMatch);
 }
 
 } // namespace
