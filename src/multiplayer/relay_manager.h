@@ -125,10 +125,14 @@ private:
     void awaitOpponent(const Relay::liveroom_struct& live);
     void checkRoomAfterReconnect(const Relay::liveroom_struct& live);
     void checkOwnPlaceAfterReconnect(const Relay::liveuser_struct& user);
+    void readChallenge(const std::string& text);
+    void readBuddyNotice(const std::string& sender, const std::string& name);
 
     int m_connectionCode = kNoAnswerYet;
     RelayConnectionCode m_relayConnectionCode = RelayConnectionCode::None;
     int m_badRequestCount = 0;
     bool m_tournamentEnabled = false;
     bool m_tournamentGameplayEnabled = false;
+    bool m_inRoom = false;      // a join was asked, and no leave has been answered since
+    std::string m_updateBuffer; // the last peer update, as sent
 };
