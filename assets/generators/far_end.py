@@ -53,7 +53,7 @@ def _bowler():
     movements = [
         _delivery("bowler", 1.74, (6, -7), strides=3.5, vigour=1),
         _delivery("bowler01", 1.66, (6, -7), strides=3, vigour=0.8),
-        _delivery("bowler02", 1.62, (34, -7), strides=2.25, vigour=0.5),
+        _delivery("bowler02", 1.64, (34, -7), strides=2.25, vigour=0.5),
         walk,
     ]
     return armature("bowler_01", parts, movements, box=BOWLER_BOX)

@@ -12,5 +12,6 @@ public:
     void changeStadium(int ground);
 
 private:
-    engine::WidgetPtr m_layout;
+    std::shared_ptr<engine::WidgetLayer> m_widgets;
+    engine::WidgetPtr m_layout; // null while none is shown
 };

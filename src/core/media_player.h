@@ -28,6 +28,10 @@ enum class Effect {
     CoinToss = 19,
 };
 
+// The stored settings that hold the two switches.
+inline constexpr char m_sSoundSettingKey[] = "sound";
+inline constexpr char m_sMusicSettingKey[] = "music";
+
 namespace music_file {
 inline constexpr char kLobby[] = "andr/bgm_pvp_enter.mp3";
 inline constexpr char kTournament[] = "andr/bgm_game_splash.mp3";
@@ -53,6 +57,10 @@ public:
 
     void setSoundEffectVolume(float volume);
     void setMusicVolume(float volume);
+
+    // The files, as found through the search paths; "" for a number outside the lists.
+    static const char* effectFile(Effect effect);
+    static const char* musicFile(Music music);
 
 private:
     MediaPlayer();

@@ -26,6 +26,8 @@ public:
     void unscheduleTournamentTimers();
     // Takes the time spent in the background off the running tournament waits.
     void updateTournamentTimers();
+    // Coming back from the background counts as a wait for the player's own return.
+    void setOwnWaitRunning(bool running) { m_ownWait.running = running; }
     void backKeyEvent();
 
     // Fetch the leaderboards once, after the delay.

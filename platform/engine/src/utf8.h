@@ -1,8 +1,9 @@
-// Counting and cutting UTF-8 text by characters, for limits that people see.
+// Counting, cutting and decoding UTF-8 text by characters.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::utf8 {
 
@@ -40,5 +41,9 @@ inline void dropLast(std::string& text) {
         text.pop_back();
     }
 }
+
+// The characters of the text; a malformed byte reads as U+FFFD.
+std::vector<char32_t> characters(std::string_view text);
+void append(std::string& text, char32_t character);
 
 } // namespace engine::utf8

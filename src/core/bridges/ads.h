@@ -18,6 +18,8 @@ void playVideoAd();
 void SetAdListener(AdListener* listener);
 // Unregisters the listener unless another has taken its place.
 void removeAdListener(const AdListener* listener);
+// The one registered now, or null.
+AdListener* getAdListener();
 void onVideoDismissed();
 } // namespace POKKTVideoHelper
 

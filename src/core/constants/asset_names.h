@@ -62,6 +62,10 @@ inline constexpr std::array<const char*, 9> kBatsmanFrames = {
     "animation/batsman_01/batsman_018.png",
 };
 
+// The codes of the pictures that stand for computer opponents: "fbpics/<code>.jpg".
+inline constexpr std::array<const char*, 10> kPersonaPictureCodes = {"10", "11", "12", "13", "14",
+                                                                     "15", "16", "17", "18", "19"};
+
 inline std::string batsmanPortrait(int id) {
     return "GameData/batsman/" + std::to_string(id) + ".png";
 }

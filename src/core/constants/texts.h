@@ -68,6 +68,13 @@ inline constexpr const char* kTutorialPopups[2][4][3] = {
     },
 };
 
+// What the menu state's panels show.
+inline constexpr std::array<const char*, 2> kPanelScreenNames = {"login screen", "game room"};
+inline constexpr std::array<const char*, 5> kStatisticsLabels = {
+    "Number Of Matches Played", "Number Of Runs", "Number of Matches Win", "Success Player",
+    " Winning Streak", // the blank belongs to it
+};
+
 struct TeamTip {
     const char* firstLine;
     const char* secondLine;

@@ -1,7 +1,10 @@
 // The save files in the writable folder: which there are, and when each is written and read.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "core/util/timer.h"
 
@@ -16,6 +19,16 @@ inline constexpr char kOlderSmall[] = "Cricket_GameData_1.plist";
 } // namespace save_file
 
 enum class PlayState { NoMatch = -1, MatchRunning = 1 };
+
+// What the start-up has read for values that are applied together, by key. A value that no save held is
+// absent, and its live value stays as it is.
+struct UserData {
+    std::map<std::string, std::string, std::less<>> texts;
+
+    // Null when absent.
+    const std::string* text(std::string_view key) const;
+    void reset() { texts.clear(); }
+};
 
 class GameDataUtil {
 public:
@@ -38,8 +51,12 @@ public:
     void saveBuddyList();
     void saveCustomDatastr(const std::string& phrases);
 
-    // Reads the saves, or else the older ones, into the live objects. False on a first launch.
+    // Reads the saves, or else the older ones: some values straight into the live objects, the rest into the
+    // record. False on a first launch, when the record is not to be applied.
     bool getGuesteUserData();
+    // Puts the record's values into the live objects.
+    void applyUserData() const;
+    const UserData& userData() const { return m_record; }
     void getDataFromVersionPlist();
     void getAIData();
     std::string getEventListData();
@@ -48,15 +65,21 @@ public:
     void resetUserProfile();
 
     bool isPlistFileExist(const std::string& name) const;
+    bool tempPlistFileExist(const std::string& name) const { return isPlistFileExist(name); }
     bool eraseFileData(const std::string& name);
     void eraseData() { eraseFileData(save_file::kMain); }
 
     void setBackgroundEnterTime();
     TimeOfDay getBackgroundTimerEnter() const;
 
-private:
-    GameDataUtil() = default;
+    // Migration from the saves of older versions; true when one was found.
     bool plistCheck();
 
+private:
+    GameDataUtil() = default;
+    // False when there is no main save that can be read.
+    bool readMainSave();
+
     PlayState m_state = PlayState::NoMatch;
+    UserData m_record;
 };

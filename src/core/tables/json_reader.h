@@ -12,8 +12,9 @@ public:
     ~JsonReader();
     static JsonReader& getInstance();
 
-    // Reads name + ".json" from the search paths; the records stand under the key `name`.
-    void read(const std::string& name);
+    // Reads name + ".json" from the search paths; the records stand under the key `name`. False, and one line
+    // on standard error, when the file is missing, does not parse or has no such array.
+    bool read(const std::string& name);
     void createDictFromString(std::string_view text, const std::string& key);
     void purge();
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/menu/menu_state.h"
-#include "engine/widget.h"
+#include "engine/ui.h"
 
 enum class OpenKind {
     Slide = 0,  // in from the side of the point

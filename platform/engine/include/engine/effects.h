@@ -107,6 +107,7 @@ private:
     std::vector<Particle> m_particles;
     float m_elapsed = 0;
     float m_owed = 0;
+    std::uint64_t m_random = 0; // the state of its own generator
     bool m_emitting = true;
     bool m_removesItself = false;
 };

@@ -27,6 +27,10 @@ public:
 protected:
     void draw(Canvas& canvas, const Transform& toWorld, float alpha) override;
     const Picture& picture() const { return m_picture; }
+    // Draws a picture over part of the sprite's box, showing the part `uv` of it, as this sprite draws: cut
+    // in nine by its borders, round and additive as set.
+    void drawPicture(Canvas& canvas, const Transform& toWorld, const Picture& shown, const Rect& area,
+                     const Rect& uv, Color tint) const;
 
 private:
     Picture m_picture;

@@ -1,0 +1,5 @@
+// The launch's two globals, apart from the launch itself so that what reads them need not bring it along.
+#include "core/application.h"
+
+engine::Size _globalDeviceResolution;
+bool GLOBAL_BOOL_REWARD_JSON_LOAD = false;

@@ -1,0 +1,28 @@
+#include "core/resource_manager.h"
+
+#include "core/color_changer.h"
+#include "core/constants/asset_names.h"
+
+ResourceManager& ResourceManager::Instance() {
+    static ResourceManager instance;
+    return instance;
+}
+
+void ResourceManager::CreateColoredPlayers(Side side, int row) {
+    Kit& kit = kitOf(side);
+    kit.row = row;
+    kit.frames.clear();
+    kit.frames.reserve(image_file::kBatsmanFrames.size());
+    for (const char* frame : image_file::kBatsmanFrames)
+        kit.frames.push_back(ColorChanger::Instance().coloredCCImage(frame, row));
+}
+
+void ResourceManager::installBatsmanFrames(Side side) {
+    const Kit& kit = kitOf(side);
+    for (std::size_t frame = 0; frame < kit.frames.size() && frame < image_file::kBatsmanFrames.size();
+         ++frame) {
+        if (!kit.frames[frame].empty())
+            ColorChanger::Instance().replaceCurrectTexture(image_file::kBatsmanFrames[frame],
+                                                           kit.frames[frame]);
+    }
+}

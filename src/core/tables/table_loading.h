@@ -1,0 +1,39 @@
+// How every data table is read: one record at a time into a row that starts with zeros and empty texts.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/tables/json_reader.h"
+
+inline constexpr char kTablePrefix[] = "Cricket_v15_";
+
+inline std::string tableFileName(const std::string& table) {
+    return kTablePrefix + table;
+}
+
+// The tables whose file was missing or broken, which has been reported already.
+inline std::set<std::string>& unreadableTables() {
+    static std::set<std::string> tables;
+    return tables;
+}
+
+// fill(reader, row) reads the fields of the record at the reader's cursor.
+template <class Row, class Fill>
+std::vector<Row> loadTable(const std::string& table, Fill fill) {
+    JsonReader reader;
+    if (!reader.read(tableFileName(table))) {
+        unreadableTables().insert(tableFileName(table));
+    }
+    std::vector<Row> rows;
+    int count = reader.getArrayCount();
+    rows.reserve(static_cast<std::size_t>(count));
+    while (reader.moveNext()) {
+        Row row{};
+        fill(reader, row);
+        rows.push_back(std::move(row));
+    }
+    reader.purge();
+    return rows;
+}

@@ -1,0 +1,90 @@
+#include "core/tables/table_managers.h"
+
+#include "core/tables/table_loading.h"
+#include "core/tables/table_rules.h"
+#include "core/util/lists.h"
+
+CRoomDataManager& CRoomDataManager::sharedDataManager() {
+    static CRoomDataManager manager;
+    return manager;
+}
+
+CRoomDataManager::CRoomDataManager() {
+    m_rooms = loadTable<RoomStruct>("Room", [](const JsonReader& in, RoomStruct& row) {
+        row.roomId = in.getInt("ROOM_ID");
+        row.roomName = in.getString("ROOM_NAME");
+        row.reward = in.getInt("REWARD");
+        row.entryFees = in.getInt("ENTRY_FEES");
+        row.totalBalls = in.getInt("TOTAL_BALLS");
+        row.gamePoints = in.getInt("GAME_POINTS");
+        row.unlockScore = in.getInt("UNLOCK_SCORE");
+        row.bowlerType = in.getString("BOWLER_TYPE");
+        row.batsmanId = in.getInt("BATSMAN_ID");
+        row.bowlerId = in.getInt("BOWLER_ID");
+        row.aiRematch = in.getInt("AI_Rematch");
+        row.unlockCoins = in.getInt("UNLOCK_CURRENCY_KS");
+        row.aiBatting = in.getInt("AI_BATTING");
+        row.playerEnergyConsume = in.getInt("PLAYER_ENERGY_CONSUME");
+        row.legSpinType = in.getInt("BOWLER_LSPIN_TYPE");
+        row.offSpinType = in.getInt("BOWLER_OSPIN_TYPE");
+    });
+    reportTableProblems(roomTableProblems(m_rooms));
+}
+
+CRewardDataManager& CRewardDataManager::sharedDataManager() {
+    static CRewardDataManager manager;
+    return manager;
+}
+
+CRewardDataManager::CRewardDataManager() {
+    m_rewards = loadTable<RewardStruct>("Reward", [](const JsonReader& in, RewardStruct& row) {
+        row.id = in.getInt("REWARD_ID");
+        row.coins = in.getInt("REWARD_COINS");
+    });
+    reportTableProblems(
+        rewardTableProblems(m_rewards, CRoomDataManager::sharedDataManager().getRoomDataMgrVector()));
+}
+
+int CRewardDataManager::coinsFor(Reward reward) const {
+    const RewardStruct* row = entryAt(m_rewards, static_cast<int>(reward));
+    return row ? row->coins : 0;
+}
+
+ChatDataManager& ChatDataManager::sharedDataManager() {
+    static ChatDataManager manager;
+    return manager;
+}
+
+ChatDataManager::ChatDataManager() {
+    m_phrases = loadTable<ChatStruct>("Chat", [](const JsonReader& in, ChatStruct& row) {
+        row.id = in.getInt("CHAT_ID");
+        row.english = in.getString("CHAT_MSG_ENGLISH");
+        row.hindi = in.getString("CHAT_MSG_HINDI");
+        row.aiMessages = extractVector(in.getString("CHAT_AI_MSG"));
+        row.types = extractVector(in.getString("CHAT_TYPE"));
+    });
+    reportTableProblems(chatTableProblems(m_phrases));
+}
+
+CIAPDataManager& CIAPDataManager::sharedDataManager() {
+    static CIAPDataManager manager;
+    return manager;
+}
+
+CIAPDataManager::CIAPDataManager() {
+    std::vector<TimedCost> rows = loadTable<TimedCost>("Time", [](const JsonReader& in, TimedCost& row) {
+        row.seconds = in.getInt("TIME");
+        row.coins = extractVector(in.getString("COINS"));
+    });
+    reportTableProblems(timeTableProblems(rows));
+    // By position: energy refill, then the two searches; further rows mean nothing.
+    if (const TimedCost* row = entryAt(rows, 0)) {
+        m_energy = *row;
+    }
+    if (const TimedCost* row = entryAt(rows, 1)) {
+        m_normalSearch = *row;
+    }
+    if (const TimedCost* row = entryAt(rows, 2)) {
+        m_starSearch = *row;
+    }
+}

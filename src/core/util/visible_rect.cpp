@@ -1,0 +1,78 @@
+#include "core/util/visible_rect.h"
+
+#include "engine/director.h"
+
+namespace VisibleRect {
+namespace {
+
+engine::Rect s_visibleRect;
+
+// Read again while the view has not been sized yet.
+const engine::Rect& rect() {
+    if (s_visibleRect.size.width == 0 && s_visibleRect.size.height == 0)
+        s_visibleRect = engine::director::visibleRect();
+    return s_visibleRect;
+}
+
+} // namespace
+
+engine::Size size() {
+    return rect().size;
+}
+
+float width() {
+    return rect().size.width;
+}
+
+float height() {
+    return rect().size.height;
+}
+
+engine::Vec2 origin() {
+    return rect().origin;
+}
+
+engine::Vec2 left() {
+    const engine::Rect& r = rect();
+    return {r.minX(), r.minY() + r.size.height / 2};
+}
+
+engine::Vec2 right() {
+    const engine::Rect& r = rect();
+    return {r.maxX(), r.minY() + r.size.height / 2};
+}
+
+engine::Vec2 top() {
+    const engine::Rect& r = rect();
+    return {r.minX() + r.size.width / 2, r.maxY()};
+}
+
+engine::Vec2 bottom() {
+    const engine::Rect& r = rect();
+    return {r.minX() + r.size.width / 2, r.minY()};
+}
+
+engine::Vec2 center() {
+    return rect().center();
+}
+
+engine::Vec2 leftTop() {
+    const engine::Rect& r = rect();
+    return {r.minX(), r.maxY()};
+}
+
+engine::Vec2 rightTop() {
+    const engine::Rect& r = rect();
+    return {r.maxX(), r.maxY()};
+}
+
+engine::Vec2 leftBottom() {
+    return rect().origin;
+}
+
+engine::Vec2 rightBottom() {
+    const engine::Rect& r = rect();
+    return {r.maxX(), r.minY()};
+}
+
+} // namespace VisibleRect

@@ -1,0 +1,477 @@
+// Batting by the player: the input from the release, the stroke and its contact, the bowled test, the wide
+// and the score of the ball for either side.
+#include "match/scene/game_play.h"
+
+#include "core/media_player.h"
+#include "core/profile/user_profile.h"
+#include "core/util/random.h"
+#include "match/layers/field_layer.h"
+#include "match/layers/game_hud_layer.h"
+#include "match/layers/reaction_layer.h"
+#include "match/rules/ball.h"
+#include "match/rules/board_manager.h"
+#include "match/rules/game_engine.h"
+#include "match/rules/swip_manger.h"
+#include "match/scene/timers.h"
+#include "multiplayer/data_transfer.h"
+
+namespace {
+
+constexpr int kBeginnerMatches = 5;
+constexpr float kWarningSlide = 0.25f;
+constexpr float kWarningStay = 1.0f;
+constexpr int kTickAction = 441;
+constexpr int kSeeThrough = 100;
+constexpr int kBattingOpacity = 155;
+
+engine::NodePtr barPiece(const std::shared_ptr<ReactionLayer>& bar, int tag) {
+    return bar ? findTagged(*bar, tag) : nullptr;
+}
+
+} // namespace
+
+BatsmanStruct& GamePlay::striker() {
+    return GameEngine::Instance().batsman(Side::User, BoardManager::Instance().getUserTotalOut());
+}
+
+void GamePlay::manageBallingTime() {
+    m_swipe.setScreen(m_visible.size, GameEngine::Instance().getBatsmanHand() == Hand::Left);
+    m_swipe.open();
+    // The stumps are watched from the release, so that a ball left alone can bowl the batsman too.
+    m_stumpCheckArmed = true;
+    GameEngine& rules = GameEngine::Instance();
+    if (m_ball) {
+        if (m_roomId == 0 && rules.getPlayerControls() == BattingControl::Tap && m_pitchMarker) {
+            const float t1 = rules.GetAirTimeTip();
+            m_pitchMarker->runAction(engine::spawn({engine::scaleTo(t1, 0.1f), engine::blink(t1, 2)}));
+        }
+        if (role() == Role::Batting && UserProfile::sharedInstance().matchesPlayed < kBeginnerMatches &&
+            m_tapNow && m_roomId == 0) {
+            m_tapNow->setVisible(true);
+        }
+        if (m_roomId >= 0 && m_roomId <= 2) {
+            m_reactionStep = 0;
+            runReactionBeforeSwipe();
+        }
+    }
+    m_batBallClock = 0;
+    schedule(match_timer::kBatBallClock, 0, [this] { updateDiffBatBallTime(engine::kUpdateSeconds); });
+    if (role() == Role::Batting) {
+        schedule(match_timer::kBodyCollision, 0, [this] { checkBallBodyCollision(); });
+    }
+    runNoBallAction();
+}
+
+void GamePlay::checkBallBodyCollision() {
+    auto batsman = groundArmature(kBatsmanTag);
+    if (!batsman || !m_ball || role() != Role::Batting) {
+        unschedule(match_timer::kBodyCollision);
+        return;
+    }
+    // The ball shows through the batsman as it passes him; otherwise he keeps his batting look.
+    const bool over = m_ball->isVisible() && m_ball->worldBox().intersects(batsman->worldBox());
+    batsman->setOpacity(over ? kSeeThrough : kBattingOpacity);
+}
+
+void GamePlay::updateDiffBatBallTime(float seconds) {
+    m_batBallClock += seconds;
+}
+
+Stroke GamePlay::AnimeDecision(ShotSide side) const {
+    rng::seedWithTime();
+    const int v = static_cast<int>(rng::next() % 100) + 1;
+    if (!m_ball) {
+        return Stroke::None;
+    }
+    return tapStroke(side, m_ball->getBallSide(), m_ball->getBallPitch(), v);
+}
+
+void GamePlay::swipeRegister(float angle, ShotSide side) {
+    const LengthBand band = m_ball ? m_ball->getBallPitch() : LengthBand::Full;
+    registerStroke(SwipManger::getBatsmanAnimeId(angle, band), side);
+}
+
+void GamePlay::tapRegister(Stroke stroke, ShotSide side) {
+    registerStroke(stroke, side);
+}
+
+void GamePlay::registerStroke(Stroke stroke, ShotSide side) {
+    if (auto tick = barPiece(m_reaction, ReactionLayer::kTick)) {
+        tick->stopAction(kTickAction);
+    }
+    m_swipe.close();
+    unschedule(match_timer::kBatBallClock);
+    rng::seedWithTime();
+    const int r = static_cast<int>(rng::next() % 100);
+    m_hitClicked = true;
+    GameEngine& rules = GameEngine::Instance();
+    const float strokeTime = getDifftimeBallBat();
+    rules.SetBatsManHitTime(strokeTime);
+    m_batBallClock = 0;
+    const Line line = m_ball ? m_ball->getBallSide() : Line::Straight;
+    if (m_ball) {
+        rules.setBALL_PACE(m_ball->getBallPace());
+    }
+    const BatsmanStruct& batsman = striker();
+    const int runs = rules.scoreHit(r, batsman.earlyFactor, batsman.lateFactor, batsman.skill);
+    const bool same = GameEngine::IsBallBatSameSide(line, side);
+    m_shot = {side, stroke, same ? runs : 0, r};
+    addAdjustDelyTime();
+    if (isLiveMatch()) {
+        m_sendAnimeId = stroke;
+        m_sendShotSide = side;
+        m_sendDiffTime = strokeTime;
+        m_sendRandVal = r;
+    }
+}
+
+void GamePlay::addAdjustDelyTime() {
+    showWarnings(GameEngine::Instance().getReactionType());
+    createBating(m_shot.side, m_shot.stroke, m_shot.runs, m_shot.randomValue);
+}
+
+void GamePlay::showWarnings(Timing timing) {
+    int tag = 0;
+    if (timing == Timing::TooEarly) {
+        tag = kTooEarlyTag;
+    } else if (timing == Timing::TooLate) {
+        tag = kTooLateTag;
+    } else {
+        return;
+    }
+    auto sprite = m_controlLayer ? m_controlLayer->childByTag<engine::Node>(tag) : nullptr;
+    if (!sprite) {
+        return;
+    }
+    const float w = m_visible.size.width;
+    const float h = m_visible.size.height;
+    const engine::Vec2 origin = m_visible.origin;
+    sprite->stopAllActions();
+    sprite->setVisible(true);
+    sprite->runAction(engine::sequence({
+        engine::moveTo(kWarningSlide, m_visible.center()),
+        engine::delay(kWarningStay),
+        engine::moveTo(kWarningSlide, origin + engine::Vec2{1.5f * w, 0.5f * h}),
+        engine::hide(),
+        engine::place(origin + engine::Vec2{-0.5f * w, 0.5f * h}),
+    }));
+}
+
+void GamePlay::createBating(ShotSide side, Stroke stroke, int runs, int randomValue) {
+    m_hitAnimationPlayed = true;
+    const Line line = m_ball ? m_ball->getBallSide() : Line::Straight;
+    const bool same = GameEngine::IsBallBatSameSide(line, side);
+    if (m_ball) {
+        m_pitchPoint = m_ball->position();
+    }
+    if (role() == Role::Batting && m_roomId >= 0 && m_roomId <= 2) {
+        setTickAfterShot(runs, randomValue);
+    }
+    m_isSameSide = same;
+    m_randValBowlerSide = randomValue;
+    m_animIdBowlerSide = stroke;
+    // A ball that has already hit the stumps stays bowled, whatever the late stroke would have made.
+    m_scoreHit = scoreAfterStroke(m_isBold, runs);
+    schedule(match_timer::kBallHitWatch, 0, [this] { updateBallHitAnimation(); });
+    if (m_batsman) {
+        const LengthBand band = m_ball ? m_ball->getBallPitch() : LengthBand::Full;
+        m_batsman->playStroke(stroke, strokeSpeed(band, runs, false));
+    }
+}
+
+void GamePlay::updateBallHitAnimation() {
+    if (m_ballHit || !m_batsman) {
+        unschedule(match_timer::kBallHitWatch);
+        return;
+    }
+    if (m_batsman->atContact()) {
+        unschedule(match_timer::kBallHitWatch);
+        runBallHitAnimation();
+    }
+}
+
+void GamePlay::runBallHitAnimation() {
+    m_ballHit = true;
+    const int runs = m_scoreHit;
+    const Stroke stroke = m_animIdBowlerSide;
+    const int randomValue = m_randValBowlerSide;
+    if (runs == 0 || !m_isSameSide || runs == kBowled || !startsFlight(runs, m_isSameSide)) {
+        m_stumpCheckArmed = true;
+    } else {
+        MediaPlayer::sharedInstance().playEffect(Effect::BallHit);
+        m_stumpCheckArmed = false;
+        if (m_ball) {
+            m_ball->stopAction(match_action::kBallPath);
+            m_ball->runAction(engine::fadeIn(0.05f));
+        }
+        if (m_shadow) {
+            m_shadow->stopAction(match_action::kShadowPath);
+            m_shadow->runAction(engine::fadeIn(0.05f));
+        }
+        playShotFlight(stroke, runs, randomValue);
+    }
+    m_randValBowlerSide = 0;
+    m_animIdBowlerSide = Stroke::None;
+}
+
+void GamePlay::checkBatsmanBold() {
+    if (!isLiveMatch()) {
+        return;
+    }
+    if (role() == Role::Batting) {
+        if (!m_stumpCheckArmed) {
+            return;
+        }
+        m_stumpCheckArmed = false;
+        auto stumps = groundArmature(kStumpsTag);
+        if (!stumps || !m_ball) {
+            return;
+        }
+        const float w = stumps->size().width;
+        const float h = stumps->size().height;
+        const engine::Vec2 s = GameEngine::Instance().getBigStumpPos();
+        const engine::Vec2 b = m_ball->position();
+        const bool inBox =
+            s.x - 0.6f * w < b.x && b.x < s.x + 0.7f * w && s.y - 0.6f * h < b.y && b.y < s.y + 0.7f * h;
+        if (!inBox || (m_scoreHit != 0 && m_hitClicked)) {
+            return;
+        }
+        m_isBold = true;
+        m_scoreHit = kBowled;
+    } else if (!m_isBold) {
+        return;
+    }
+    if (m_ball) {
+        m_ball->setVisible(false);
+    }
+    runArmatureAnimation(kStumpsTag, 0, 1.5f);
+    if (m_isNoBall) {
+        runArmatureAnimation(kUmpireTag, static_cast<int>(UmpireSignal::NotOut), 1.0f);
+    } else {
+        runArmatureAnimation(kUmpireTag, static_cast<int>(UmpireSignal::Out), 1.0f);
+        runArmatureAnimation(kRunsSignTag, static_cast<int>(RunsSign::Out), 1.0f);
+    }
+    MediaPlayer::sharedInstance().playEffect(Effect::Bowled);
+    MediaPlayer::sharedInstance().playEffect(Effect::CrowdOut);
+}
+
+bool GamePlay::decisionWideBall() {
+    if (isTournament()) {
+        return false;
+    }
+    if (!m_hitClicked && m_ball) {
+        m_pitchPoint = m_ball->getBallTipPos();
+    }
+    auto batsman = groundArmature(kBatsmanTag);
+    if (!batsman) {
+        return false;
+    }
+    const float leftEdge = batsman->position().x + m_visible.origin.x - 0.5f * batsman->size().width;
+    const bool inZone = m_pitchPoint.x < leftEdge && m_pitchPoint.y < 0.34f * m_visible.size.height;
+    const bool scored =
+        role() == Role::Batting ? m_scoreHit != 0 : (m_scoreHit != 0 && m_hitAnimationPlayed) || m_isBold;
+    if (!inZone || scored || m_isNoBall) {
+        return false;
+    }
+    runArmatureAnimation(kUmpireTag, static_cast<int>(UmpireSignal::Wide), 1.0f);
+    if (m_field) {
+        if (auto strip = m_field->childByTag<engine::Node>(kWideBoundaryTag)) {
+            strip->setVisible(true);
+            strip->runAction(engine::sequence({engine::blink(1.5f, 5), engine::hide()}));
+        }
+    }
+    BoardManager::Instance().setIsWideBall(true);
+    return true;
+}
+
+void GamePlay::updateScore() {
+    BoardManager& board = BoardManager::Instance();
+    if (role() == Role::Batting) {
+        if (!m_hitClicked) {
+            m_scoreHit = m_isBold ? kBowled : 0;
+        }
+        if (isLiveMatch()) {
+            BattingData stroke;
+            stroke.setScore(m_scoreHit);
+            if (m_hitClicked) {
+                stroke.setAnimeID(static_cast<int>(m_sendAnimeId));
+                stroke.setShotSide(static_cast<int>(m_sendShotSide));
+                stroke.setDiffTime(m_sendDiffTime);
+                stroke.setShotRandVal(m_sendRandVal);
+                const bool tap = GameEngine::Instance().getPlayerControls() == BattingControl::Tap;
+                stroke.setSwipeX(tap ? BattingData::SwipePair{} : m_swipeX);
+                stroke.setSwipeY(tap ? BattingData::SwipePair{} : m_swipeY);
+                m_sendAnimeId = Stroke::None;
+                m_sendShotSide = ShotSide::None;
+                m_sendDiffTime = 0;
+                m_sendRandVal = 0;
+            } else {
+                stroke.setAnimeID(0);
+                stroke.setShotSide(static_cast<int>(ShotSide::None));
+            }
+            stroke.setIsWideBall(m_isWide ? 1.0f : 0.0f);
+            m_lastBatting = stroke;
+            if (m_inGameState == InGameState::Playing) {
+                DataTransfer::Instance().battingDataSend(stroke);
+            } else {
+                m_dataSendState = DataSendState::Stroke;
+            }
+        }
+        const int runs = m_isNoBall ? std::max(m_scoreHit, 0) : m_scoreHit;
+        recordBall(board, Side::User, ballCall(), m_scoreHit);
+        if (m_hud) {
+            m_hud->setPlayerScore(board.getUserTotalScore(), board.getUserTotalOut(), runs, m_isNoBall,
+                                  m_isWide);
+        }
+    } else {
+        int result = m_hitAnimationPlayed ? m_scoreHit : 0;
+        if (m_isBold) {
+            result = kBowled;
+        }
+        const int runs = m_isNoBall ? std::max(result, 0) : result;
+        recordBall(board, Side::Opponent, ballCall(), result);
+        if (m_hud) {
+            m_hud->setOpponentScore(board.getOponTotalScore(), board.getOponTotalOut(), runs, m_isNoBall,
+                                    m_isWide);
+        }
+    }
+    m_hitClicked = false;
+    m_hitAnimationPlayed = false;
+    m_checkWithAnimeId = Stroke::None;
+}
+
+void GamePlay::runReactionBeforeSwipe() {
+    auto tick = barPiece(m_reaction, ReactionLayer::kTick);
+    if (!tick) {
+        return;
+    }
+    GameEngine& rules = GameEngine::Instance();
+    const TimingZones z = rules.getReactionTimeZones();
+    const BatsmanStruct& batsman = striker();
+    const float a = z.inTimeFrom - (z.inTimeFrom - z.earliest) * batsman.earlyFactor;
+    const float b = z.inTimeTo + (z.latest - z.inTimeTo) * batsman.lateFactor;
+    auto heightOf = [&](int tag) {
+        auto mark = barPiece(m_reaction, tag);
+        return mark ? mark->position().y : tick->position().y;
+    };
+    const float x = tick->position().x;
+    float endY = tick->position().y;
+    if (auto end = barPiece(m_reaction, ReactionLayer::kEndMark)) {
+        endY = end->position().y - 0.5f * end->size().height;
+    }
+    ++m_reactionStep;
+    tick->stopAction(kTickAction);
+    tick->runAction(
+        engine::sequence({
+            engine::moveTo(std::max(z.earliest, 0.0f), {x, heightOf(ReactionLayer::kEarlyTop)}),
+            engine::moveTo(std::max(a - z.earliest, 0.0f), {x, heightOf(ReactionLayer::kInTimeTop)}),
+            engine::moveTo(std::max(b - a, 0.0f), {x, heightOf(ReactionLayer::kInTimeBottom)}),
+            engine::moveTo(std::max(z.latest - b, 0.0f), {x, heightOf(ReactionLayer::kLateBottom)}),
+            engine::moveTo(1.0f, {x, endY}),
+        }),
+        kTickAction);
+}
+
+void GamePlay::setTickAfterShot(int runs, int randomValue) {
+    auto tick = barPiece(m_reaction, ReactionLayer::kTick);
+    if (!tick) {
+        return;
+    }
+    auto y = [&](int tag) {
+        auto mark = barPiece(m_reaction, tag);
+        return mark ? mark->position().y : 0.0f;
+    };
+    const float y47 = y(ReactionLayer::kInTimeTop);
+    const float y48 = y(ReactionLayer::kEarlyTop);
+    const float y49 = y(ReactionLayer::kInTimeBottom);
+    const float y50 = y(ReactionLayer::kLateBottom);
+    const float early = (y48 - y47) / 6;
+    const float inTime = (y47 - y49) / 6;
+    const float late = (y49 - y50) / 6;
+    float height = tick->position().y;
+    switch (GameEngine::Instance().getShotTime()) {
+        case Timing::TooEarly: height = y48 + early; break;
+        case Timing::Early:
+            if (runs == 1 || runs == kCaught) {
+                height = y48 - early;
+            } else if (runs == 2) {
+                height = y48 - 3 * early;
+            } else if (runs == 3) {
+                height = y48 - 5 * early;
+            }
+            break;
+        case Timing::InTime:
+            if (runs == 4) {
+                height = randomValue % 2 == 0 ? y47 - inTime : y47 - 5 * inTime;
+            } else if (runs == 6) {
+                height = y47 - 3 * inTime;
+            }
+            break;
+        case Timing::Late:
+            if (runs == 1 || runs == kCaught) {
+                height = y49 - 5 * late;
+            } else if (runs == 2) {
+                height = y49 - 2 * late;
+            } else if (runs == 3) {
+                height = y49 - late;
+            }
+            break;
+        case Timing::TooLate: height = y50 - 5 * early; break;
+    }
+    tick->stopAction(kTickAction);
+    tick->runAction(engine::moveTo(0.1f, {tick->position().x, height}), kTickAction);
+    runReactionActions(runs);
+}
+
+void GamePlay::runReactionActions(int runs) {
+    if (auto mark = barPiece(m_reaction, ReactionLayer::kResultMark)) {
+        engine::Color colour{255, 0, 0};
+        if (runs == 2 || runs == 3) {
+            colour = {255, 202, 0};
+        } else if (runs == 4 || runs == 6) {
+            colour = {0, 255, 0};
+        }
+        mark->setColor(colour);
+    }
+    if (auto label =
+            std::dynamic_pointer_cast<engine::Label>(barPiece(m_reaction, ReactionLayer::kResultLabel))) {
+        label->setText(std::to_string(std::max(runs, 0)));
+    }
+}
+
+void GamePlay::resetReactionBar() {
+    if (auto label =
+            std::dynamic_pointer_cast<engine::Label>(barPiece(m_reaction, ReactionLayer::kResultLabel))) {
+        label->setText("0");
+    }
+    if (auto mark = barPiece(m_reaction, ReactionLayer::kResultMark)) {
+        mark->setColor(engine::kWhite);
+    }
+    if (auto glow = barPiece(m_reaction, ReactionLayer::kGlow)) {
+        glow->setOpacity(0);
+    }
+    if (auto tick = barPiece(m_reaction, ReactionLayer::kTick)) {
+        tick->stopAction(kTickAction);
+        tick->setPosition(m_tickStart);
+    }
+}
+
+void GamePlay::showRippleEffect(engine::Vec2 point) {
+    if (!m_ripple) {
+        return;
+    }
+    const bool waiting = m_alertState != AlertState::None;
+    m_ripple->setColor(waiting ? engine::Color{255, 0, 0} : engine::kWhite);
+    m_rippleLabel->setText(waiting ? "wait" : "");
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(m_ripple.get()), static_cast<engine::Node*>(m_rippleLabel.get())}) {
+        node->stopAllActions();
+        node->setPosition(point);
+        node->setScale(0);
+        node->setVisible(true);
+    }
+    m_ripple->setOpacity(250);
+    m_rippleLabel->setOpacity(255);
+    m_ripple->runAction(engine::spawn({engine::scaleTo(1.0f, 1.2f), engine::fadeOut(1.0f)}));
+    m_rippleLabel->runAction(engine::spawn({engine::scaleTo(1.0f, 1.2f), engine::fadeOut(1.0f)}));
+}

@@ -1,0 +1,277 @@
+// Bowling by the player: the marker and its area, the power bar, the launch clocks and the launch.
+#include "match/scene/game_play.h"
+
+#include "core/constants/asset_names.h"
+#include "core/media_player.h"
+#include "core/session/game_session.h"
+#include "engine/director.h"
+#include "match/layers/field_layer.h"
+#include "match/rules/ball.h"
+#include "match/rules/board_manager.h"
+#include "match/rules/delivery.h"
+#include "match/rules/game_engine.h"
+#include "match/scene/timers.h"
+#include "multiplayer/connection.h"
+#include "multiplayer/data_transfer.h"
+
+namespace {
+
+constexpr engine::Color kAreaFill{128, 128, 128, 150};
+constexpr engine::Color kWideFill{204, 0, 0, 128};
+constexpr int kBoundaryZ = 8;
+
+} // namespace
+
+void GamePlay::CreateControlLayer() {
+    m_controlLayer = engine::make<engine::WidgetLayer>();
+    m_controls = m_controlLayer->addLayout(layout_file::kControls);
+    addChild(m_controlLayer, 10, kControlLayerTag);
+
+    auto bind = [this](const std::string& name, int tag) {
+        auto widget = std::dynamic_pointer_cast<engine::Widget>(m_controls->findOrNull(name));
+        if (!widget) {
+            return;
+        }
+        widget->setTag(tag);
+        widget->onTouch([this, tag](engine::Widget&, engine::TouchPhase phase) {
+            if (phase == engine::TouchPhase::Ended) {
+                onControllClicked(tag);
+            }
+        });
+    };
+    bind("serveBtn", kServeTag);
+    bind("switch_btn", kSwitchTag);
+    for (int i = 0; i < 4; ++i) {
+        bind("pauseBtn_" + std::to_string(i), kPauseTag);
+    }
+
+    m_bowlingControls.attach(m_controls);
+
+    for (auto [picture, tag] :
+         {std::pair{"too_early.png", kTooEarlyTag}, std::pair{"too_late.png", kTooLateTag}}) {
+        auto warning = std::make_shared<engine::Sprite>(picture);
+        warning->setVisible(false);
+        warning->setPosition(m_visible.origin +
+                             engine::Vec2{-0.5f * m_visible.size.width, 0.5f * m_visible.size.height});
+        m_controlLayer->addChild(warning, 15, tag);
+    }
+}
+
+BowlerStruct& GamePlay::bowlerWhileAiming() {
+    GameEngine& rules = GameEngine::Instance();
+    const BoardManager& board = BoardManager::Instance();
+    if (role() == Role::Batting) {
+        return rules.bowler(Side::Opponent, board.getCurrentOverRec());
+    }
+    // The delivery being aimed is not counted yet: it belongs to the over it will open, not to the last.
+    const int over = m_schedulersState == SchedulersState::Served ? board.getCurrentOverDel()
+                                                                  : board.overOfNextBall(Side::Opponent);
+    return rules.bowler(Side::User, over);
+}
+
+LimitArea GamePlay::limitArea() const {
+    LimitArea area;
+    if (m_field) {
+        if (auto boundary = m_field->childByTag<engine::Node>(kMarkerBoundaryTag)) {
+            area.boundary = boundary->position();
+        }
+    }
+    area.type =
+        role() == Role::None ? BowlerType::Medium : const_cast<GamePlay*>(this)->bowlerWhileAiming().type;
+    area.designWidth = engine::director::windowSize().width == kDesignWidth;
+    area.leftHanded = GameEngine::Instance().getBatsmanHand() == Hand::Left;
+    area.visibleWidth = m_visible.size.width;
+    area.visibleOriginX = m_visible.origin.x;
+    return area;
+}
+
+bool GamePlay::checkMarkerInsideLimiter(engine::Vec2 point) const {
+    return limitArea().contains(point);
+}
+
+void GamePlay::resetBallProperties() {
+    m_ballPower = 0;
+    const bool left = GameEngine::Instance().getBatsmanHand() == Hand::Left;
+    m_pitchPoint = m_bowlingControls.resetMarker(m_visible, left);
+    m_bowlingControls.arm();
+    GameEngine& rules = GameEngine::Instance();
+    rules.setIsBallServed(false);
+    rules.SetBallAirTimeBeforeTip({}, {}, Pace::Slow, 0);
+    rules.SetBatsManHitTime(0);
+    if (m_ball) {
+        m_ball->resetBall();
+        m_ball->setVisible(false);
+    }
+}
+
+void GamePlay::startBollingSession() {
+    resetBallProperties();
+    m_markerKnob.reset();
+    m_timerKnob.reset();
+    m_powerBar.setPercent(0);
+    if (m_inGameState == InGameState::Playing) {
+        schedule(match_timer::kTimerBar, 0, [this] { updateTimerBar(engine::kUpdateSeconds); });
+        schedule(match_timer::kPowerBar, 0, [this] { updatePowerBar(engine::kUpdateSeconds); });
+        m_reloadPowerBar = true;
+    }
+    m_schedulersState = SchedulersState::Armed;
+    BoardManager::Instance().setIsWideBall(false);
+    m_isNoBall = false;
+}
+
+void GamePlay::updatePowerBar(float /*seconds*/) {
+    if (m_reloadPowerBar) {
+        const BowlerStruct& bowler = bowlerWhileAiming();
+        m_powerBar.load(bowler.type, bowler.accuracy);
+        m_reloadPowerBar = false;
+    }
+    m_powerBar.step();
+    m_bowlingControls.showPower(m_powerBar.percent());
+}
+
+void GamePlay::updateTimerBar(float seconds) {
+    const bool full = m_timerKnob.advance(seconds);
+    m_bowlingControls.showTimerKnob(m_timerKnob.percent());
+    if (full) {
+        servBall();
+    }
+}
+
+void GamePlay::updateMarkerTimer(float seconds) {
+    const bool full = m_markerKnob.advance(seconds);
+    m_bowlingControls.showMarkerKnob(m_markerKnob.percent());
+    if (full) {
+        servBall();
+    }
+}
+
+void GamePlay::stopMarkerTimer() {
+    unschedule(match_timer::kMarkerTimer);
+}
+
+void GamePlay::stopLaunchTimers() {
+    unschedule(match_timer::kTimerBar);
+    unschedule(match_timer::kPowerBar);
+    stopMarkerTimer();
+}
+
+void GamePlay::tapHandler() {
+    unschedule(match_timer::kTapHandler);
+    const int taps = m_tapCount;
+    m_tapCount = 0;
+    if (taps == 2) {
+        xtDoubleTapGesture(m_lastTouch);
+    }
+}
+
+void GamePlay::xtDoubleTapGesture(engine::Vec2 /*point*/) {
+    if (role() == Role::Bowling && m_bowlingControls.isArmed()) {
+        stopMarkerTimer();
+        servBall();
+    }
+}
+
+void GamePlay::servBall() {
+    if (m_schedulersState != SchedulersState::Armed) {
+        return;
+    }
+    m_bowlingControls.lock();
+    stopLaunchTimers();
+
+    BoardManager& board = BoardManager::Instance();
+    m_ballPower = m_powerBar.percent();
+    board.setBallDeliCount(board.getBallDeliCount() + 1);
+    m_schedulersState = SchedulersState::Served;
+    GameEngine& rules = GameEngine::Instance();
+    rules.setIsBallServed(true);
+
+    const BowlerStruct& bowler = bowlerWhileAiming();
+    if (m_ball) {
+        m_ball->initBall(m_ballPower, m_pitchPoint);
+        m_ball->setVisible(false);
+        rules.SetBallPitchPos(m_ball->getBallPitch());
+        rules.SetBallAirTimeBeforeTip(m_ballStart, m_pitchPoint, m_ball->getBallPace(), bowler.speed);
+    }
+    setBowlingBoundry();
+    m_isNoBall = isNoBall(m_powerBar.bowlerType(), m_ballPower, isTournament());
+
+    if (isLiveMatch()) {
+        BollingData delivery;
+        delivery.setPower(m_ballPower);
+        delivery.setTipPos(m_pitchPoint);
+        delivery.setSide(m_bowlerSide);
+        delivery.setIsNoBall(m_isNoBall ? 1.0f : 0.0f);
+        m_lastBolling = delivery;
+        if (m_inGameState == InGameState::Playing) {
+            DataTransfer::Instance().bollingDataSend(delivery);
+            showPopup(WaitKind::OpponentStroke);
+        } else {
+            m_dataSendState = DataSendState::Delivery;
+        }
+    } else if (isComputerMatch()) {
+        showPopup(WaitKind::OpponentStroke);
+        scheduleOnce(match_timer::kComputerBatsmanWait, static_cast<float>(getAiBatsmanWaitTime()),
+                     [this] { addRandomWaitBatsmanAI(); });
+    }
+}
+
+void GamePlay::setBowlingBoundry() {
+    if (!m_field) {
+        return;
+    }
+    const BowlerType type = role() == Role::None ? BowlerType::Medium : bowlerWhileAiming().type;
+    const bool designWidth = engine::director::windowSize().width == kDesignWidth;
+    m_field->removeChildByTag(kMarkerBoundaryTag);
+    m_field->removeChildByTag(kWideBoundaryTag);
+    engine::Vec2 pitch;
+    engine::NodePtr pitchImage = findTagged(*m_field, FieldLayer::kPitchTag);
+    if (!pitchImage) {
+        pitchImage = m_field->findOrNull(widget_name::kPitch);
+    }
+    if (pitchImage) {
+        pitch = pitchImage->position();
+    }
+    const engine::Vec2 at{0.95f * pitch.x, 0.75f * pitch.y};
+
+    auto area = std::make_shared<engine::Shapes>();
+    const Quad outline = outlineOffsets(type, designWidth);
+    area->addPolygon({outline.begin(), outline.end()}, kAreaFill);
+    area->setPosition(at);
+    area->setVisible(m_roomId == 0);
+    m_field->addChild(area, kBoundaryZ, kMarkerBoundaryTag);
+
+    auto wide = std::make_shared<engine::Shapes>();
+    const Quad strip = wideOffsets(type, designWidth);
+    wide->addPolygon({strip.begin(), strip.end()}, kWideFill);
+    wide->setPosition(at);
+    wide->setVisible(false);
+    m_field->addChild(wide, kBoundaryZ, kWideBoundaryTag);
+}
+
+void GamePlay::onControllClicked(int tag) {
+    switch (tag) {
+        case kServeTag:
+            MediaPlayer::sharedInstance().playEffect(Effect::ButtonPower);
+            servBall();
+            break;
+        case kPauseTag: {
+            Connection::sharedInstance().unscheduleTournamentTimers();
+            stopMarkerTimer();
+            MediaPlayer::playSFXButton();
+            engine::Vec2 from{m_visible.maxX(), m_visible.center().y};
+            openLeaveConfirmation(from);
+            break;
+        }
+        case kSwitchTag: {
+            if (!m_bowlingControls.isArmed()) {
+                break;
+            }
+            m_bowlerSide = 1 - m_bowlerSide;
+            const bool right = GameEngine::Instance().getBatsmanHand() == Hand::Right;
+            m_bowlingControls.lightSwitch((m_bowlerSide == 1 && right) || (m_bowlerSide == 0 && !right));
+            changeBowlerPos(m_bowlerSide);
+            break;
+        }
+        default: break;
+    }
+}

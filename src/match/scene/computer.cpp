@@ -1,0 +1,111 @@
+// The computer's half of a ball: its deliveries to the player and its strokes to the player's deliveries.
+#include "match/scene/game_play.h"
+
+#include "core/profile/user_profile.h"
+#include "core/util/random.h"
+#include "match/rules/ball.h"
+#include "match/rules/board_manager.h"
+#include "match/rules/delivery.h"
+#include "match/rules/game_engine.h"
+#include "match/scene/timers.h"
+
+namespace {
+
+constexpr int kBeginnerMatches = 5;
+// The computer's stroke comes this long after the ball has pitched.
+constexpr float kStrokeAfterPitch = 1.6f;
+
+Draw generator() {
+    return [] { return rng::next(); };
+}
+
+} // namespace
+
+int GamePlay::getAiBowlerWaitTime() const {
+    const bool beginnerTapping = UserProfile::sharedInstance().matchesPlayed < kBeginnerMatches &&
+                                 GameEngine::Instance().getPlayerControls() == BattingControl::Tap;
+    return computerBowlerWait(generator(), beginnerTapping);
+}
+
+int GamePlay::getAiBatsmanWaitTime() const {
+    return computerBatsmanWait(generator());
+}
+
+void GamePlay::playBowllerAI() {
+    hidePopup();
+    m_ballHit = false;
+    BoardManager& board = BoardManager::Instance();
+    board.setBallRecvCount(board.getBallRecvCount() + 1);
+    board.setIsWideBall(false);
+    m_isNoBall = false;
+
+    const ComputerDelivery delivery = computerDelivery(generator(), limitArea(), m_visible);
+    m_bowlerSide = static_cast<int>(delivery.side);
+    changeBowlerPos(m_bowlerSide);
+    if (m_bowler) {
+        m_bowler->runIn(1.0f);
+    }
+    m_pitchPoint = delivery.pitchPoint;
+    m_ballPower = delivery.power;
+
+    if (m_roomId == 0 && m_pitchMarker) {
+        m_pitchMarker->stopAllActions();
+        m_pitchMarker->setScale(1);
+        m_pitchMarker->setVisible(true);
+        m_pitchMarker->setPosition(m_pitchPoint);
+        if (m_tapNow) {
+            m_tapNow->setPosition(m_pitchPoint);
+        }
+    }
+    resetReactionBar();
+
+    const BowlerStruct& bowler = bowlerWhileAiming();
+    m_isNoBall = isNoBall(bowler.type, m_ballPower, isTournament());
+    m_opponentDelivery = true;
+    prepareDelivery(true);
+    startDeliveryPath(true);
+}
+
+void GamePlay::addRandomWaitBatsmanAI() {
+    hidePopup();
+    changeBowlerPos(m_bowlerSide);
+    if (m_bowler) {
+        m_bowler->runIn(1.0f);
+    }
+    startDeliveryPath(false);
+    scheduleOnce(match_timer::kComputerBatsman, GameEngine::Instance().GetAirTimeTip() + kStrokeAfterPitch,
+                 [this] { playBatting_AI(); });
+}
+
+void GamePlay::playBatting_AI() {
+    rng::seedWithTime();
+    const int r = static_cast<int>(rng::next() % 100) + 1;
+    schedule(match_timer::kBallHitWatch, 0, [this] { updateBallHitAnimation(); });
+    if (!m_ball) {
+        return;
+    }
+    m_pitchPoint = m_ball->position();
+    const Line line = m_ball->getBallSide();
+    const LengthBand band = m_ball->getBallPitch();
+    const StrokeChoice choice = computerStroke(line, band, r);
+
+    if (!m_aiPlanReady) {
+        const BoardManager& board = BoardManager::Instance();
+        const UserProfile& profile = UserProfile::sharedInstance();
+        const bool chasing = m_progress.firstInningsDone() && role() == Role::Bowling;
+        const int target =
+            computerBattingTarget(chasing, board.getUserTotalScore(), m_progress.inningsBalls(),
+                                  profile.totalRuns, profile.matchesPlayed);
+        m_aiPlan = AIEngine::aiPerformanceArray(target, AIEngine::sharedInstance().getDifficulty());
+        m_aiPlanReady = true;
+    }
+    const int runs = AIEngine::resultOf(m_aiPlan, r);
+    m_scoreHit = runs;
+    m_hitAnimationPlayed = true;
+    m_isSameSide = GameEngine::IsBallBatSameSide(line, choice.side);
+    m_randValBowlerSide = r;
+    m_animIdBowlerSide = choice.stroke;
+    if (m_batsman) {
+        m_batsman->playStroke(choice.stroke, strokeSpeed(band, runs, true));
+    }
+}

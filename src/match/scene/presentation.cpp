@@ -1,0 +1,710 @@
+// What the player sees of a ball: the ground and its players, the delivery path, the umpire's signals, the
+// shot flights and catches, the stands and the milestones.
+#include "match/scene/game_play.h"
+
+#include "core/color_changer.h"
+#include "core/constants/asset_names.h"
+#include "core/media_player.h"
+#include "core/resource_manager.h"
+#include "core/util/random.h"
+#include "engine/director.h"
+#include "match/layers/field_layer.h"
+#include "match/layers/game_hud_layer.h"
+#include "match/layers/in_game_popup.h"
+#include "match/layers/reaction_layer.h"
+#include "match/rules/ball.h"
+#include "match/rules/board_manager.h"
+#include "match/rules/game_engine.h"
+#include "match/scene/timers.h"
+
+#include <random>
+
+namespace {
+
+constexpr char kNoBallFile[] = "animation/no_ball_anim/no_ball_anim.ExportJson";
+constexpr int kNoBallLoops = 4;
+constexpr int kCameraFlashes = 22;
+constexpr int kScoreBoards = 8;
+constexpr float kFlashSeconds = 0.1f;
+constexpr float kBoardSeconds = 0.3f;
+constexpr int kFireTrailYellow = 58;
+constexpr int kFireTrailRed = 59;
+
+// Decoration draws come from a generator of their own, so that the stands never change a match.
+std::minstd_rand& decorations() {
+    static std::minstd_rand generator(20261229);
+    return generator;
+}
+
+int decorationBelow(int bound) {
+    return bound > 0 ? static_cast<int>(decorations()() % static_cast<unsigned>(bound)) : 0;
+}
+
+std::shared_ptr<engine::Particles> starBurst(engine::Vec2 at) {
+    engine::ParticleSettings stars;
+    stars.image = "particles/stars.png";
+    stars.count = 40;
+    stars.life = 0.8f;
+    stars.lifeSpread = 0.3f;
+    stars.speed = 260;
+    stars.speedSpread = 80;
+    stars.startSize = 28;
+    stars.endSize = 6;
+    stars.gravity = {0, -200};
+    stars.additive = true;
+    auto burst = std::make_shared<engine::Particles>(stars);
+    burst->setPosition(at);
+    burst->setRemovesItself(true);
+    return burst;
+}
+
+std::shared_ptr<engine::Particles> fireTrail(engine::Color colour) {
+    engine::ParticleSettings fire;
+    fire.image = "particles/01.png";
+    fire.count = 80;
+    fire.duration = engine::kForever;
+    fire.life = 0.5f;
+    fire.speed = 40;
+    fire.speedSpread = 20;
+    fire.startSize = 30;
+    fire.endSize = 4;
+    fire.startColor = colour;
+    fire.endColor = {colour.r, colour.g, colour.b, 0};
+    fire.additive = true;
+    return std::make_shared<engine::Particles>(fire);
+}
+
+} // namespace
+
+std::shared_ptr<engine::Armature> GamePlay::groundArmature(int tag) const {
+    return m_field ? m_field->childByTag<engine::Armature>(tag) : nullptr;
+}
+
+void GamePlay::CreateFildLayer() {
+    m_field = FieldLayer::create();
+    if (!m_field) {
+        m_field = engine::make<FieldLayer>();
+    }
+    addChild(m_field, 0, FieldLayer::kTag);
+
+    m_ball = Ball::create(image_file::kBall);
+    m_ball->setVisible(false);
+    m_field->addChild(m_ball, 5, Ball::kTag);
+    m_shadow = std::make_shared<engine::Sprite>(image_file::kBallShadow);
+    m_shadow->setVisible(false);
+    m_field->addChild(m_shadow, 4);
+    m_ball->setBallShadow(m_shadow);
+
+    m_ballTrail =
+        std::make_shared<engine::MotionStreak>(0.2f, 30.0f, engine::Color{255, 0, 0}, "sprites/streak.png");
+    m_field->addChild(m_ballTrail, 7, kBallTrailTag);
+    m_lightTrail = std::make_shared<engine::MotionStreak>(1.0f, 25.0f, engine::kWhite, "sprites/sun.png");
+    m_field->addChild(m_lightTrail, 11, kLightTrailTag);
+    m_replayTrail = std::make_shared<engine::MotionStreak>(1.0f, 25.0f, engine::kWhite, "sprites/sun.png");
+    m_field->addChild(m_replayTrail, 11, kReplayTrailTag);
+
+    m_pitchMarker = std::make_shared<engine::Sprite>("sprites/ballmarker.png");
+    m_pitchMarker->setVisible(false);
+    m_field->addChild(m_pitchMarker, 8);
+    m_tapNow = std::make_shared<engine::Label>("TAP NOW", font_file::kMessage);
+    m_tapNow->setScale(0.5f);
+    m_tapNow->setAnchor({0.5f, 1.5f});
+    m_tapNow->setVisible(false);
+    m_field->addChild(m_tapNow, 8);
+
+    m_ripple = std::make_shared<engine::Sprite>("sprites/ripple.png");
+    m_ripple->setScale(0);
+    addChild(m_ripple, 20);
+    m_rippleLabel = std::make_shared<engine::Label>("", font_file::kMessage);
+    m_rippleLabel->setScale(0);
+    addChild(m_rippleLabel, 21);
+
+    addNonStriker();
+}
+
+void GamePlay::addNonStriker() {
+    if (!m_field) {
+        return;
+    }
+    GameEngine& rules = GameEngine::Instance();
+    m_field->addNonStriker(role() == Role::Bowling ? rules.getOponCountry() : rules.getUserCountry());
+}
+
+void GamePlay::CreateIngamePopup() {
+    m_popup = InGamePopup::create();
+    if (m_popup) {
+        addChild(m_popup, 14);
+    }
+}
+
+void GamePlay::CreateHudLayer() {
+    m_hud = GameHUDLayer::create();
+    if (m_hud) {
+        addChild(m_hud, 12);
+    }
+}
+
+void GamePlay::createReactionBar() {
+    m_reaction = ReactionLayer::create();
+    if (!m_reaction) {
+        return;
+    }
+    addChild(m_reaction, 11, ReactionLayer::kTag);
+    m_reaction->setVisible(m_roomId >= 0 && m_roomId <= 2 && role() == Role::Batting);
+    if (auto tick = findTagged(*m_reaction, ReactionLayer::kTick)) {
+        m_tickStart = tick->position();
+    }
+}
+
+void GamePlay::addStadiumFlashAnimation() {
+    engine::Armature::preload(armature_name::kCameraFlash.file);
+    engine::Armature::preload(armature_name::kBoard.file);
+    engine::Armature::preload(armature_name::kDuckOut.file);
+}
+
+void GamePlay::addUmpireArmature() {
+    auto umpire = std::make_shared<engine::Armature>(armature_name::kUmpire.file);
+    umpire->setPosition(m_visible.origin +
+                        engine::Vec2{0.5f * m_visible.size.width, 0.57f * m_visible.size.height});
+    m_field->addChild(umpire, 4, kUmpireTag);
+}
+
+void GamePlay::addFielderArmature(bool /*newInnings*/) {
+    GameEngine& rules = GameEngine::Instance();
+    m_field->removeChildByTag(kRightFielder);
+    m_field->removeChildByTag(kLeftFielder);
+    const int fielding = role() == Role::Batting ? rules.getOponCountry() : rules.getUserCountry();
+    ColorChanger::Instance().textureWithReplacedColors(image_file::kFielderFrame, fielding);
+    const engine::Size frame = engine::director::frameSize();
+    const bool wide = frame.width > 0 && frame.height / frame.width < 1.5f;
+    const float w = m_visible.size.width;
+    const float h = m_visible.size.height;
+    auto makeFielder = [this](int tag, engine::Vec2 at, bool flipped) {
+        auto fielder = std::make_shared<engine::Armature>(armature_name::kFielder.file);
+        fielder->setPosition(at);
+        fielder->setFlipped(flipped);
+        fielder->showFrame(0, 0);
+        fielder->onEvent(
+            [](engine::Armature& self, engine::Armature::Event event, const std::string& movement) {
+                if (event == engine::Armature::Event::Complete && movement != "idle") {
+                    play(self, FielderPose::Idle);
+                }
+            });
+        m_field->addChild(fielder, 3, tag);
+        return fielder;
+    };
+    auto right = makeFielder(kRightFielder, {0.9f * w, (wide ? 0.65f : 0.58f) * h}, true);
+    right->setScale(0.72f);
+    makeFielder(kLeftFielder, {0.1f * w + m_visible.origin.x, (wide ? 0.6f : 0.55f) * h}, false);
+}
+
+void GamePlay::addBowlerArmaure(bool /*newInnings*/) {
+    GameEngine& rules = GameEngine::Instance();
+    m_field->removeChildByTag(kBowlerTag);
+    const int bowling = role() == Role::Batting ? rules.getOponCountry() : rules.getUserCountry();
+    ColorChanger::Instance().textureWithReplacedColors(image_file::kBowlerFrame, bowling);
+    auto bowler = std::make_shared<engine::Armature>(armature_name::kBowler.file);
+    bowler->removeBone("06");
+    m_field->addChild(bowler, 6, kBowlerTag);
+    m_bowler.emplace(bowler);
+}
+
+void GamePlay::addBatsmanArmature(bool /*newInnings*/) {
+    GameEngine& rules = GameEngine::Instance();
+    m_field->removeChildByTag(kBatsmanTag);
+    const Side batting = role() == Role::Bowling ? Side::Opponent : Side::User;
+    const int row = batting == Side::User ? rules.getUserCountry() : rules.getOponCountry();
+    ResourceManager& kits = ResourceManager::Instance();
+    if (kits.rowOf(batting) != row) {
+        kits.CreateColoredPlayers(batting, row);
+    }
+    kits.installBatsmanFrames(batting);
+    auto batsman = std::make_shared<engine::Armature>(armature_name::kBatsman.file);
+    batsman->setScale(1.333f);
+    batsman->setPosition({0.45f * m_visible.size.width + m_visible.origin.x, 0.321f * m_visible.size.height});
+    batsman->setVisible(false);
+    batsman->showFrame(0, 0);
+    m_field->addChild(batsman, 9, kBatsmanTag);
+    m_batsman.emplace(batsman);
+    batsman->onEvent([this](engine::Armature&, engine::Armature::Event event, const std::string& movement) {
+        if (event == engine::Armature::Event::Complete && m_batsman) {
+            m_batsman->onStrokeComplete(movement);
+        }
+    });
+}
+
+void GamePlay::addBoldArmature() {
+    auto stumps = std::make_shared<engine::Armature>(armature_name::kStumps.file);
+    stumps->setPosition(m_visible.origin +
+                        engine::Vec2{0.5f * m_visible.size.width, 0.5f * m_visible.size.height});
+    m_field->addChild(stumps, 10, kStumpsTag);
+    GameEngine::Instance().setBigStumpPos({0.5f * m_visible.size.width, 0.16f * m_visible.size.height});
+}
+
+void GamePlay::addScoreArmature() {
+    auto sign = std::make_shared<engine::Armature>(armature_name::kRunsSign.file);
+    sign->setPosition(m_visible.origin +
+                      engine::Vec2{0.5f * m_visible.size.width, 0.7f * m_visible.size.height});
+    sign->onEvent([this](engine::Armature& self, engine::Armature::Event event, const std::string& movement) {
+        animationEventHandler(self, event, movement);
+    });
+    m_field->addChild(sign, 12, kRunsSignTag);
+}
+
+void GamePlay::addNoballArmature() {
+    m_noBallSign = std::make_shared<engine::Armature>(kNoBallFile);
+    m_noBallSign->showFrame(0, 0);
+    m_noBallSign->setVisible(false);
+    auto loops = std::make_shared<int>(0);
+    m_noBallSign->onEvent([loops](engine::Armature& self, engine::Armature::Event event, const std::string&) {
+        if (event == engine::Armature::Event::Start) {
+            *loops = 0;
+        } else if (event == engine::Armature::Event::LoopComplete && ++*loops >= kNoBallLoops) {
+            self.stop();
+            self.showFrame(0, 0);
+        }
+    });
+    if (m_controls) {
+        if (auto panel = m_controls->findOrNull("left_center")) {
+            panel->addChild(m_noBallSign, 13);
+            return;
+        }
+    }
+    addChild(m_noBallSign, 13);
+}
+
+BowlerStruct& GamePlay::bowlerOfThisBall() {
+    GameEngine& rules = GameEngine::Instance();
+    const BoardManager& board = BoardManager::Instance();
+    if (m_opponentDelivery) {
+        m_opponentDelivery = false;
+        return rules.bowler(Side::Opponent, board.getCurrentOverRec());
+    }
+    return rules.bowler(Side::User, board.getCurrentOverDel());
+}
+
+void GamePlay::changeBowlerPos(int side) {
+    auto armature = groundArmature(kBowlerTag);
+    BowlerStance stance{m_visible.size.width, m_visible.size.height, m_visible.origin,
+                        armature ? armature->size() : engine::Size{}};
+    const BowlerType type = bowlerWhileAiming().type;
+    const RunUp runUp = planRunUp(type, side == 1 ? BowlerSide::Around : BowlerSide::Over, stance);
+    m_bowlerType = type;
+    m_bowlerAnimeId = static_cast<int>(runUp.move);
+    m_bowlerDelay = runUp.releaseSeconds;
+    m_bowlerStartPos = runUp.start;
+    m_ballStart = runUp.release;
+    if (m_field) {
+        auto stumps = m_field->childByTag<engine::Node>(FieldLayer::kFarStumpsTag);
+        auto nonStriker = m_field->childByTag<engine::Node>(FieldLayer::kNonStrikerTag);
+        if (stumps && nonStriker) {
+            const float width = nonStriker->size().width;
+            nonStriker->setX(side == 0 ? stumps->position().x - width : stumps->position().x + width);
+        }
+    }
+    if (m_bowler) {
+        m_bowler->standAt(runUp);
+    }
+}
+
+void GamePlay::setSceneForBowler() {
+    GameEngine& rules = GameEngine::Instance();
+    if (m_bowler) {
+        m_bowler->faceBatsman(rules.getBatsmanHand(), rules.getBowlerHand());
+    }
+    const bool right = rules.getBatsmanHand() == Hand::Right;
+    m_bowlingControls.lightSwitch((m_bowlerSide == 1 && right) || (m_bowlerSide == 0 && !right));
+}
+
+void GamePlay::setSceneForBatsman(Hand hand) {
+    const bool left = hand == Hand::Left;
+    if (m_field) {
+        m_field->setFlipped(left);
+    }
+    if (auto sign = groundArmature(kRunsSignTag)) {
+        sign->setFlipped(left);
+    }
+    if (m_tapNow) {
+        m_tapNow->setFlipped(left);
+    }
+    m_pitchPoint = {0.6f * m_visible.size.width + m_visible.origin.x, 0.3f * m_visible.size.height};
+}
+
+void GamePlay::setBolwerBackWalk() {
+    if (m_bowler) {
+        m_bowler->walkBack(m_visible.size.width, m_visible.size.height);
+    }
+}
+
+void GamePlay::showScreenObjects(bool shown) {
+    if (!m_field) {
+        return;
+    }
+    for (int tag :
+         {kBatsmanTag, kBowlerTag, kUmpireTag, kRightFielder, kLeftFielder, FieldLayer::kNonStrikerTag}) {
+        if (auto node = m_field->childByTag<engine::Node>(tag)) {
+            node->setVisible(shown);
+        }
+    }
+}
+
+void GamePlay::runArmatureAnimation(int tag, int movement, float speed) {
+    if (auto armature = groundArmature(tag)) {
+        armature->setVisible(true);
+        armature->play(movement, speed);
+    }
+}
+
+void GamePlay::showScoreArm(int runs, int randomValue) {
+    MediaPlayer& sound = MediaPlayer::sharedInstance();
+    auto sign = [this](RunsSign movement) {
+        runArmatureAnimation(kRunsSignTag, static_cast<int>(movement), 1.0f);
+    };
+    auto umpire = [this](UmpireSignal movement) {
+        runArmatureAnimation(kUmpireTag, static_cast<int>(movement), 1.0f);
+    };
+    switch (runs) {
+        case 1: sign(RunsSign::One); break;
+        case 2:
+            sound.playEffect(Effect::CrowdTwo);
+            sign(RunsSign::Two);
+            break;
+        case 3:
+            sound.playEffect(Effect::CrowdTwo);
+            sign(RunsSign::Three);
+            break;
+        case 4:
+            sound.playEffect(Effect::CrowdFour);
+            sound.playEffect(Effect::CommentFour);
+            umpire(UmpireSignal::Four);
+            sign(RunsSign::Four);
+            break;
+        case 6:
+            sound.playEffect(Effect::CrowdSix);
+            sound.playEffect(randomValue % 2 == 0 ? Effect::CommentSix : Effect::CommentSixAgain);
+            umpire(UmpireSignal::Six);
+            sign(RunsSign::Six);
+            break;
+        default: break;
+    }
+}
+
+void GamePlay::prepareDelivery(bool keepBallHidden) {
+    if (!m_ball) {
+        return;
+    }
+    GameEngine& rules = GameEngine::Instance();
+    m_ball->initBall(m_ballPower, m_pitchPoint);
+    m_ball->setVisible(!keepBallHidden);
+    const BoardManager& board = BoardManager::Instance();
+    const BowlerStruct& bowler = m_opponentDelivery ? rules.bowler(Side::Opponent, board.getCurrentOverRec())
+                                                    : rules.bowler(Side::User, board.getCurrentOverDel());
+    rules.SetBallAirTimeBeforeTip(m_ballStart, m_pitchPoint, m_ball->getBallPace(), bowler.speed);
+    rules.SetBallPitchPos(m_ball->getBallPitch());
+    rules.setBALL_PACE(m_ball->getBallPace());
+}
+
+void GamePlay::startDeliveryPath(bool withRelease) {
+    if (!m_ball || !m_shadow) {
+        return;
+    }
+    GameEngine& rules = GameEngine::Instance();
+    const BowlerStruct& bowler = bowlerOfThisBall();
+    const FlightTimes times{rules.GetAirTimeTip(), rules.GetAirTimeTipStump(), rules.GetAirTimeStumpKeeper()};
+    ArcInputs inputs;
+    inputs.pitchPoint = m_ball->getBallTipPos();
+    inputs.band = m_ball->getBallPitch();
+    inputs.line = m_ball->getBallSide();
+    inputs.type = bowler.type;
+    inputs.loopHeight = bowler.loopHeight;
+    inputs.spin = bowler.spin;
+    inputs.visibleHeight = m_visible.size.height;
+    inputs.windowHeight = m_windowHeight;
+    const DeliveryArc arc = planArc(inputs);
+
+    FlightEvents events;
+    events.bounce = [this] {
+        MediaPlayer::sharedInstance().playEffect(Effect::BallPitch);
+        if (m_roomId == 0 && role() == Role::Batting) {
+            if (m_tapNow) {
+                m_tapNow->setVisible(false);
+            }
+            if (m_pitchMarker) {
+                m_pitchMarker->setVisible(false);
+            }
+        }
+    };
+    events.stumps = [this] { checkBatsmanBold(); };
+    events.end = [this] { endBollingSession(); };
+
+    m_ball->stopAllActions();
+    m_ball->setPosition(m_ballStart);
+    m_ball->setScale(0);
+    m_ball->setOpacity(0);
+    m_ball->setVisible(true);
+    m_ball->runAction(engine::fadeIn(0.1f));
+    m_shadow->stopAllActions();
+    m_shadow->setPosition(m_ballStart);
+    m_shadow->setScale(0);
+    m_shadow->setOpacity(withRelease ? 255 : 10);
+    m_shadow->setVisible(true);
+
+    RunUpStart runUp;
+    runUp.seconds = m_bowlerDelay;
+    runUp.release = withRelease ? std::function<void()>([this] { manageBallingTime(); })
+                                : std::function<void()>([this] { runNoBallAction(); });
+    m_ball->runAction(
+        BallFlight::ballPath(times, arc, inputs.pitchPoint, m_ball->getBallPace(), events, runUp),
+        match_action::kBallPath);
+    m_shadow->runAction(BallFlight::shadowPath(times, arc, inputs.pitchPoint, m_bowlerDelay),
+                        match_action::kShadowPath);
+}
+
+void GamePlay::runNoBallAction() {
+    if (!m_isNoBall) {
+        return;
+    }
+    runArmatureAnimation(kUmpireTag, static_cast<int>(UmpireSignal::NoBall), 1.0f);
+    if (role() == Role::Bowling && m_noBallSign) {
+        m_noBallSign->setVisible(true);
+        m_noBallSign->play(0, 1.0f);
+    }
+}
+
+void GamePlay::playShotFlight(Stroke stroke, int runs, int randomValue) {
+    if (!m_ball || !m_field) {
+        return;
+    }
+    GameEngine& rules = GameEngine::Instance();
+    FlightGround ground;
+    ground.width = m_visible.size.width;
+    ground.height = m_visible.size.height;
+    ground.stadiumHeight = rules.getStadiumHight();
+    ground.stadiumBottomMid = rules.getStadiumBottom_Mid();
+    ground.ball = m_ball->position();
+    ground.ballSize = m_ball->size();
+    if (auto right = groundArmature(kRightFielder)) {
+        ground.rightFielder = right->position();
+        ground.rightFielderSize = right->size();
+    }
+    if (auto left = groundArmature(kLeftFielder)) {
+        ground.leftFielder = left->position();
+        ground.leftFielderSize = left->size();
+    }
+    ground.line = m_ball->getBallSide();
+    const std::optional<ShotFlight> flight = planShotFlight(stroke, runs, randomValue, ground);
+    if (!flight) {
+        endBollingSession();
+        return;
+    }
+
+    std::vector<engine::Action> legs;
+    if (flight->startY) {
+        legs.push_back(engine::place({m_ball->position().x, *flight->startY}));
+    }
+    for (const FlightLeg& leg : flight->legs) {
+        legs.push_back(leg.arc > 0 ? engine::jumpTo(leg.seconds, leg.target, leg.arc)
+                                   : engine::moveTo(leg.seconds, leg.target));
+    }
+    m_ball->stopAllActions();
+    m_ball->runAction(
+        engine::sequence({
+            engine::spawn({engine::sequence(legs), engine::scaleTo(flight->scaleSeconds, flight->endScale)}),
+            engine::fadeOut(flight->fadeSeconds),
+            engine::call([this] { endBollingSession(); }),
+        }),
+        match_action::kShotFlight);
+
+    if (flight->shadow && m_shadow) {
+        const ShadowFlight& shadow = *flight->shadow;
+        if (shadow.placedAt) {
+            m_shadow->setPosition(*shadow.placedAt);
+        }
+        if (shadow.placedScale) {
+            m_shadow->setScale(*shadow.placedScale);
+        }
+        std::vector<engine::Action> moves{engine::moveTo(shadow.seconds, shadow.target)};
+        if (shadow.scale) {
+            moves.push_back(engine::scaleTo(shadow.scaleSeconds, *shadow.scale));
+        }
+        m_shadow->runAction(engine::sequence({engine::spawn(moves), engine::fadeOut(flight->fadeSeconds)}));
+    }
+
+    if (flight->streak && m_ballTrail && !flight->legs.empty()) {
+        m_ballTrail->reset();
+        schedule(match_timer::kBallTrail, 0, [this] {
+            if (m_ball && m_ballTrail) {
+                m_ballTrail->setPosition(m_ball->position());
+            }
+        });
+        scheduleOnce("ball trail end", flight->legs.front().seconds,
+                     [this] { unschedule(match_timer::kBallTrail); });
+    }
+
+    if (runs == 6 && BoardManager::Instance().isCelebrationScore(rules.battingSide(), 6, true)) {
+        auto yellow = fireTrail({255, 255, 0});
+        auto red = fireTrail({255, 0, 0});
+        m_field->removeChildByTag(kFireTrailYellow);
+        m_field->removeChildByTag(kFireTrailRed);
+        m_field->addChild(yellow, 10, kFireTrailYellow);
+        m_field->addChild(red, 10, kFireTrailRed);
+        schedule("fire trail", 0, [this] {
+            for (int tag : {kFireTrailYellow, kFireTrailRed}) {
+                if (auto trail = m_field->childByTag<engine::Node>(tag); trail && m_ball) {
+                    trail->setPosition(m_ball->position());
+                }
+            }
+        });
+        scheduleOnce("fire trail end", flight->seconds(), [this] {
+            unschedule("fire trail");
+            for (int tag : {kFireTrailYellow, kFireTrailRed}) {
+                if (auto trail = m_field->childByTag<engine::Particles>(tag)) {
+                    trail->stop();
+                }
+            }
+        });
+    }
+
+    if (flight->fielder != FielderMove::None) {
+        const FielderMove move = flight->fielder;
+        scheduleOnce("fielder", flight->fielderAfter,
+                     [this, move] { runArmatureAnimation(fielderTag(move), fielderMovement(move), 1.0f); });
+        scheduleOnce(match_timer::kCatchEffects, flight->fielderAfter + catchEffectsDelay(move),
+                     [this] { catchEffects(); });
+    } else if (flight->catchEffectsAfter) {
+        scheduleOnce(match_timer::kCatchEffects, *flight->catchEffectsAfter, [this] { catchEffects(); });
+    }
+}
+
+void GamePlay::catchEffects() {
+    MediaPlayer::sharedInstance().playEffect(Effect::BallCatch);
+    MediaPlayer::sharedInstance().playEffect(Effect::CommentCatch);
+    if (m_isNoBall) {
+        runArmatureAnimation(kUmpireTag, static_cast<int>(UmpireSignal::NotOut), 1.0f);
+    } else {
+        runArmatureAnimation(kUmpireTag, static_cast<int>(UmpireSignal::Out), 1.0f);
+        runArmatureAnimation(kRunsSignTag, static_cast<int>(RunsSign::Out), 1.0f);
+    }
+}
+
+void GamePlay::animationEventHandler(engine::Armature& armature, engine::Armature::Event event,
+                                     const std::string& movement) {
+    if (event != engine::Armature::Event::Start || armature.tag() != kRunsSignTag) {
+        return;
+    }
+    const bool six = movement == movement_name::kSix;
+    const bool four = movement == movement_name::kFour;
+    if (six || four || movement == movement_name::kThree || movement == movement_name::kOut) {
+        m_flashCount = 0;
+        schedule(match_timer::kCameraFlash, kFlashSeconds, [this] { stadiumCameraFlash(); });
+    }
+    if (six || four) {
+        m_boardCount = 0;
+        m_boardSix = six;
+        schedule(match_timer::kScoreBoards, kBoardSeconds, [this] { stadiumScoreFlash(m_boardSix); });
+    }
+}
+
+void GamePlay::stadiumCameraFlash() {
+    if (++m_flashCount >= kCameraFlashes) {
+        unschedule(match_timer::kCameraFlash);
+    }
+    const std::vector<engine::WidgetPtr> windows =
+        m_field ? m_field->getStadiumWindow() : std::vector<engine::WidgetPtr>{};
+    // A stadium without windows has nowhere to flash.
+    if (windows.empty()) {
+        return;
+    }
+    const engine::WidgetPtr& window =
+        windows[static_cast<std::size_t>(decorationBelow(static_cast<int>(windows.size())))];
+    auto flash = std::make_shared<engine::Armature>(armature_name::kCameraFlash.file);
+    const engine::Size size = window->size();
+    flash->setPosition({static_cast<float>(decorationBelow(static_cast<int>(size.width) + 1)),
+                        static_cast<float>(decorationBelow(static_cast<int>(size.height) + 1))});
+    flash->onEvent([](engine::Armature& self, engine::Armature::Event event, const std::string& movement) {
+        if (event == engine::Armature::Event::Complete && movement == movement_name::kCameraFlash) {
+            self.removeFromParent();
+        }
+    });
+    window->addChild(flash, 13);
+    flash->play(0, 1.0f);
+}
+
+void GamePlay::stadiumScoreFlash(bool six) {
+    if (++m_boardCount >= kScoreBoards) {
+        unschedule(match_timer::kScoreBoards);
+    }
+    const std::vector<engine::WidgetPtr> windows =
+        m_field ? m_field->getStadiumWindow() : std::vector<engine::WidgetPtr>{};
+    if (windows.empty()) {
+        return;
+    }
+    const engine::WidgetPtr& window =
+        windows[static_cast<std::size_t>(decorationBelow(static_cast<int>(windows.size())))];
+    auto board = std::make_shared<engine::Armature>(armature_name::kBoard.file);
+    board->setPosition(window->size().center());
+    board->setFlipped(GameEngine::Instance().getBatsmanHand() == Hand::Left);
+    board->onEvent([](engine::Armature& self, engine::Armature::Event event, const std::string& movement) {
+        if (event == engine::Armature::Event::Complete &&
+            (movement == movement_name::kBoardSix || movement == movement_name::kBoardFour)) {
+            self.removeFromParent();
+        }
+    });
+    window->addChild(board, 13);
+    board->play(six ? 0 : 1, 1.0f);
+}
+
+void GamePlay::badge(const std::string& picture) {
+    auto sprite = std::make_shared<engine::Sprite>(picture);
+    const engine::Vec2 at =
+        m_visible.origin + engine::Vec2{0.5f * m_visible.size.width, 0.6f * m_visible.size.height};
+    sprite->setPosition(at);
+    sprite->setScale(0.3f);
+    addChild(sprite, 13);
+    sprite->runAction(
+        engine::sequence({engine::scaleTo(0.25f, 1.0f), engine::delay(0.5f), engine::removeSelf()}));
+    addChild(starBurst(at), 12);
+}
+
+void GamePlay::celebrateEvents(Side side) {
+    BoardManager& board = BoardManager::Instance();
+    const engine::Vec2 at =
+        m_visible.origin + engine::Vec2{0.5f * m_visible.size.width, 0.6f * m_visible.size.height};
+    if (board.isHatTrickWicket(side)) {
+        auto hatTrick = std::make_shared<engine::Sprite>("sprites/hattrick.png");
+        hatTrick->setPosition(at);
+        hatTrick->setScale(0.3f);
+        addChild(hatTrick, 13);
+        hatTrick->runAction(
+            engine::sequence({engine::spawn({engine::scaleTo(0.5f, 0.8f), engine::rotateBy(0.5f, 360)}),
+                              engine::delay(0.5f), engine::removeSelf()}));
+    }
+    switch (board.isCelebrationScoreMilestones(side)) {
+        case Milestone::Fifty: badge("sprites/fifty.png"); break;
+        case Milestone::Hundred: badge("sprites/hundred.png"); break;
+        case Milestone::None: break;
+    }
+    if (board.isDuckOut(side)) {
+        auto duck = std::make_shared<engine::Armature>(armature_name::kDuckOut.file);
+        duck->setAnchor({0.5f, 0.95f});
+        duck->setScale(0.6f);
+        duck->setFlipped(true);
+        const float y = groundArmature(kBatsmanTag) ? groundArmature(kBatsmanTag)->position().y
+                                                    : 0.3f * m_visible.size.height;
+        duck->setPosition({m_visible.minX() - 50, y});
+        addChild(duck, 13);
+        duck->play(0, 1.0f);
+        duck->runAction(
+            engine::sequence({engine::moveTo(4.0f, {m_visible.maxX() + 50, y}), engine::removeSelf()}));
+    }
+    engine::Vec2 signAt = at;
+    if (auto sign = groundArmature(kRunsSignTag)) {
+        signAt = sign->worldPosition();
+    }
+    if (board.isCelebrationScore(side, 6, false)) {
+        addChild(starBurst(signAt), 11);
+    }
+    if (board.isCelebrationScore(side, 4, false)) {
+        addChild(starBurst(signAt), 11);
+    }
+}

@@ -1,0 +1,343 @@
+// The save files: what a save holds, that it comes back after a restart, and that no file can stop the game.
+#include <gtest/gtest.h>
+
+#include "core/menu/menu_data_manager.h"
+#include "core/profile/economy.h"
+#include "core/profile/user_profile.h"
+#include "core/save/game_data_util.h"
+#include "core/save/save_keys.h"
+#include "core/session/game_session.h"
+#include "core/tables/table_managers.h"
+#include "core_fixture.h"
+#include "engine/settings.h"
+#include "multiplayer/relay_manager.h"
+
+namespace {
+
+using core_test::CoreTest;
+
+constexpr int kStartingCoins = 500; // Reward row 3 of the default pack
+
+struct Snapshot {
+    int won, played, runs, streak, success, points, wickets, tournamentsPlayed, won4, won8;
+    std::string name, objectId, flag;
+    int shirt, coins, trophies, bonus, energy, normal, star, day, rotation, unlockedRoom;
+    std::int64_t savedTime, dailyStamp;
+    IntList notices;
+    IntLists graph, trophies4;
+    bool unlocked4;
+    std::size_t items;
+
+    static Snapshot take() {
+        const UserProfile& p = UserProfile::sharedInstance();
+        const MenuDataManager& m = MenuDataManager::sharedInstance();
+        const GameSession& s = GameSession::sharedInstance();
+        GameEconomyInfo& e = GameEconomyInfo::sharedEconomyinfo();
+        return {p.matchesWon,
+                p.matchesPlayed,
+                p.totalRuns,
+                p.winStreak,
+                p.successPercent,
+                p.gamePoints,
+                p.wickets,
+                p.tournamentsPlayed,
+                p.tournamentsWon4P,
+                p.tournamentsWon8P,
+                p.user.name,
+                p.user.objectId,
+                p.user.getflagPath(),
+                p.user.getTShirtID(),
+                e.coins().getCurrencyValue(),
+                e.trophyPoints().getCurrencyValue(),
+                m.bonusCountdown,
+                m.energyCountdown,
+                m.normalSearchCountdown,
+                m.starSearchCountdown,
+                m.getDayCount(),
+                s.stadiumRotationIndex,
+                s.getUnLockedRoomID(),
+                m.getsavedTime(),
+                m.getDailysavedTime(),
+                m.announcedNotices,
+                s.performanceGraph,
+                s.trophies4P,
+                s.getIsUnlokedTournament_4P(),
+                s.inventory.size()};
+    }
+    bool operator==(const Snapshot&) const = default;
+};
+
+// The flags and settings that the screens leave for the next run.
+struct Notes {
+    int rated, computerMatches, firstLaunch, swipeTutorial, teamInfoSeen, unlockedTournament, relaySession;
+    BattingControl control;
+    LoginType login;
+    StadiumSetting stadium;
+    std::string startTime4P, promotionalUrl;
+    IntList triedFeatures;
+    std::size_t rewards;
+
+    static Notes take() {
+        const MenuDataManager& m = MenuDataManager::sharedInstance();
+        const GameSession& s = GameSession::sharedInstance();
+        return {m.rated,
+                s.computerMatches,
+                m.getIsFirstLauch(),
+                m.getswipeTutorialStatus(),
+                m.getIsteamInfoAccesed(),
+                s.getUnLockedTournamentID(),
+                RelayManager::sharedInstance().keptSessionId,
+                s.getPlayerControl(),
+                UserProfile::sharedInstance().getLoginType(),
+                s.getstadiumSetting(),
+                s.getStrTournamentStartTime_4P(),
+                m.getPromotionalUrl(),
+                m.triedFeatures,
+                s.rewardInventory.size()};
+    }
+    bool operator==(const Notes&) const = default;
+};
+
+void leaveNotes() {
+    MenuDataManager& m = MenuDataManager::sharedInstance();
+    GameSession& s = GameSession::sharedInstance();
+    m.rated = 1;
+    s.computerMatches = 4;
+    m.setIsFirstLauch(1);
+    m.setswipeTutorialStatus(1);
+    m.setIsteamInfoAccesed(1);
+    s.setUnLockedTournamentID(0);
+    RelayManager::sharedInstance().keptSessionId = 9876;
+    s.setPlayerControl(BattingControl::Tap);
+    UserProfile::sharedInstance().setLoginType(LoginType::Guest);
+    s.setstadiumSetting(StadiumSetting::Chosen);
+    s.setStrTournamentStartTime_4P("1699999000");
+    m.setPromotionalUrl("https://example.invalid/promo");
+    m.triedFeatures = {1, 2};
+    s.rewardInventory = {{3, 2}};
+}
+
+void forgetNotes() {
+    MenuDataManager& m = MenuDataManager::sharedInstance();
+    GameSession& s = GameSession::sharedInstance();
+    m.rated = 0;
+    s.computerMatches = 0;
+    m.setIsFirstLauch(-1);
+    m.setswipeTutorialStatus(0);
+    m.setIsteamInfoAccesed(0);
+    s.setUnLockedTournamentID(-1);
+    RelayManager::sharedInstance().keptSessionId = 0;
+    s.setPlayerControl(BattingControl::Swipe);
+    UserProfile::sharedInstance().setLoginType(LoginType::None);
+    s.setstadiumSetting(StadiumSetting::Random);
+    s.setStrTournamentStartTime_4P("0");
+    m.setPromotionalUrl("");
+    m.triedFeatures.clear();
+    s.rewardInventory.clear();
+}
+
+void playSomeTime() {
+    UserProfile& p = UserProfile::sharedInstance();
+    MenuDataManager& m = MenuDataManager::sharedInstance();
+    GameSession& s = GameSession::sharedInstance();
+    GameEconomyInfo& e = GameEconomyInfo::sharedEconomyinfo();
+    p.matchesWon = 3;
+    p.matchesPlayed = 9;
+    p.totalRuns = 321;
+    p.winStreak = 2;
+    p.successPercent = 33;
+    p.gamePoints = 70;
+    p.wickets = 12;
+    p.tournamentsPlayed = 4;
+    p.tournamentsWon4P = 1;
+    p.tournamentsWon8P = 2;
+    p.user.name = "Tester";
+    p.user.objectId = "obj42";
+    p.user.setflagPath("AUS");
+    p.user.setTShirtID(5);
+    e.coins().setCurrencyValue(1234);
+    e.trophyPoints().setCurrencyValue(17);
+    m.bonusCountdown = 100;
+    m.energyCountdown = 50;
+    m.normalSearchCountdown = 40;
+    m.starSearchCountdown = 30;
+    m.setDayCount(4);
+    m.setsavedTime(1'700'000'100);
+    m.setDailysavedTime(1'699'990'000);
+    m.announcedNotices = {201, 102};
+    s.stadiumRotationIndex = 3;
+    s.setUnLockedRoomID(2);
+    s.performanceGraph = {{12, 30, 1, 0}, {40, 33, 0, 1}};
+    s.trophies4P = {{2, 1}};
+    s.setIsUnlokedTournament_4P(true);
+    s.inventory = {{0, 3, 2, 0}, {0, 8, 0, 1}};
+}
+
+void forgetEverything() {
+    GameDataUtil::sharedInstance().resetUserProfile();
+    UserProfile& p = UserProfile::sharedInstance();
+    MenuDataManager& m = MenuDataManager::sharedInstance();
+    GameSession& s = GameSession::sharedInstance();
+    GameEconomyInfo::sharedEconomyinfo().trophyPoints().setCurrencyValue(0);
+    p.user.name.clear();
+    m.normalSearchCountdown = m.starSearchCountdown = 0;
+    m.setDayCount(0);
+    m.announcedNotices.clear();
+    s.stadiumRotationIndex = 1;
+    s.setIsUnlokedTournament_4P(false);
+}
+
+TEST_F(CoreTest, EverySavedValueComesBackAfterARestart) {
+    GameDataUtil& util = GameDataUtil::sharedInstance();
+    util.saveGateOpen = true;
+    playSomeTime();
+    leaveNotes();
+    MenuDataManager::sharedInstance().setFBRewardState(kSocialRewardGiven);
+    Snapshot before = Snapshot::take();
+    Notes notes = Notes::take();
+    util.saveData();
+
+    EXPECT_EQ(savedText(save_file::kMain, save_key::kGraph), "{[12,30,1,0],[40,33,0,1]}");
+    EXPECT_EQ(savedText(save_file::kMain, save_key::kAnnouncedNotices), "[201,102]");
+    EXPECT_EQ(savedText(save_file::kMain, save_key::kSavedTime), "1700000100");
+    EXPECT_EQ(savedText(save_file::kSmall, save_key::kCoins), "1234");
+    EXPECT_EQ(savedText(save_file::kSmall, save_key::kName), "Tester");
+    // Nothing but the saves themselves is left behind by the writes.
+    EXPECT_EQ(userFiles(), (std::vector<std::string>{save_file::kMain, save_file::kSmall}));
+
+    forgetEverything();
+    forgetNotes();
+    MenuDataManager::sharedInstance().setFBRewardState(kSocialRewardDue);
+    ASSERT_NE(Snapshot::take().coins, before.coins);
+    ASSERT_FALSE(Notes::take() == notes);
+    UserProfile::sharedInstance().loadDatafromPlist();
+    EXPECT_TRUE(Snapshot::take() == before);
+    EXPECT_TRUE(Notes::take() == notes);
+    EXPECT_EQ(MenuDataManager::sharedInstance().getFBRewardState(), kSocialRewardGiven);
+    EXPECT_EQ(MenuDataManager::sharedInstance().getpreviousColorChanged(), 5);
+}
+
+TEST_F(CoreTest, NothingIsSavedBeforeTheRestoreAndALoneSmallSaveIsIgnored) {
+    GameDataUtil& util = GameDataUtil::sharedInstance();
+    UserProfile::sharedInstance().matchesWon = 8;
+    util.saveData();
+    util.saveTournamentData();
+    EXPECT_FALSE(userFileExists(save_file::kMain));
+
+    GameEconomyInfo::sharedEconomyinfo().coins().EarnCurrency(5); // a coin change writes the small save
+    EXPECT_TRUE(userFileExists(save_file::kSmall));
+    EXPECT_EQ(savedText(save_file::kSmall, save_key::kCoins), std::to_string(kStartingCoins + 5));
+
+    GameEconomyInfo::sharedEconomyinfo().coins().setCurrencyValue(kStartingCoins);
+    EXPECT_FALSE(util.getGuesteUserData());
+    EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(), kStartingCoins);
+}
+
+TEST_F(CoreTest, AMainSaveWithoutItsSmallSaveKeepsTheCoins) {
+    putUserPlist(save_file::kMain, {{save_key::kTotalRuns, "77"}, {save_key::kMatchesPlayed, "5"}});
+    UserProfile::sharedInstance().loadDatafromPlist();
+    EXPECT_EQ(UserProfile::sharedInstance().totalRuns, 77);
+    EXPECT_EQ(UserProfile::sharedInstance().matchesPlayed, 5);
+    EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(), kStartingCoins);
+    EXPECT_EQ(MenuDataManager::sharedInstance().getIsFirstLauch(), -1);
+    // The saved game holds no sound switch, so the player's own stays as it was.
+    EXPECT_TRUE(engine::settings::get("sound").isNull());
+}
+
+TEST_F(CoreTest, AFirstLaunchStartsTheSearchWaitsAndLeavesTheSoundAlone) {
+    UserProfile::sharedInstance().loadDatafromPlist();
+    const CIAPDataManager& times = CIAPDataManager::sharedDataManager();
+    EXPECT_EQ(MenuDataManager::sharedInstance().starSearchCountdown, times.getStarPLayerSearchTime());
+    EXPECT_EQ(MenuDataManager::sharedInstance().normalSearchCountdown, times.getNormalPLayerSearchTime());
+    EXPECT_TRUE(engine::settings::get("sound").isNull());
+    EXPECT_TRUE(engine::settings::get("music").isNull());
+    EXPECT_FALSE(MenuDataManager::sharedInstance().personas.empty());
+}
+
+TEST_F(CoreTest, AnUnreadableSaveIsSetAsideAndNeverStopsTheGame) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    std::string good = engine::files::formatPropertyList({{save_key::kTotalRuns, "77"}});
+    for (const Case& c : std::initializer_list<Case>{
+             {"truncated", good.substr(0, good.size() / 2)},
+             {"empty", ""},
+             {"foreign", R"({"###14":"77"})"},
+             {"binary", std::string("bplist00\0\x01\x02", 11)},
+         }) {
+        SCOPED_TRACE(c.what);
+        for (const std::string& name : userFiles()) {
+            std::filesystem::remove(userFile(name));
+        }
+        putUserFile(save_file::kMain, c.bytes);
+        putUserFile(save_file::kSmall, c.bytes);
+        GameDataUtil& util = GameDataUtil::sharedInstance();
+        EXPECT_FALSE(util.getGuesteUserData());
+        EXPECT_FALSE(userFileExists(save_file::kMain));
+        EXPECT_TRUE(userFileExists(std::string(save_file::kMain) + ".unreadable"));
+
+        // The next save writes a fresh file and keeps the one set aside.
+        util.saveGateOpen = true;
+        util.saveData();
+        EXPECT_EQ(savedText(save_file::kMain, save_key::kTotalRuns), "0");
+        EXPECT_EQ(read(userFile(std::string(save_file::kMain) + ".unreadable")), c.bytes);
+        std::vector<std::string> problems = engine::takeProblems();
+        EXPECT_FALSE(problems.empty()); // the setting aside is told
+    }
+}
+
+TEST_F(CoreTest, OlderSavesMigrateTheirCoinsAndName) {
+    putUserPlist(save_file::kOlderMain,
+                 {{save_key::kCoins, "300"}, {save_key::kName, "Veteran"}, {save_key::kObjectId, "old1"}});
+    putUserPlist(save_file::kOlderSmall,
+                 {{save_key::kCoins, "450"}, {save_key::kName, ""}, {save_key::kTotalRuns, "99"}});
+    std::string olderMain = read(userFile(save_file::kOlderMain));
+
+    UserProfile::sharedInstance().loadDatafromPlist();
+    const UserProfile& profile = UserProfile::sharedInstance();
+    EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(), 450);
+    EXPECT_EQ(profile.user.name, "Veteran");
+    EXPECT_EQ(profile.user.objectId, "old1");
+    EXPECT_EQ(profile.totalRuns, 0); // nothing else comes from the older saves
+    EXPECT_EQ(read(userFile(save_file::kOlderMain)), olderMain);
+
+    // Once the new saves exist, the older ones are not read again.
+    GameDataUtil::sharedInstance().saveGateOpen = true;
+    GameDataUtil::sharedInstance().saveData();
+    GameEconomyInfo::sharedEconomyinfo().coins().setCurrencyValue(7);
+    GameDataUtil::sharedInstance().saveData_1();
+    EXPECT_TRUE(GameDataUtil::sharedInstance().getGuesteUserData());
+    EXPECT_EQ(*GameDataUtil::sharedInstance().userData().text(save_key::kCoins), "7");
+}
+
+TEST_F(CoreTest, ThePersonaAndVersionFilesComeBack) {
+    MenuDataManager& menu = MenuDataManager::sharedInstance();
+    GameDataUtil& util = GameDataUtil::sharedInstance();
+    menu.setlaunchCount(6);
+    menu.setLoginTutorialValue(2);
+    util.saveVersionDataPlist();
+    menu.personaIndex = 14;
+    util.saveAIData(menu.saveAIIMagesDataToPlist());
+    menu.setlaunchCount(0);
+    menu.setLoginTutorialValue(0);
+    menu.personaIndex = -1;
+
+    util.getDataFromVersionPlist();
+    util.getAIData();
+    EXPECT_EQ(menu.getlaunchCount(), 6);
+    EXPECT_EQ(menu.getLoginTutorialValue(), 2);
+    EXPECT_EQ(menu.personaIndex, 14);
+    EXPECT_EQ(util.getEventListData(), "");
+}
+
+TEST_F(CoreTest, TheBackgroundTimeOfDayIsStored) {
+    GameDataUtil::sharedInstance().setBackgroundEnterTime();
+    TimeOfDay stored = GameDataUtil::sharedInstance().getBackgroundTimerEnter();
+    TimeOfDay now = Timer::SharedInstance().now();
+    EXPECT_EQ(stored.hour, now.hour);
+    EXPECT_EQ(stored.minute, now.minute);
+    EXPECT_EQ(stored.second, now.second);
+}
+
+} // namespace

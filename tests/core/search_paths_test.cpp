@@ -1,0 +1,13 @@
+#include <gtest/gtest.h>
+
+#include "core/application.h"
+#include "engine/files.h"
+
+TEST(SearchPaths, EachInstallReplacesTheWholeList) {
+    installSearchPaths();
+    installSearchPaths();
+    const std::vector<std::string> expected = {"640_960/ToolData", "640_960/JsonData",  "640_960/GameData",
+                                               "640_960/Plist",    "640_960/animation", "640_960/Layers",
+                                               "640_960/sprites",  "640_960/sound",     "640_960"};
+    EXPECT_EQ(engine::files::searchPaths(), expected);
+}

@@ -1,0 +1,173 @@
+// A whole match against the computer on the real scene, on a clock that moves only when told: balls follow
+// one another, the innings change, the match ends once and nothing is bowled after it, and the same start
+// gives the same match.
+#include "core/profile/user_profile.h"
+#include "core/session/game_session.h"
+#include "core/util/random.h"
+#include "engine/clock.h"
+#include "match/layers/layers_fixture.h"
+#include "match/rules/board_manager.h"
+#include "match/rules/game_engine.h"
+#include "match/scene/game_play.h"
+#include "match/scene/timers.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kInningsBalls = 12;
+constexpr float kLongestMatch = 900; // seconds, far more than 24 unhurried balls take
+
+LineUp lineUp(int firstId) {
+    LineUp team;
+    for (int i = 0; i < 11; ++i) {
+        auto batsman = std::make_shared<BatsmanStruct>();
+        batsman->name = "Batsman " + std::to_string(i);
+        batsman->playerNameId = firstId + i;
+        batsman->skill = 2;
+        batsman->earlyFactor = 0.3f;
+        batsman->lateFactor = 0.3f;
+        batsman->hand = i == 1 ? "L" : "R";
+        team.batsmen.push_back(batsman);
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto bowler = std::make_shared<BowlerStruct>();
+        bowler->name = "Bowler " + std::to_string(i);
+        bowler->playerNameId = firstId + 50 + i;
+        bowler->type = i == 1 ? BowlerType::LegSpin : BowlerType::Fast;
+        bowler->speed = 1.0f;
+        bowler->loopHeight = 0.3f;
+        bowler->spin = i == 1 ? 0.5f : 0;
+        bowler->accuracy = 20;
+        bowler->hand = "R";
+        team.bowlers.push_back(bowler);
+    }
+    return team;
+}
+
+// One ball's figures as the scoreboard had them when the next count changed.
+struct Moment {
+    int delivered, received, userTotal, userWickets, opponentTotal, opponentWickets;
+    bool operator==(const Moment&) const = default;
+};
+
+class ComputerMatch : public layers_test::LayersTest {
+protected:
+    // Builds the scene as team selection does: allocated, built step by step, put on screen, initialised.
+    std::shared_ptr<GamePlay> start(Role role) {
+        GameSession& session = GameSession::sharedInstance();
+        session.opponentKind = OpponentKind::Computer;
+        session.gameMode = GameMode::RandomPlayer;
+        session.room.roomId = 3;
+        session.room.totalBalls = kInningsBalls;
+        session.myLineUp = lineUp(0);
+        session.opponentLineUp = lineUp(100);
+        UserProfile::sharedInstance().matchesPlayed = 10;
+        UserProfile::sharedInstance().totalRuns = 120;
+        GameEngine::Instance().setPlayProfile(PlayProfile::Computer);
+        GameEngine::Instance().SetCurrentRole(role);
+        // As the session's last draws before a match leave the generator.
+        rng::seedWithTimeSquared();
+
+        auto match = std::make_shared<GamePlay>();
+        match->setGameEngineProperty();
+        match->CreateFildLayer();
+        match->CreateControlLayer();
+        match->CreateIngamePopup();
+        match->CreateHudLayer();
+        match->CreateInningChangeLayer();
+        match->addStadiumFlashAnimation();
+        match->createReactionBar();
+        match->addUmpireArmature();
+        match->addFielderArmature(false);
+        match->addBowlerArmaure(false);
+        match->addBoldArmature();
+        match->addNoballArmature();
+        match->addScoreArmature();
+        match->setBowlingBoundry();
+        match->setBowlerSide(0);
+        match->changeBowlerPos(0);
+        match->addBatsmanArmature(false);
+        auto matchScene = engine::make<engine::Scene>();
+        matchScene->addChild(match);
+        engine::director::replaceScene(matchScene);
+        match->init();
+        advance(engine::kUpdateSeconds);
+        return match;
+    }
+
+    static Moment now() {
+        const BoardManager& board = BoardManager::Instance();
+        return {board.getBallDeliCount(), board.getBallRecvCount(),  board.getUserTotalScore(),
+                board.getUserTotalOut(),  board.getOponTotalScore(), board.getOponTotalOut()};
+    }
+
+    // Plays until the result, noting the scoreboard whenever a count changes.
+    std::vector<Moment> play(const std::shared_ptr<GamePlay>& match) {
+        std::vector<Moment> moments{now()};
+        for (float t = 0; t < kLongestMatch && !match->isGameOver(); t += engine::kUpdateSeconds) {
+            advance(engine::kUpdateSeconds);
+            if (!match->isGameOver() && !(now() == moments.back())) {
+                moments.push_back(now());
+            }
+        }
+        return moments;
+    }
+};
+
+TEST_F(ComputerMatch, BallsFollowOneAnotherAndTheMatchEndsOnce) {
+    auto match = start(Role::Batting);
+    // The computer's first delivery comes after five or six seconds, and is counted as it is bowled.
+    advance(4.9f);
+    EXPECT_EQ(BoardManager::Instance().getBallRecvCount(), 0);
+    advance(1.2f);
+    EXPECT_EQ(BoardManager::Instance().getBallRecvCount(), 1);
+
+    const std::vector<Moment> moments = play(match);
+    ASSERT_TRUE(match->isGameOver());
+    EXPECT_TRUE(match->progress().firstInningsDone());
+    const Moment last = moments.back();
+    // The player faced his twelve legal balls, then bowled no more than twelve.
+    EXPECT_EQ(last.received, kInningsBalls);
+    EXPECT_LE(last.delivered, kInningsBalls);
+    EXPECT_GT(last.delivered, 0);
+    // The counts only ever move by one ball, up or back for an extra.
+    for (std::size_t i = 1; i < moments.size(); ++i) {
+        EXPECT_LE(std::abs(moments[i].delivered - moments[i - 1].delivered) +
+                      std::abs(moments[i].received - moments[i - 1].received),
+                  1);
+    }
+
+    // Nothing is due to be bowled after the result, and it is decided once.
+    EXPECT_TRUE(match->progress().matchOverPending());
+    EXPECT_FALSE(match->isScheduled(match_timer::kComputerBowler));
+    EXPECT_FALSE(match->isScheduled(match_timer::kComputerBatsmanWait));
+    EXPECT_NE(match->getSchedulersState(), SchedulersState::Armed);
+    const Moment atEnd = now();
+    const MatchResult result = GameSession::sharedInstance().result;
+    EXPECT_NE(result, MatchResult::None);
+    advance(1.0f); // the result is on show; the result screen follows it later
+    EXPECT_EQ(now(), atEnd);
+    EXPECT_EQ(GameSession::sharedInstance().result, result);
+}
+
+TEST_F(ComputerMatch, TheSameStartGivesTheSameMatch) {
+    auto first = start(Role::Bowling);
+    const std::vector<Moment> once = play(first);
+    engine::director::replaceScene(engine::make<engine::Scene>());
+    advance(engine::kUpdateSeconds);
+    first.reset();
+    advance(engine::kUpdateSeconds);
+
+    engine::clock::freezeAt(layers_test::kStart);
+    auto second = start(Role::Bowling);
+    const std::vector<Moment> again = play(second);
+    EXPECT_EQ(once, again);
+    EXPECT_GT(once.size(), 2 * kInningsBalls / 2);
+}
+
+} // namespace

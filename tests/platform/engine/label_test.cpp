@@ -1,0 +1,246 @@
+#include <gmock/gmock.h>
+
+#include "asset_folder.h"
+#include "engine/diagnostics.h"
+#include "engine/label.h"
+#include "engine/texture.h"
+#include "recording_canvas.h"
+#include "text/font.h"
+#include "text/text_block.h"
+#include "texture_internal.h"
+#include "utf8.h"
+
+namespace {
+
+using engine::Color;
+using engine::Font;
+using engine::Label;
+using engine::TextAlign;
+using engine::TextBlock;
+using engine::TextLayout;
+using engine_test::AssetFolder;
+using engine_test::RecordingCanvas;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr float kSize = 20;
+constexpr float kLine = 1.15f * kSize;
+constexpr Color kInk{0x10, 0x23, 0x3f, 255};
+
+class TestLabel : public Label {
+public:
+    using Label::draw;
+    using Label::Label;
+};
+
+std::string fontFile(std::string_view extra = "") {
+    return std::string(R"({"face": "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf",
+      "fallbacks": ["/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf",
+                    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"],
+      "size": 20, "fill": "#ffee00", "pictures": {"^": "icon/coin.png"})") +
+           std::string(extra) + "}";
+}
+
+bool anyInk(const engine::Image& image) {
+    for (const std::uint32_t pixel : image.pixels) {
+        if ((pixel >> 24) > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class LabelTest : public testing::Test {
+protected:
+    LabelTest() {
+        engine::Image coin;
+        coin.width = coin.height = 64;
+        coin.density = 2;
+        coin.pixels.assign(64 * 64, 0xff00ccff);
+        engine::textures::replace("icon/coin.png", coin);
+        plain = assets.put("plain.fnt", fontFile());
+        outlined = assets.put("outlined.fnt",
+                              fontFile(R"(, "outline": "#10233f", "outlineWidth": 0.1, "shadow": 0.05)"));
+        engine::takeProblems();
+    }
+    ~LabelTest() override {
+        engine::textures::remove("icon/coin.png");
+        EXPECT_TRUE(engine::takeProblems().empty());
+    }
+
+    AssetFolder assets;
+    std::string plain;
+    std::string outlined;
+};
+
+TEST(Utf8Test, TextDecodesToCharactersAndMalformedBytesToReplacements) {
+    using engine::utf8::characters;
+    EXPECT_THAT(characters("a\u00e9\u20ac\U0001F600"),
+                ElementsAre(U'a', U'\u00e9', U'\u20ac', U'\U0001F600'));
+    EXPECT_THAT(characters("\xff!"), ElementsAre(U'\uFFFD', U'!'));
+    EXPECT_THAT(characters("\xe2\x82"), ElementsAre(U'\uFFFD', U'\uFFFD'));
+    std::string text;
+    for (const char32_t character : characters("नमस्ते 42")) {
+        engine::utf8::append(text, character);
+    }
+    EXPECT_EQ(text, "नमस्ते 42");
+}
+
+TEST_F(LabelTest, SettingAnUnchangedTextDoesNoWork) {
+    TestLabel label("Runs 42", outlined);
+    const auto rendered = Font::renderedRuns();
+    label.setText("Runs 42");
+    TestLabel again("Runs 42", outlined);
+    EXPECT_EQ(Font::renderedRuns(), rendered);
+    label.setText("Runs 43");
+    EXPECT_EQ(Font::renderedRuns(), rendered + 1);
+    label.setText("Runs 42");
+    EXPECT_EQ(Font::renderedRuns(), rendered + 1);
+}
+
+TEST_F(LabelTest, ItsSizeFollowsTheText) {
+    TestLabel shortText("Hi", plain), longText("Hi there, my friend", plain), twoLines("Hi\nthere", plain);
+    EXPECT_FLOAT_EQ(shortText.size().height, kLine);
+    EXPECT_GT(longText.size().width, 4 * shortText.size().width);
+    EXPECT_FLOAT_EQ(twoLines.size().height, 2 * kLine);
+    TestLabel letters("abcdefghijklmnopqrstuvwxyz", plain);
+    const float average = letters.size().width / 26;
+    EXPECT_GT(average, 0.35f * kSize);
+    EXPECT_LT(average, 0.75f * kSize);
+    shortText.setFontSize(40);
+    EXPECT_FLOAT_EQ(shortText.size().height, 1.15f * 40);
+}
+
+TEST_F(LabelTest, WrappingBreaksAtBlanksAndNeverCutsAWord) {
+    TestLabel label("one two three four five six seven eight", plain);
+    const float wide = label.size().width;
+    label.setWrapWidth(120);
+    EXPECT_LE(label.size().width, 120);
+    EXPECT_GE(label.size().height, 3 * kLine - 0.01f);
+    EXPECT_LT(label.size().width * label.size().height / kLine, wide + 120);
+    TestLabel word("Unbreakablewordforever", plain);
+    const float natural = word.size().width;
+    word.setWrapWidth(50);
+    EXPECT_FLOAT_EQ(word.size().width, natural);
+    EXPECT_FLOAT_EQ(word.size().height, kLine);
+}
+
+TEST_F(LabelTest, FittingShrinksTheWholeTextAndLeavesAShortOneAlone) {
+    TestLabel label("A long line of text here", plain);
+    const auto natural = label.size();
+    label.setFitWidth(60);
+    EXPECT_NEAR(label.size().width, 60, 0.01);
+    EXPECT_NEAR(label.size().height, natural.height * 60 / natural.width, 0.01);
+    TestLabel brief("ab", plain);
+    const auto small = brief.size();
+    brief.setFitWidth(60);
+    EXPECT_EQ(brief.size(), small);
+}
+
+TEST_F(LabelTest, LinesAreAlignedWithinTheBlock) {
+    const auto font = Font::get(plain);
+    for (const TextAlign align : {TextAlign::Left, TextAlign::Center, TextAlign::Right}) {
+        TextLayout layout;
+        layout.size = kSize;
+        layout.align = align;
+        const TextBlock block = TextBlock::arrange(*font, "ab\nmuch longer", layout);
+        ASSERT_EQ(block.lines, 2);
+        const auto& first = block.pieces.front();
+        const float room = block.size.width - first.run->advance;
+        const float expected = align == TextAlign::Left ? 0 : align == TextAlign::Center ? room / 2 : room;
+        EXPECT_NEAR(first.box.origin.x, expected, 0.01) << static_cast<int>(align);
+        // The first line is the upper one.
+        EXPECT_GT(first.box.origin.y, block.pieces.back().box.origin.y);
+    }
+}
+
+TEST_F(LabelTest, SignsArePicturesUnlessTurnedOff) {
+    const auto coin = engine::textures::load("icon/coin.png");
+    TestLabel label("^ 250", outlined);
+    RecordingCanvas canvas;
+    label.draw(canvas, {}, 1);
+    EXPECT_EQ(canvas.callsWith(coin.get()), 1u);
+    const float withPicture = label.size().width;
+    label.setShowsPictures(false);
+    RecordingCanvas typed;
+    label.draw(typed, {}, 1);
+    EXPECT_EQ(typed.callsWith(coin.get()), 0u);
+    EXPECT_NE(label.size().width, withPicture);
+}
+
+TEST_F(LabelTest, TheNodesColourTintsTheLettersAndNotTheOutline) {
+    TestLabel label("A", outlined);
+    label.setColor({255, 0, 0});
+    RecordingCanvas canvas;
+    label.draw(canvas, {}, 1);
+    // Shadow, outline, letters.
+    ASSERT_EQ(canvas.calls.size(), 3u);
+    EXPECT_LT(canvas.calls[0].vertices[0].color.a, 255);
+    EXPECT_EQ(canvas.calls[1].vertices[0].color, kInk);
+    EXPECT_EQ(canvas.calls[2].vertices[0].color, (Color{255, 0, 0, 255}));
+    RecordingCanvas faint;
+    label.draw(faint, {}, 0.5f);
+    EXPECT_EQ(faint.calls[1].vertices[0].color.a, 128);
+}
+
+TEST_F(LabelTest, DevanagariIsShapedInItsOwnFaceAndDrawn) {
+    const auto font = Font::get(plain);
+    EXPECT_EQ(font->faceFor(U'न'), 1);
+    EXPECT_EQ(font->faceFor(U'A'), 0);
+    // A conjunct is one shaped cluster, narrower than its parts drawn apart.
+    EXPECT_LT(font->advance("क्ष", 1, kSize), font->advance("क्", 1, kSize) + font->advance("ष", 1, kSize));
+    TestLabel label("स्कोर 42 नमस्ते", plain);
+    EXPECT_GT(label.size().width, 0);
+    RecordingCanvas canvas;
+    label.draw(canvas, {}, 1);
+    ASSERT_GE(canvas.calls.size(), 2u);
+    for (const auto& call : canvas.calls) {
+        ASSERT_NE(call.texture, nullptr);
+        EXPECT_TRUE(anyInk(call.texture->image()));
+    }
+}
+
+TEST_F(LabelTest, AMissingOrMalformedFontIsReportedAndTheDefaultFaceDraws) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"nowhere.fnt", ""},
+        {"text.fnt", "not json"},
+        {"face.fnt", R"({"face": "fonts/none.ttf", "size": 20})"},
+        {"fill.fnt", fontFile(R"(, "outline": "ink")")},
+    };
+    for (const auto& [name, contents] : cases) {
+        if (!contents.empty()) {
+            assets.put(name, contents);
+        }
+        TestLabel label("Play", name);
+        EXPECT_THAT(engine::takeProblems(), ElementsAre(HasSubstr(name)));
+        EXPECT_GT(label.size().width, 0) << name;
+        RecordingCanvas canvas;
+        label.draw(canvas, {}, 1);
+        EXPECT_FALSE(canvas.calls.empty()) << name;
+    }
+}
+
+TEST(BakedFonts, EveryFontOfThePackLoadsItsFaces) {
+    const std::string pack = engine_test::bakedPack();
+    if (pack.empty()) {
+        GTEST_SKIP() << "the pack has not been baked";
+    }
+    engine_test::useBakedPack(pack);
+    engine::takeProblems();
+    for (const char* file :
+         {"ui/outlined.fnt", "ui/plain.fnt", "ToolData/blue_22/font.fnt", "ToolData/Black_32/font.fnt",
+          "ToolData/White_14/font.fnt", "Layers/GamePlay/tutorial/52_font/font.fnt"}) {
+        const auto font = Font::get(file);
+        EXPECT_EQ(font->faceCount(), 3) << file;
+        TestLabel label("^ 120 } 3 { 1 खेलें", file);
+        RecordingCanvas canvas;
+        label.draw(canvas, {}, 1);
+        EXPECT_GE(canvas.callsWith(engine::textures::load("ui/icon/coin.png").get()), 1u) << file;
+        EXPECT_GT(label.size().width, 0);
+    }
+    EXPECT_TRUE(Font::get("ui/outlined.fnt")->outline().has_value());
+    EXPECT_FALSE(Font::get("ui/plain.fnt")->outline().has_value());
+    EXPECT_TRUE(engine::takeProblems().empty());
+}
+
+} // namespace

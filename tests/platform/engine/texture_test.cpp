@@ -1,0 +1,143 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "engine/diagnostics.h"
+#include "engine/files.h"
+#include "engine/texture.h"
+#include "texture_internal.h"
+
+namespace {
+
+using engine::Image;
+using testing::HasSubstr;
+
+constexpr std::uint32_t rgba(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
+    return r | g << 8 | b << 16 | a << 24;
+}
+
+// Top row: opaque red, half-transparent green. Bottom row: clear with a colour, a quarter of orange.
+const std::vector<std::uint32_t> kPixels{rgba(255, 0, 0, 255), rgba(0, 255, 0, 128), rgba(10, 20, 30, 0),
+                                         rgba(200, 100, 50, 64)};
+
+void writePng(const std::filesystem::path& path, int width, int height,
+              const std::vector<std::uint32_t>& pixels) {
+    std::filesystem::create_directories(path.parent_path());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+    ASSERT_NE(surface, nullptr);
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(static_cast<char*>(surface->pixels) + row * surface->pitch, pixels.data() + row * width,
+                    static_cast<std::size_t>(width) * 4);
+    }
+    ASSERT_EQ(IMG_SavePNG(surface, path.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+}
+
+class Pictures : public testing::Test {
+protected:
+    Pictures() {
+        std::string pattern = testing::TempDir() + "pictures-XXXXXX";
+        folder = mkdtemp(pattern.data());
+        writePng(folder / "pack/640_960/sprites/dot.png", 2, 2, kPixels);
+        writePng(folder / "photos/face.png", 2, 2, kPixels);
+        engine::files::setAssetRoot((folder / "pack").string());
+        engine::files::setSearchPaths({"640_960/sprites", "640_960"});
+        engine::takeProblems();
+    }
+    ~Pictures() override { std::filesystem::remove_all(folder); }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(Pictures, LoadKeepsStraightAlphaTopRowFirst) {
+    const Image outside = Image::load((folder / "photos/face.png").string());
+    ASSERT_EQ(outside.width, 2);
+    ASSERT_EQ(outside.height, 2);
+    EXPECT_EQ(outside.pixels, kPixels);
+    EXPECT_FLOAT_EQ(outside.density, 1);
+
+    // A baked picture of the pack has two pixels to a unit.
+    const Image baked = Image::load("dot.png");
+    EXPECT_EQ(baked.pixels, kPixels);
+    EXPECT_FLOAT_EQ(baked.density, 2);
+    EXPECT_TRUE(engine::takeProblems().empty());
+
+    std::filesystem::create_directories(folder / "pack/640_960/sprites");
+    {
+        std::FILE* junk = std::fopen((folder / "pack/640_960/sprites/junk.png").c_str(), "w");
+        std::fputs("not a picture", junk);
+        std::fclose(junk);
+    }
+    for (const char* name : {"nowhere.png", "junk.png"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(Image::load(name).empty());
+        EXPECT_THAT(engine::takeProblems(), testing::ElementsAre(HasSubstr(name)));
+    }
+}
+
+TEST_F(Pictures, CacheIsKeyedByResolvedPath) {
+    const engine::TexturePtr dot = engine::textures::load("dot.png");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(engine::textures::load("dot.png"), dot);
+    EXPECT_EQ(engine::textures::load((folder / "pack/640_960/sprites/dot.png").string()), dot);
+    EXPECT_EQ(engine::textures::sizeOf(dot), (engine::Size{1, 1}));
+    EXPECT_EQ(dot->image().pixels, kPixels);
+
+    const engine::TexturePtr face = engine::textures::load((folder / "photos/face.png").string());
+    ASSERT_NE(face, nullptr);
+    EXPECT_NE(face, dot);
+    EXPECT_EQ(engine::textures::sizeOf(face), (engine::Size{2, 2}));
+    EXPECT_TRUE(engine::takeProblems().empty());
+
+    EXPECT_EQ(engine::textures::tryLoad("nowhere.png"), nullptr);
+    EXPECT_TRUE(engine::takeProblems().empty());
+    EXPECT_EQ(engine::textures::load("nowhere.png"), nullptr);
+    EXPECT_THAT(engine::takeProblems(), testing::ElementsAre(HasSubstr("nowhere.png")));
+    EXPECT_EQ(engine::textures::sizeOf(nullptr), (engine::Size{}));
+}
+
+TEST_F(Pictures, ReplaceStandsInForTheFileUntilRemoved) {
+    const engine::TexturePtr original = engine::textures::load("dot.png");
+    Image red{4, 2, 1, std::vector<std::uint32_t>(8, rgba(255, 0, 0, 255))};
+    engine::textures::replace("dot.png", red);
+
+    const engine::TexturePtr replaced = engine::textures::load("dot.png");
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_NE(replaced, original);
+    EXPECT_EQ(replaced->image().pixels, red.pixels);
+    EXPECT_EQ(engine::textures::sizeOf(replaced), (engine::Size{4, 2}));
+    // By its full path too, since that is what the cache goes by.
+    EXPECT_EQ(engine::textures::load((folder / "pack/640_960/sprites/dot.png").string()), replaced);
+    // Those who hold the old texture keep it.
+    EXPECT_EQ(original->image().pixels, kPixels);
+
+    engine::textures::remove("dot.png");
+    const engine::TexturePtr reread = engine::textures::load("dot.png");
+    ASSERT_NE(reread, nullptr);
+    EXPECT_NE(reread, replaced);
+    EXPECT_EQ(reread->image().pixels, kPixels);
+
+    // A file that no search path has can be stood in for as well, by its name.
+    engine::textures::replace("face_of_a_friend.png", red);
+    const engine::TexturePtr friendly = engine::textures::tryLoad("face_of_a_friend.png");
+    ASSERT_NE(friendly, nullptr);
+    EXPECT_EQ(friendly->image().pixels, red.pixels);
+    engine::textures::remove("face_of_a_friend.png");
+    EXPECT_EQ(engine::textures::tryLoad("face_of_a_friend.png"), nullptr);
+}
+
+TEST(MadeTextures, FromImageIsNeverCached) {
+    Image glyph{1, 1, 2, {rgba(1, 2, 3, 4)}};
+    const engine::TexturePtr a = engine::textures::fromImage(glyph);
+    const engine::TexturePtr b = engine::textures::fromImage(glyph);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->width(), 1);
+    EXPECT_FLOAT_EQ(a->density(), 2);
+    EXPECT_EQ(engine::textures::sizeOf(a), (engine::Size{0.5f, 0.5f}));
+}
+
+} // namespace
