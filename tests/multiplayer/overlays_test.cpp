@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/menu/menu_data_manager.h"
+#include "core/profile/user_profile.h"
+#include "core/session/game_session.h"
+#include "engine/director.h"
+#include "multiplayer/connection.h"
+#include "multiplayer/global_layer.h"
+#include "multiplayer/relay_manager.h"
+#include "relay_fixture.h"
+
+namespace {
+
+using relay_test::client;
+
+class Overlays : public relay_test::MultiplayerTest {
+protected:
+    Overlays() {
+        m_layer = GlobalLayer::create();
+        engine::director::setNotificationNode(m_layer);
+    }
+    static engine::Widget& popupWidget(const std::string& path) {
+        const auto& overlay = Connection::sharedInstance();
+        for (const auto& child : overlay.children()) {
+            if (const auto found = child->findOrNull(path.substr(path.rfind('/') + 1))) {
+                return dynamic_cast<engine::Widget&>(*found);
+            }
+        }
+        ADD_FAILURE() << "no " << path;
+        static engine::Widget missing;
+        return missing;
+    }
+
+    std::shared_ptr<GlobalLayer> m_layer;
+};
+
+TEST_F(Overlays, TheOneSecondTickCountsDownOutsideTheHeldStates) {
+    ASSERT_NE(m_layer, nullptr);
+    MenuDataManager& menu = MenuDataManager::sharedInstance();
+    menu.setCurrentState(MenuState::Hub);
+    menu.bonusCountdown = 100;
+    advance(3.05f);
+    EXPECT_EQ(menu.bonusCountdown, 97);
+    menu.setCurrentState(MenuState::TimersHeld);
+    advance(2.0f);
+    EXPECT_EQ(menu.bonusCountdown, 97);
+}
+
+TEST_F(Overlays, ARefusedLogInIsTriedAgainAfterAPause) {
+    m_layer->onConnectionDone(Relay::Result::kRefused);
+    advance(0.5f);
+    EXPECT_EQ(client().count("connect") + client().count("recover"), 0);
+    advance(3.0f);
+    EXPECT_EQ(client().count("connect") + client().count("recover"), 1);
+    advance(10.0f);
+    EXPECT_EQ(client().count("connect") + client().count("recover"), 1);
+}
+
+TEST_F(Overlays, SevenLostLinksInARowGiveUpForAFreshConnect) {
+    RelayManager& relay = RelayManager::sharedInstance();
+    relay.keptSessionId = 42;
+    for (int loss = 1; loss <= 6; ++loss) {
+        m_layer->onConnectionDone(Relay::Result::kLostRecoverable);
+        EXPECT_EQ(relay.recoveryAttempts, loss);
+    }
+    advance(10.1f);
+    EXPECT_EQ(client().count("recover"), 1);
+    m_layer->onConnectionDone(Relay::Result::kLostRecoverable);
+    EXPECT_EQ(relay.recoveryAttempts, 0);
+    EXPECT_EQ(client().count("connect"), 1);
+    advance(10.1f);
+    EXPECT_EQ(client().count("recover"), 1); // the recovery timer is stopped
+}
+
+TEST_F(Overlays, ANewSessionPublishesThePlayerWithoutSeparatorsInTheFields) {
+    UserProfile::sharedInstance().user.name = "Dev:One";
+    m_layer->onConnectionDone(Relay::Result::kSuccess);
+    const auto& requests = client().requests;
+    const auto custom = std::find_if(requests.begin(), requests.end(), [](const std::string& request) {
+        return request.starts_with("setCustomUserData");
+    });
+    ASSERT_NE(custom, requests.end());
+    EXPECT_TRUE(custom->starts_with("setCustomUserData Dev One:")) << *custom;
+    EXPECT_TRUE(RelayManager::sharedInstance().connected);
+}
+
+TEST_F(Overlays, TheExitButtonFollowsTheInterfaceThemeNotTheGround) {
+    GameSession& session = GameSession::sharedInstance();
+    session.sceneState = SceneState::Match;
+    session.setcurrentStadium(17);
+    Connection& overlay = Connection::sharedInstance();
+    for (int theme = 0; theme < 4; ++theme) {
+        session.setCurrentUID(theme);
+        overlay.addConnectionNode("Waiting for Opponent...", ConnectionType::WaitingForOpponent);
+        for (int variant = 0; variant < 4; ++variant) {
+            const engine::Widget& exit = popupWidget("exit button_" + std::to_string(variant));
+            EXPECT_EQ(exit.isVisible(), variant == theme) << theme << " " << variant;
+            EXPECT_EQ(exit.isTouchable(), variant == theme) << theme << " " << variant;
+            EXPECT_EQ(popupWidget("img_" + std::to_string(variant)).isVisible(), variant == theme);
+        }
+    }
+    EXPECT_TRUE(overlay.isShown());
+    EXPECT_EQ(overlay.currentType(), ConnectionType::WaitingForOpponent);
+    // In a match the overlay keeps every touch from the screen below.
+    advance(0.6f);
+    EXPECT_TRUE(overlay.onTouchBegan(engine::Touch{{5, 5}, {5, 5}, {5, 5}}));
+    overlay.onTouchCancelled(engine::Touch{});
+}
+
+TEST_F(Overlays, AFinalMessageStaysUntilTheOverlayCloses) {
+    GameSession& session = GameSession::sharedInstance();
+    session.sceneState = SceneState::Match;
+    Connection& overlay = Connection::sharedInstance();
+    overlay.addConnectionNode("Opponent Left the Game", ConnectionType::OpponentLeft);
+    overlay.addConnectionNode("Reconnecting...", ConnectionType::Reconnecting);
+    EXPECT_EQ(overlay.message(), "Opponent Left the Game");
+    // A removal during the opening slide waits for its end.
+    overlay.removeConnectionNode(ConnectionRemoval::RoomGone);
+    EXPECT_TRUE(overlay.isShown());
+    advance(1.0f);
+    EXPECT_FALSE(overlay.isShown());
+    overlay.addConnectionNode("Reconnecting...", ConnectionType::Reconnecting);
+    EXPECT_EQ(overlay.message(), "Reconnecting...");
+}
+
+} // namespace
