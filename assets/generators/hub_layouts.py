@@ -64,6 +64,7 @@ def game_selection():
         image("logo", "kovalta_logo.png", (0, 800), (380, 124)),
         quick, friends, cup,
         image("hand", "hub/hand.png", (150, 560), (80, 96), visible=False, z=5),
+        image("hand_fb", "hub/hand.png", (230, 400), (80, 96), visible=False, z=5),
     ])
 
 
@@ -96,7 +97,9 @@ def top_left():
     return widget("top_left", None, [
         image("outerglow", "ui/glow.png", (115, -45), (300, 150), visible=False),
         collect, button,
-        widget("buddyBtn", (57, -130), [icon(None, "friends", None, 52)], style="button-blue", size=[84, 84]),
+        widget("buddyBtn", (57, -130), [icon(None, "friends", None, 52),
+                                        image("hand", "hub/hand.png", (118, -6), (80, 96), visible=False, z=5)],
+               style="button-blue", size=[84, 84]),
         invitations,
     ])
 
@@ -118,8 +121,8 @@ def bottom_left():
 
 def bottom_center():
     badge = widget("!_anmi", (46, 104), [widget(None, style="plate-red", size=[38, 38]), label(None, "!", None, "text")])
-    rows = [widget(name, (0, y), [icon("active_item", "star", (0, 0), 40, visible=False), label("matches_no", "0", (0, -18), "small", visible=False)])
-            for name, y in (("row_up", 250), ("row_down", 210))]
+    rows = [widget(name, (0, y), [icon("active_item", "star", (60, 0), 40, visible=False), label("matches_no", "0", (0, -18), "small", visible=False)])
+            for name, y in (("row_up", 752), ("row_down", 710))]
     return widget("bottom_center", None, [
         widget(None, (0, 150), style="well", size=[420, 56]),
         widget("health_bar_filer", (10, 150), style="bar-gold", size=[392, 40], percent=100),

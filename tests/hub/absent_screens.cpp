@@ -1,8 +1,6 @@
 // Stand-ins, for the tests, of the screens around the hub that the game does not have yet. Every definition
 // is weak, so that the real one wins wherever it exists; each does nothing, or makes an empty screen.
 #include "engine/director.h"
-#include "hub/popups/exit_layer.h"
-#include "hub/popups/update_now_layer.h"
 #include "hub/profile/user_profile_layer.h"
 #include "hub/room/game_room_layer.h"
 #include "match/lobby/loading_layer.h"
@@ -13,26 +11,8 @@
 
 #define STAND_IN [[gnu::weak]]
 
-STAND_IN void GameRoomLayer::bindSideButtons() {}
-STAND_IN void GameRoomLayer::displayShopItems() {}
 STAND_IN void GameRoomLayer::initTournamentButtons() {}
-STAND_IN void GameRoomLayer::showFBReward() {}
-STAND_IN void GameRoomLayer::viewTutorail() {}
-STAND_IN void GameRoomLayer::manageHandnAim() {}
-STAND_IN void GameRoomLayer::showRatingScreen() {}
-STAND_IN void GameRoomLayer::addForceLoadingScreen(bool) {}
-STAND_IN void GameRoomLayer::scheduleVedioAddCheck() {}
-STAND_IN void GameRoomLayer::DisplayUnlockedFeatureIDs() {}
-STAND_IN void GameRoomLayer::onSessionStateChanged() {}
-STAND_IN void GameRoomLayer::fbLogin() {}
 
-STAND_IN std::shared_ptr<ExitLayer> ExitLayer::create() {
-    return engine::make<ExitLayer>();
-}
-STAND_IN void ExitLayer::Loading(engine::Vec2, MenuState) {}
-STAND_IN std::shared_ptr<UpDateNowLayer> UpDateNowLayer::create() {
-    return engine::make<UpDateNowLayer>();
-}
 STAND_IN std::shared_ptr<UserProfileLayer> UserProfileLayer::createAfterEdit() {
     return engine::make<UserProfileLayer>();
 }

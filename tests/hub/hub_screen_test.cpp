@@ -132,6 +132,9 @@ void prepareRooms(int coins) {
     MenuDataManager::sharedInstance().setIsFirstLauch(1);
     UserProfile::sharedInstance().matchesPlayed = 3;
     GameEconomyInfo::sharedEconomyinfo().coins().setCurrencyValue(coins);
+    // No notice waits to cover the hub.
+    MenuDataManager::sharedInstance().announcedNotices = {1, 2};
+    MenuDataManager::sharedInstance().setDailysavedTime(MenuDataManager::getCurrentTimeTicks());
 }
 
 TEST_F(HubScreenTest, TheStartUpScreenShowsItsStatus) {

@@ -247,7 +247,12 @@ Action sequence(std::vector<Action> actions) {
                     ++current;
                     continue;
                 }
-                runs[current](part.duration() > 0 ? (at - begins[current]) / part.duration() : 1);
+                float local = part.duration() > 0 ? (at - begins[current]) / part.duration() : 1;
+                if (progress == 1) {
+                    // The sums above may fall a rounding short of the end, and a nested part must still end.
+                    local = 1;
+                }
+                runs[current](local);
                 return;
             }
         };

@@ -13,4 +13,20 @@ public:
     // The state is ExitConfirmation in the hub and LeaveConfirmation in a match.
     void Loading(engine::Vec2 point, MenuState state);
     void removeIngameLayer();
+
+    void onEnter() override;
+    void onExit() override;
+    void onBackKey() override;
+
+private:
+    void yesBtnCallBack();
+    void cancelBtnCallBack();
+    void closeByMode();
+    void quitGame();
+    void leaveMatch();
+    void removeLayer();
+
+    engine::Vec2 m_point;
+    engine::WidgetPtr m_layout;
+    engine::WidgetPtr m_rootPanel;
 };

@@ -5,7 +5,9 @@
 #include "core/session/game_session.h"
 #include "core/util/random.h"
 #include "engine/clock.h"
+#include "match/layers/field_layer.h"
 #include "match/layers/layers_fixture.h"
+#include "match/rules/ball.h"
 #include "match/rules/board_manager.h"
 #include "match/rules/game_engine.h"
 #include "match/scene/game_play.h"
@@ -106,6 +108,52 @@ protected:
                 board.getUserTotalOut(),  board.getOponTotalScore(), board.getOponTotalOut()};
     }
 
+    // Bats as a player whose every stroke comes `late` seconds after the middle of the in-time window,
+    // swiping towards the side of the ball's line, until the result.
+    // Gives the number of strokes a left-hander played.
+    int batInTime(const std::shared_ptr<GamePlay>& match, float late) {
+        int leftHanded = 0;
+        int received = BoardManager::Instance().getBallRecvCount();
+        int release = -1;
+        int stroke = -1;
+        for (int frame = 0; frame < kLongestMatch * 60 && !match->isGameOver(); ++frame) {
+            advance(engine::kUpdateSeconds);
+            if (GameEngine::Instance().GetCurrentRole() != Role::Batting) {
+                continue;
+            }
+            if (BoardManager::Instance().getBallRecvCount() > received) {
+                release = frame + static_cast<int>(match->getBowlerDelay() * 60 + 0.5f);
+            }
+            received = BoardManager::Instance().getBallRecvCount();
+            if (frame == release + 1) {
+                const TimingZones zones = GameEngine::Instance().getReactionTimeZones();
+                const float at = (zones.inTimeFrom + zones.inTimeTo) / 2 - 0.05f + late;
+                stroke = release + static_cast<int>(at * 60 + 0.5f);
+            }
+            if (frame != stroke) {
+                continue;
+            }
+            auto field = match->childByTag<engine::Node>(FieldLayer::kTag);
+            auto ball = field ? field->childByTag<Ball>(Ball::kTag) : nullptr;
+            const Line line = ball ? ball->getBallSide() : Line::Straight;
+            float across = line == Line::Off ? 120.0f : -120.0f;
+            // A left-hander's screen is mirrored, and so is his swipe.
+            if (GameEngine::Instance().getBatsmanHand() == Hand::Left) {
+                across = -across;
+                ++leftHanded;
+            }
+            engine::Touch touch;
+            touch.start = touch.previous = touch.location = {320, 200};
+            match->onTouchBegan(touch);
+            if (GameEngine::Instance().getPlayerControls() == BattingControl::Swipe) {
+                touch.location = {320 + across, 320};
+                match->onTouchMoved(touch);
+            }
+            match->onTouchEnded(touch);
+        }
+        return leftHanded;
+    }
+
     // Plays until the result, noting the scoreboard whenever a count changes.
     std::vector<Moment> play(const std::shared_ptr<GamePlay>& match) {
         std::vector<Moment> moments{now()};
@@ -153,6 +201,28 @@ TEST_F(ComputerMatch, BallsFollowOneAnotherAndTheMatchEndsOnce) {
     advance(1.0f); // the result is on show; the result screen follows it later
     EXPECT_EQ(now(), atEnd);
     EXPECT_EQ(GameSession::sharedInstance().result, result);
+}
+
+TEST_F(ComputerMatch, AChaseWonInTimeEndsTheMatchAtOnce) {
+    // A left-handed opener, whose touches are read in the mirrored ground.
+    auto match = start(Role::Bowling);
+    GameSession::sharedInstance().myLineUp.batsmen[0]->hand = "L";
+    EXPECT_GT(batInTime(match, 0), 0);
+    ASSERT_TRUE(match->isGameOver());
+    const BoardManager& board = BoardManager::Instance();
+    EXPECT_GT(board.getUserTotalScore(), board.getOponTotalScore());
+    EXPECT_LT(board.getBallRecvCount(), kInningsBalls);
+    EXPECT_EQ(GameSession::sharedInstance().result, MatchResult::Won);
+    EXPECT_FALSE(match->isScheduled(match_timer::kComputerBowler));
+}
+
+TEST_F(ComputerMatch, ATapInTimeScoresToo) {
+    GameEngine::Instance().setPlayerControls(BattingControl::Tap);
+    auto match = start(Role::Batting);
+    batInTime(match, 0);
+    ASSERT_TRUE(match->isGameOver());
+    // Twelve legal balls struck in time are worth far more than the extras a player who never taps gets.
+    EXPECT_GT(BoardManager::Instance().getUserTotalScore(), 2 * kInningsBalls);
 }
 
 TEST_F(ComputerMatch, TheSameStartGivesTheSameMatch) {

@@ -144,6 +144,21 @@ TEST_F(ActionTest, SequencesSpawnsAndRepeatsKeepTime) {
     EXPECT_EQ(repeated->runningActionCount(), 0);
 }
 
+TEST_F(ActionTest, ANestedSequenceEndsWhenTheOuterOneDoes) {
+    // Durations whose sums do not come out even in floating point.
+    const float durations[][3] = {{0.1f, 0.7f, 0.2333f}, {0.37f, 1.13f, 0.07f}, {1.6f, 0.1f, 0.3f}};
+    for (const auto& seconds : durations) {
+        bool ended = false;
+        const Action nested =
+            engine::sequence({engine::delay(seconds[0]),
+                              engine::sequence({engine::delay(seconds[1]), engine::delay(seconds[2]),
+                                                engine::call([&ended] { ended = true; })})});
+        Node node;
+        nested.start(node)(1);
+        EXPECT_TRUE(ended) << seconds[0] << " " << seconds[1] << " " << seconds[2];
+    }
+}
+
 TEST_F(ActionTest, ForeverRunsUntilStoppedEvenFromItsOwnCallback) {
     const NodePtr node = onScene();
     int calls = 0;
