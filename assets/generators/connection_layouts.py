@@ -47,19 +47,19 @@ def countdown_panel():
 def popup():
     looks = [widget(f"img_{n}", style="dialog", size=[560, 440], color=POPUP_TINTS[n], visible=n == 0)
              for n in range(THEMES)]
-    exits = [widget(f"exit button_{n}", (320, 300), type="button", style=EXIT_STYLES[n], size=[240, 84],
+    exits = [widget(f"exit button_{n}", (320, 330), type="button", style=EXIT_STYLES[n], size=[240, 84],
                     title="Exit", visible=n == 0, touch=n == 0) for n in range(THEMES)]
     return widget("root", children=[
         widget("white_popup", (320, 480), looks),
         widget("connectionstatus", (320, 640), style="heading", text="Finding Players...", fit=480),
         countdown_panel(),
         widget("wifi", COUNTDOWN_AT, [icon("wifi_icon", "wifi", (0, 0), 120, color="red")], visible=False),
-        widget("leav_test", (320, 380), style="small", text="Tap Exit to leave the match", fit=460),
+        widget("leav_test", (320, 390), style="small", text="Tap Exit to leave the match", fit=460),
         # Bound by the overlay at build; the theme's own button is the one shown.
-        widget("exit button", (320, 300), type="button", style="button-red", size=[240, 84], title="Exit",
+        widget("exit button", (320, 330), type="button", style="button-red", size=[240, 84], title="Exit",
                visible=False),
         *exits,
-        widget("refreshbtn", (470, 300), type="button", style="button-blue", size=[84, 84],
+        widget("refreshbtn", (500, 330), type="button", style="button-blue", size=[84, 84],
                icon="ui/icon/refresh.png", visible=False),
     ])
 
