@@ -10,6 +10,7 @@
 #include "multiplayer/global_layer.h"
 #include "multiplayer/relay_manager.h"
 #include "relay_fixture.h"
+#include "tournament/tournament.h"
 
 namespace {
 
@@ -123,6 +124,35 @@ TEST_F(Overlays, AFinalMessageStaysUntilTheOverlayCloses) {
     EXPECT_FALSE(overlay.isShown());
     overlay.addConnectionNode("Reconnecting...", ConnectionType::Reconnecting);
     EXPECT_EQ(overlay.message(), "Reconnecting...");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Overlays, ATournamentOpponentGoneAfterAReconnectionClosesTheOutcome) {
+    GameSession& session = GameSession::sharedInstance();
+    RelayManager& relay = RelayManager::sharedInstance();
+    session.sceneState = SceneState::Match;
+    session.gameMode = GameMode::Tournament;
+    session.opponentKind = OpponentKind::Live;
+    session.keptSession = false;
+    session.liveRoomQuery = RoomQuery::AfterReconnection;
+    relay.setIsTournamentGameplayEnable(true);
+    MenuDataManager::sharedInstance().setsavedTime(MenuDataManager::getCurrentTimeTicks());
+    Tournament::sharedInstance().currentRoomId = "match7";
+
+    Relay::liveroom_struct live;
+    live.room.roomId = "match7";
+    live.users = {relay_test::kOwnId};
+    relay.onGetLiveRoomInfoDone(live);
+    Connection& overlay = Connection::sharedInstance();
+    EXPECT_EQ(overlay.message(), "Opponent Left the Game");
+    EXPECT_GE(client().count("leaveRoom"), 1);
+    // No delete answer comes in a tournament: the overlay closes by itself once it has opened.
+    advance(1.0f);
+    EXPECT_FALSE(overlay.isShown());
+    EXPECT_EQ(session.liveRoomQuery, RoomQuery::None);
 }
 
 } // namespace
