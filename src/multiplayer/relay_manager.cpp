@@ -185,6 +185,9 @@ void RelayManager::getOnlinUsers() {
 
 void RelayManager::BroadCastScore(const std::string& text) {
     m_updateBuffer = text + ";" + ownUserId();
+    if (onTextSent) {
+        onTextSent({}, m_updateBuffer);
+    }
     if (Relay::Client* relay = client()) {
         relay->sendUpdate(reinterpret_cast<const unsigned char*>(m_updateBuffer.data()),
                           static_cast<int>(m_updateBuffer.size()));
@@ -213,6 +216,9 @@ void RelayManager::sendPrivateChat(const std::string& userId, const std::string&
         // The tournament sends these again when the link is back.
         Tournament::sharedInstance().pendingPrivateChats.emplace_back(userId, text);
         return;
+    }
+    if (onTextSent) {
+        onTextSent(userId, text);
     }
     if (Relay::Client* relay = client()) {
         relay->sendPrivateChat(userId, text);

@@ -1,5 +1,5 @@
 // What the multiplayer tests share: a headless engine on the baked pack, a clock that moves only when told,
-// and a record of everything the manager asks of the service client.
+// and a record of the texts that the manager sends.
 #pragma once
 
 #include <gtest/gtest.h>
