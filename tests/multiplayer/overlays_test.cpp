@@ -53,6 +53,7 @@ TEST_F(Overlays, ARefusedLogInIsTriedAgainAfterAPause) {
     RelayManager& relay = RelayManager::sharedInstance();
     // A fresh connect clears the attempts; after a long absence the session connects afresh.
     relay.recoveryAttempts = 5;
+    MenuDataManager::sharedInstance().setsavedTime(MenuDataManager::getCurrentTimeTicks() - 3600);
     m_layer->onConnectionDone(Relay::Result::kRefused);
     EXPECT_EQ(relay.getCurrentConnectionCode(), Relay::Result::kRefused);
     advance(0.5f);

@@ -135,7 +135,7 @@ TEST_F(RelayRouting, AWaitedRoomTakesTheOpponentOnceBothAreIn) {
     live.room.roomId = "room3";
     live.users = {kOwnId};
     relay.onGetLiveRoomInfoDone(live);
-    EXPECT_EQ(session.opponentKind, OpponentKind::None);
+    EXPECT_EQ(session.roomStatus, "Available");
     session.liveRoomQuery = RoomQuery::AwaitOpponent; // the unconnected client's answer to the poll ended it
     live.users = {kOwnId, "U2"};
     relay.onGetLiveRoomInfoDone(live);
