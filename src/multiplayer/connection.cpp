@@ -80,7 +80,13 @@ void Connection::Loading() {
 }
 
 void Connection::addConnectionNode(std::string_view message, ConnectionType type) {
-    if (m_final || !m_popup) {
+    if (m_final) {
+        return;
+    }
+    if (!m_popup) {
+        // Not built yet: nothing to show, but what was said is kept for the screens that ask.
+        m_type = type;
+        m_message = message;
         return;
     }
     GameSession& session = GameSession::sharedInstance();
