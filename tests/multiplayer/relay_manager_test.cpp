@@ -6,8 +6,10 @@
 
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
+#include "multiplayer/data_buffer_manager.h"
 #include "multiplayer/data_transfer.h"
 #include "relay_fixture.h"
+#include "tournament/tournament.h"
 
 namespace {
 
@@ -142,6 +144,40 @@ TEST_F(RelayRouting, AWaitedRoomTakesTheOpponentOnceBothAreIn) {
     EXPECT_EQ(session.opponentKind, OpponentKind::Live);
     EXPECT_EQ(session.roomStatus, "NotAvailable");
     EXPECT_EQ(session.liveRoomQuery, RoomQuery::None);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RelayRouting, OnlyTheOpponentsPauseCounts) {
+    RelayManager& relay = RelayManager::sharedInstance();
+    meet("U2");
+    GameSession::sharedInstance().sceneState = SceneState::Hub;
+    relay.onUserPaused("U3", "room1", false);
+    EXPECT_EQ(relay.getRelayConnectionCode(), RelayConnectionCode::None);
+    EXPECT_TRUE(DataBufferManager::Instance().getHS_LOCK());
+    relay.onUserPaused("U2", "room1", false);
+    EXPECT_EQ(relay.getRelayConnectionCode(), RelayConnectionCode::OpponentPaused);
+    relay.onUserResumed("U3", "room1", false);
+    EXPECT_EQ(relay.getRelayConnectionCode(), RelayConnectionCode::OpponentPaused);
+    relay.onUserResumed("U2", "room1", false);
+    EXPECT_EQ(relay.getRelayConnectionCode(), RelayConnectionCode::OpponentResumed);
+}
+
+TEST_F(RelayRouting, TournamentChatsWaitForTheLinkAndAnEmptyRecipientGetsNothing) {
+    RelayManager& relay = RelayManager::sharedInstance();
+    GameSession::sharedInstance().gameMode = GameMode::Tournament;
+    relay.setCurrentConnectionCode(Relay::Result::kLostRecoverable);
+    relay.sendPrivateChat("", "7;U1;me;1.0");
+    relay.sendPrivateChat("U4", "TIDlobby^hello");
+    EXPECT_TRUE(client().privateChats.empty());
+    const auto& pending = Tournament::sharedInstance().pendingPrivateChats;
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending.front().first, "U4");
+    relay.setCurrentConnectionCode(Relay::Result::kRecovered);
+    relay.sendPrivateChat("U4", "TIDlobby^again");
+    ASSERT_EQ(client().privateChats.size(), 1u);
 }
 
 } // namespace
