@@ -1,22 +1,14 @@
 // Stand-ins, for the tests, of the screens around the hub that the game does not have yet. Every definition
 // is weak, so that the real one wins wherever it exists; each does nothing, or makes an empty screen.
 #include "engine/director.h"
-#include "hub/profile/user_profile_layer.h"
-#include "hub/room/game_room_layer.h"
 #include "match/lobby/loading_layer.h"
 #include "multiplayer/global_layer.h"
-#include "multiplayer/invite_fb_friends_layer.h"
 #include "multiplayer/relay_manager.h"
 #include "tutorial/tutorial_layer.h"
 #include "tutorial/tutorial_variants.h"
 
 #define STAND_IN [[gnu::weak]]
 
-STAND_IN void GameRoomLayer::initTournamentButtons() {}
-
-STAND_IN std::shared_ptr<UserProfileLayer> UserProfileLayer::createAfterEdit() {
-    return engine::make<UserProfileLayer>();
-}
 STAND_IN std::shared_ptr<LoadingLayer> LoadingLayer::build(MenuState) {
     return engine::make<LoadingLayer>();
 }
@@ -32,20 +24,4 @@ STAND_IN std::shared_ptr<TutorialLayer> TutorialLayer::create() {
 STAND_IN void TutorialLayer::Loading(engine::Vec2) {}
 
 STAND_IN void GlobalLayer::postSavedPicture() {}
-STAND_IN InviteFBFriendsLayer& InviteFBFriendsLayer::sharedInstance() {
-    // Built hidden, as the real one is.
-    static const auto layer = [] {
-        auto hidden = std::make_shared<InviteFBFriendsLayer>();
-        hidden->setVisible(false);
-        return hidden;
-    }();
-    return *layer;
-}
-STAND_IN void InviteFBFriendsLayer::Loading(engine::Vec2) {}
-STAND_IN void InviteFBFriendsLayer::visibleLayer(bool, MenuState) {}
 STAND_IN void RelayManager::getliveUserInfo(const std::string&) {}
-STAND_IN bool InviteFBFriendsLayer::init() {
-    return true;
-}
-STAND_IN void InviteFBFriendsLayer::onBackKey() {}
-STAND_IN void UserProfileLayer::onBackKey() {}
