@@ -65,6 +65,7 @@ protected:
         menu.setDailysavedTime(MenuDataManager::getCurrentTimeTicks());
         menu.normalSearchCountdown = 0;
         menu.starSearchCountdown = 0;
+        menu.setIsteamInfoAccesed(1);
         UserProfile::sharedInstance().matchesPlayed = 3;
         GameEconomyInfo::sharedEconomyinfo().coins().setCurrencyValue(1000);
         GameDataUtil::sharedInstance().saveGateOpen = true;
@@ -80,7 +81,8 @@ protected:
         std::vector<std::string> own;
         for (const std::string& problem : engine::takeProblems()) {
             bool others = false;
-            for (const char* foreign : {"Missing music", "Missing sound", "bg.ExportJson", "TournamentAnim/"}) {
+            for (const char* foreign :
+                 {"Missing music", "Missing sound", "bg.ExportJson", "TournamentAnim/"}) {
                 others = others || problem.find(foreign) != std::string::npos;
             }
             if (!others) {
@@ -127,14 +129,19 @@ protected:
         return squad;
     }
     engine::WidgetPtr card(const TeamLayer& squad, int position) const {
-        return squad.layout()->child("rootpanel")->child<engine::ListView>("ListView_31")->items()[position]
+        return squad.layout()
+            ->child("rootpanel")
+            ->child<engine::ListView>("ListView_31")
+            ->items()[position]
             ->child("my_players")
             ->child<engine::Widget>("player_1");
     }
     // Taps the member's card and then the row's hire button.
     engine::WidgetPtr openRecruits(TeamLayer& squad, int position) {
-        tap(*card(squad, position));
-        advance(0.3f);
+        if (squad.openRowPosition() != position + 1) {
+            tap(*card(squad, position));
+            advance(0.3f);
+        }
         EXPECT_EQ(squad.openRowPosition(), position + 1);
         auto list = squad.layout()->child("rootpanel")->child<engine::ListView>("ListView_31");
         tap(*list->items()[position + 1]->child("player_info")->child("remove_player"));
@@ -142,6 +149,24 @@ protected:
         auto panel = squad.childByTag<engine::Node>(TeamLayer::kRecruitPanelTag);
         EXPECT_NE(panel, nullptr);
         return panel ? panel->children().front()->child<engine::Widget>("remove_player") : nullptr;
+    }
+
+    // Three stored batsman candidates at a price (the ordinary ones of the default tables cost nothing).
+    static TeamList pricedBatsmen(int price) {
+        GameSession& session = GameSession::sharedInstance();
+        TeamList list;
+        for (int attempt = 0; attempt < 200 && list.size() < 3; ++attempt) {
+            auto candidate = session.generateRandomTeam(1, PlayerRole::Batsman, attempt % 3, false, attempt);
+            // One who is not in the team already, or the hire is refused.
+            if (candidate && !GameSession::isPresentInTeamVector(session.squad, *candidate)) {
+                candidate->cost = price;
+                candidate->costCurrency = Currency::Coins;
+                list.push_back(*candidate);
+            }
+        }
+        EXPECT_EQ(list.size(), 3u);
+        session.batsmanSearchList = list;
+        return list;
     }
 
     std::string folder;
@@ -160,12 +185,15 @@ TEST_F(SquadScreenTest, OpensByTouchAndTheBackKeyLeavesTheHubUsable) {
     session.squad[10].type = BowlerType::LegSpin;
     MenuDataManager::sharedInstance().energyCountdown = 3725;
     session.squad[3].energy = 1;
+    MenuDataManager::sharedInstance().setIsteamInfoAccesed(0);
     openHub();
     auto squad = openSquad();
     ASSERT_NE(squad, nullptr);
     shoot("squad");
+    EXPECT_TRUE(squad->layout()->child("top_right")->child("hand")->isVisible()) << "the first visit's hint";
     EXPECT_EQ(card(*squad, 0)->child<engine::Label>("name")->text(), "Wolstenholme-Fairbrother");
-    EXPECT_EQ(card(*squad, 10)->child<engine::Label>("player_typ")->text(), session.squad[10].hand + " H Leg Spin");
+    EXPECT_EQ(card(*squad, 10)->child<engine::Label>("player_typ")->text(),
+              session.squad[10].hand + " H Leg Spin");
     EXPECT_EQ(squad->layout()->child("center_top")->child<engine::Label>("timer")->text(), "1h 2m 5s");
     tap(*card(*squad, 0));
     advance(0.4f);
@@ -195,13 +223,15 @@ TEST_F(SquadScreenTest, OpensByTouchAndTheBackKeyLeavesTheHubUsable) {
 TEST_F(SquadScreenTest, AHireSpendsItsPriceReplacesOneMemberAndSurvivesARestart) {
     GameSession& session = GameSession::sharedInstance();
     const TeamList before = session.squad;
+    const TeamList stored = pricedBatsmen(250);
     openHub();
     auto squad = openSquad();
     ASSERT_NE(squad, nullptr);
     auto panel = openRecruits(*squad, 1);
     ASSERT_NE(panel, nullptr);
-    ASSERT_EQ(squad->shownCandidates().size(), 3u) << "a first opening draws three at no cost";
-    EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(), 1000);
+    ASSERT_EQ(squad->shownCandidates().size(), 3u);
+    EXPECT_EQ(squad->shownCandidates()[0].name, stored[0].name) << "the stored candidates come back";
+    EXPECT_EQ(panel->child("purchase0_btn")->child<engine::Label>("amount")->text(), "^250");
     shoot("squad_recruits");
     const TeamStruct recruit = squad->shownCandidates()[0];
     ASSERT_EQ(recruit.costCurrency, Currency::Coins);
@@ -232,6 +262,7 @@ TEST_F(SquadScreenTest, AHireSpendsItsPriceReplacesOneMemberAndSurvivesARestart)
 TEST_F(SquadScreenTest, ARefusedHireOrSearchSpendsNothing) {
     GameSession& session = GameSession::sharedInstance();
     const TeamList before = session.squad;
+    pricedBatsmen(250);
     openHub();
     auto squad = openSquad();
     ASSERT_NE(squad, nullptr);
@@ -240,7 +271,6 @@ TEST_F(SquadScreenTest, ARefusedHireOrSearchSpendsNothing) {
     ASSERT_FALSE(squad->shownCandidates().empty());
     const TeamStruct recruit = squad->shownCandidates()[0];
     GameEconomyInfo::sharedEconomyinfo().coins().setCurrencyValue(recruit.cost - 1);
-    GameEconomyInfo::sharedEconomyinfo().trophyPoints().setCurrencyValue(recruit.cost - 1);
     tap(*panel->child("purchase0_btn"));
     advance(0.5f);
     EXPECT_EQ(toasts, std::vector<std::string>{kNotEnoughCurrency});
@@ -270,7 +300,9 @@ TEST_F(SquadScreenTest, TheSameNameIsDrawnAgainWithFreshDraws) {
     auto squad = openSquad();
     ASSERT_NE(squad, nullptr);
     openRecruits(*squad, 2);
-    ASSERT_EQ(squad->shownCandidates().size(), 3u);
+    ASSERT_EQ(squad->shownCandidates().size(), 3u) << "a first opening draws three";
+    EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(), 1000) << "at no cost";
+    EXPECT_EQ(MenuDataManager::sharedInstance().normalSearchCountdown, 0) << "and no wait";
     for (const TeamStruct& candidate : squad->shownCandidates()) {
         EXPECT_NE(candidate.name, first->name);
     }

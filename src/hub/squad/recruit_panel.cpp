@@ -90,14 +90,11 @@ void TeamLayer::new_enableRemovePlayerPanel(bool open) {
         removeChildByTag(kRecruitPanelTag);
         m_recruit = nullptr;
         m_recruitRoot = nullptr;
-        if (!children().empty()) {
-            if (auto ui = std::dynamic_pointer_cast<engine::Layer>(children().front())) {
-                ui->enableTouch();
-            }
-        }
+        setCovered(false);
         return;
     }
     removeChildByTag(kRecruitPanelTag);
+    setCovered(true);
     auto ui = engine::make<engine::WidgetLayer>();
     ui->scheduleUpdate();
     addChild(ui, 3, kRecruitPanelTag);
@@ -109,7 +106,8 @@ void TeamLayer::new_enableRemovePlayerPanel(bool open) {
     trophies->setPosition({VisibleRect::left().x, VisibleRect::top().y + offset});
     showBalances();
     for (const auto& bar : {topRight, trophies}) {
-        bar->runAction(engine::backOut(engine::moveTo(kBarSeconds, {bar->position().x, VisibleRect::top().y})));
+        bar->runAction(
+            engine::backOut(engine::moveTo(kBarSeconds, {bar->position().x, VisibleRect::top().y})));
     }
 
     m_recruit = m_recruitRoot->child<engine::Widget>("remove_player");
@@ -122,8 +120,9 @@ void TeamLayer::new_enableRemovePlayerPanel(bool open) {
         card->setTouchable(true);
         card->setX(VisibleRect::left().x - card->size().width / 2);
     }
-    m_recruit->child("Image_78")->runAction(engine::repeatForever(
-        engine::sequence({engine::moveBy(0.5f, {10, 0}), engine::moveBy(0.5f, {-10, 0})})));
+    m_recruit->child("Image_78")
+        ->runAction(engine::repeatForever(
+            engine::sequence({engine::moveBy(0.5f, {10, 0}), engine::moveBy(0.5f, {-10, 0})})));
     m_recruit->child("Image_78_0")
         ->runAction(engine::repeatForever(
             engine::sequence({engine::moveBy(0.5f, {-10, 0}), engine::moveBy(0.5f, {10, 0})})));
@@ -168,8 +167,9 @@ void TeamLayer::slideCandidates(bool in) {
         auto card = m_recruit->child<engine::Widget>(kCards[k]);
         const float x = in ? kCardRestX : VisibleRect::left().x - card->size().width;
         card->stopAllActions();
-        card->runAction(engine::sequence({engine::delay(static_cast<float>(k) * kCardStagger),
-                                          engine::backOut(engine::moveTo(kCardSeconds, {x, card->position().y}))}));
+        card->runAction(
+            engine::sequence({engine::delay(static_cast<float>(k) * kCardStagger),
+                              engine::backOut(engine::moveTo(kCardSeconds, {x, card->position().y}))}));
     }
 }
 
@@ -183,8 +183,9 @@ void TeamLayer::fillCurrentMember() {
     setChildVisible(*card, "batsman", !member.isBowler());
     setChildVisible(*card, "bowler", member.isBowler());
     setLabelText(*card, "name", member.name);
-    setLabelText(*card, "player_typ", member.isBowler() ? fmt::format("{} Bowler", member.hand)
-                                                        : fmt::format("{} BatsMan", member.hand));
+    setLabelText(
+        *card, "player_typ",
+        member.isBowler() ? fmt::format("{} Bowler", member.hand) : fmt::format("{} BatsMan", member.hand));
     card->child<engine::LoadingBar>("health_bar_filer")->setPercent(cardEnergyPercent(member));
     showShirt(*card->child("tshirt_img"), member.costume);
 }
@@ -239,7 +240,8 @@ void TeamLayer::searchPlayerFun() {
     for (int tier = 0; tier < kCandidates; ++tier) {
         for (int redraw = 0; redraw < kRedraws; ++redraw) {
             // Each redraw is a fresh draw: the generator is moved on, not seeded with the same second again.
-            const auto candidate = game.generateRandomTeam(m_chosenPosition, role, tier, m_starSearch, attempt++);
+            const auto candidate =
+                game.generateRandomTeam(m_chosenPosition, role, tier, m_starSearch, attempt++);
             if (!candidate) {
                 break;
             }
@@ -308,7 +310,8 @@ void TeamLayer::scheduleStarPlayerSearch() {
     const int s = MenuDataManager::sharedInstance().starSearchCountdown;
     auto button = m_recruit->child<engine::Widget>("star_playerbtn");
     button->setTouchable(s <= 0);
-    setLabelText(*button, "amount", s > 0 ? starSearchCountdownText(s) : fmt::format("^{}", searchCost(true)));
+    setLabelText(*button, "amount",
+                 s > 0 ? starSearchCountdownText(s) : fmt::format("^{}", searchCost(true)));
 }
 
 void TeamLayer::yesBtnCallBack(int candidate) {
@@ -347,7 +350,7 @@ void TeamLayer::new_backBtnCallBack() {
 }
 
 void TeamLayer::refreshRating() {
-    MenuDataManager::progressRatingStars(
-        *m_layout->child("center_top")->child("starpanel"),
-        static_cast<int>(UserProfile::sharedInstance().getAvgTeamAbility() * MenuDataManager::kPointsPerStar));
+    MenuDataManager::progressRatingStars(*m_layout->child("center_top")->child("starpanel"),
+                                         static_cast<int>(UserProfile::sharedInstance().getAvgTeamAbility() *
+                                                          MenuDataManager::kPointsPerStar));
 }

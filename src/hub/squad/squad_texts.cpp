@@ -6,14 +6,10 @@
 
 std::string bowlerKindText(BowlerType type) {
     switch (type) {
-        case BowlerType::Fast:
-            return "H Fast";
-        case BowlerType::Medium:
-            return "H Medium";
-        case BowlerType::LegSpin:
-            return "H Leg Spin";
-        case BowlerType::OffBreak:
-            return "H Off Break";
+        case BowlerType::Fast: return "H Fast";
+        case BowlerType::Medium: return "H Medium";
+        case BowlerType::LegSpin: return "H Leg Spin";
+        case BowlerType::OffBreak: return "H Off Break";
     }
     return "H Bowler";
 }

@@ -40,7 +40,8 @@ void TeamGraphLayer::initUILayer() {
     m_layout = ui->addLayout(kLayout);
     m_layout->setVisible(true);
     const auto panel = m_layout->child<engine::Widget>("remove_player");
-    bindButton(*panel, "back_btn", [this] { backBtnCallBack(); }, ButtonSound::Silent);
+    bindButton(
+        *panel, "back_btn", [this] { backBtnCallBack(); }, ButtonSound::Silent);
     const auto rooms = panel->child<engine::Widget>("p_rooms_match");
     rooms->setVisible(false);
     panel->child<engine::Widget>("p_tournament")->setVisible(false);
@@ -87,15 +88,16 @@ void TeamGraphLayer::initUILayer() {
     }
     const float barBottom = y - rooms->size().width / 2;
     for (std::size_t k = 0; k < session.graphBars.size(); ++k) {
-        auto bar = std::dynamic_pointer_cast<engine::LoadingBar>(panel->childOrNull(fmt::format("p_{}", k + 1)));
+        auto bar =
+            std::dynamic_pointer_cast<engine::LoadingBar>(panel->childOrNull(fmt::format("p_{}", k + 1)));
         if (!bar) {
             continue;
         }
         bar->setPercent(session.graphBars[k][1]);
         // Where the success bar ends, less the raise that the drawing adds.
-        session.graphPoints.push_back({bar->position().x + panel->position().x,
-                                       panel->position().y + barBottom + filledLength(*bar) -
-                                           GraphDrawLayer::kRaise});
+        session.graphPoints.push_back(
+            {bar->position().x + panel->position().x,
+             panel->position().y + barBottom + filledLength(*bar) - GraphDrawLayer::kRaise});
     }
     addChild(GraphDrawLayer::create());
 }
@@ -129,10 +131,9 @@ void GraphDrawLayer::draw(engine::Canvas& canvas, const engine::Transform& toWor
             continue;
         }
         const engine::Vec2 side{-dy / length * kWidth / 2, dx / length * kWidth / 2};
-        const std::array<engine::Vec2, 4> corners = {engine::Vec2{a.x + side.x, a.y + side.y},
-                                                     engine::Vec2{b.x + side.x, b.y + side.y},
-                                                     engine::Vec2{b.x - side.x, b.y - side.y},
-                                                     engine::Vec2{a.x - side.x, a.y - side.y}};
+        const std::array<engine::Vec2, 4> corners = {
+            engine::Vec2{a.x + side.x, a.y + side.y}, engine::Vec2{b.x + side.x, b.y + side.y},
+            engine::Vec2{b.x - side.x, b.y - side.y}, engine::Vec2{a.x - side.x, a.y - side.y}};
         canvas.drawPolygon(toWorld, corners, kLineColour);
     }
 }

@@ -6,8 +6,8 @@
 #include <array>
 
 #include "backend/social/session.h"
-#include "core/constants/node_tags.h"
 #include "core/bridges/kestro_helper.h"
+#include "core/constants/node_tags.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/user_profile.h"
 #include "core/save/game_data_util.h"
@@ -60,10 +60,10 @@ bool TeamLayer::init() {
 
 void TeamLayer::Loading() {
     m_cards.clear();
-    auto ui = engine::make<engine::WidgetLayer>();
-    ui->scheduleUpdate();
-    addChild(ui);
-    m_layout = ui->addLayout(kLayout);
+    m_ui = engine::make<engine::WidgetLayer>();
+    m_ui->scheduleUpdate();
+    addChild(m_ui);
+    m_layout = m_ui->addLayout(kLayout);
     m_rootPanel = m_layout->child<engine::Widget>("rootpanel");
     m_layout->setY(-VisibleRect::center().y * 0.5f);
     m_layout->runAction(engine::backOut(engine::moveTo(kOpenSeconds, {m_layout->position().x, 0})));
@@ -137,8 +137,8 @@ void TeamLayer::moveButtonsInSide() {
     for (const char* name : kTopPanels) {
         if (name) {
             auto panel = m_layout->child(name);
-            panel->runAction(engine::backOut(
-                engine::moveTo(kPanelSeconds, {panel->position().x, VisibleRect::top().y})));
+            panel->runAction(
+                engine::backOut(engine::moveTo(kPanelSeconds, {panel->position().x, VisibleRect::top().y})));
         }
     }
     for (const char* name : kBottomPanels) {
@@ -220,10 +220,9 @@ void TeamLayer::initTeaminListView() {
         const TeamStruct& member = game.squad[position];
         fillCard(*button, member, true);
         auto highlight = card->child<engine::Widget>("img_opnePanel");
-        const bool improved =
-            std::find(game.abilityUpIds.begin(), game.abilityUpIds.end(), member.playerNameId) !=
-                game.abilityUpIds.end() ||
-            GameSession::isPresentInTeamVector(game.bestList, member);
+        const bool improved = std::find(game.abilityUpIds.begin(), game.abilityUpIds.end(),
+                                        member.playerNameId) != game.abilityUpIds.end() ||
+                              GameSession::isPresentInTeamVector(game.bestList, member);
         highlight->setVisible(improved);
         if (improved) {
             highlight->runAction(engine::fadeOut(kHighlightSeconds));
@@ -259,8 +258,11 @@ void TeamLayer::updateEnergyFillers() {
         const TeamStruct& member = squad[i];
         energy += member.energy * 100;
         full += member.maxEnergy() * 100;
-        m_cards[i]->child("my_players")->child("player_1")->child<engine::LoadingBar>("health_bar_filer")->setPercent(
-            cardEnergyPercent(member));
+        m_cards[i]
+            ->child("my_players")
+            ->child("player_1")
+            ->child<engine::LoadingBar>("health_bar_filer")
+            ->setPercent(cardEnergyPercent(member));
     }
     const auto centreTop = m_layout->child("center_top");
     centreTop->child<engine::LoadingBar>("health_bar_filer")
@@ -289,14 +291,27 @@ void TeamLayer::showNextTip() {
     ++m_tipIndex;
 }
 
+void TeamLayer::setCovered(bool covered) {
+    if (!m_ui) {
+        return;
+    }
+    if (covered) {
+        m_ui->disableTouch();
+    } else {
+        m_ui->enableTouch();
+    }
+}
+
 void TeamLayer::openTeamInfo() {
     m_rootPanel->setVisible(false);
+    setCovered(true);
     if (!childByTag<engine::Node>(kTeamInfoTag)) {
         auto ui = engine::make<engine::WidgetLayer>();
         addChild(ui, 1, kTeamInfoTag);
         auto info = ui->addLayout(kInfoLayout);
         bindButton(*info->child("rootpanel"), "back_btn", [this] {
             removeChildByTag(kTeamInfoTag);
+            setCovered(false);
             moveButtonsInSide();
             m_rootPanel->setVisible(true);
             const auto topRight = m_layout->child("top_right");
@@ -312,12 +327,14 @@ void TeamLayer::openTeamInfo() {
 
 void TeamLayer::openGraph() {
     m_rootPanel->setVisible(false);
+    setCovered(true);
     removeChildByTag(kGraphTag);
     addChild(TeamGraphLayer::create(), 2, kGraphTag);
     moveButtonOutSide();
 }
 
 void TeamLayer::teamGraphBackCallback() {
+    setCovered(false);
     moveButtonsInSide();
     m_rootPanel->setVisible(true);
 }
@@ -433,11 +450,12 @@ void TeamLayer::close(bool byKey) {
     moveButtonOutSide();
     showHub();
     const std::weak_ptr<TeamLayer> self = weak(this);
-    m_rootPanel->runAction(engine::sequence(
-        {engine::backOut(engine::moveTo(kOpenSeconds, {m_rootPanel->position().x, -2 * VisibleRect::center().y})),
-         engine::call([self] {
-             if (auto layer = self.lock()) {
-                 layer->removeFromParent();
-             }
-         })}));
+    m_rootPanel->runAction(
+        engine::sequence({engine::backOut(engine::moveTo(
+                              kOpenSeconds, {m_rootPanel->position().x, -2 * VisibleRect::center().y})),
+                          engine::call([self] {
+                              if (auto layer = self.lock()) {
+                                  layer->removeFromParent();
+                              }
+                          })}));
 }

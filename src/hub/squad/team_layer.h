@@ -60,6 +60,8 @@ private:
     void close(bool byKey);
     void saveSquadData();
     void showHub();
+    // The squad's own widgets take no touches while a panel covers them.
+    void setCovered(bool covered);
 
     void insertRow(int p);
     void growRow();
@@ -77,6 +79,7 @@ private:
     void search(bool star);
     void refreshRating();
 
+    std::shared_ptr<engine::WidgetLayer> m_ui;
     engine::WidgetPtr m_layout;
     engine::WidgetPtr m_rootPanel;
     std::shared_ptr<engine::ListView> m_list;
