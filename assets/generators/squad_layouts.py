@@ -15,7 +15,7 @@ def face(at):
     """Portrait holder with the role marks, shirt and star badge; the code adds the portrait under tag 10."""
     return [
         widget("player_img", at, [widget(None, style="ring", size=[92, 92])], size=[92, 92], anchor=[0.5, 0.5]),
-        image("tshirt_img", "ui/icon/person.png", (at[0] + 38, at[1] - 34), (34, 34), opacity=0),
+        widget("tshirt_img", (at[0] + 38, at[1] - 34), size=[34, 34], anchor=[0.5, 0.5]),
         icon("batsman", "play", (at[0] - 40, at[1] + 34), 28),
         icon("bowler", "refresh", (at[0] - 40, at[1] + 34), 28, visible=False),
         icon("star_player_img", "star", (at[0] + 40, at[1] + 34), 30, visible=False),
@@ -23,15 +23,15 @@ def face(at):
 
 
 def my_players():
-    card = widget("player_1", (0, 0), [
+    card = widget("player_1", (280, 50), [
         *face((60, 50)),
-        label("name", "", None, "text", align="left", mid=[-170, 22], fit=250, fontSize=26),
-        label("player_typ", "", None, "small", align="left", mid=[-170, -6], fit=220, fontSize=20),
-        stars(at=(150, 78), side=22),
+        label("name", "", None, "text", align="left", mid=[-170, 22], fit=240, fontSize=26),
+        label("player_typ", "", None, "small", align="left", mid=[-170, -10], fit=220, fontSize=20, color="sky"),
+        stars(at=(460, 72), side=20),
         widget(None, (420, 26), style="well", size=[180, 26]),
         widget("health_bar_filer", (420, 26), style="bar-green", size=[170, 18], percent=0),
         icon(None, "energy", (318, 26), 24),
-    ], type="button", image="ui/card.png", slice=26, size=[560, 100], sink=False)
+    ], type="button", image="ui/card.png", slice=26, size=[560, 100], sink=False, color="#dfe8f7")
     glow = image("img_opnePanel", "ui/glow.png", (280, 50), (560, 100), visible=False)
     swap = widget("reaplce_anim", (280, 50), style="plate-gold", size=[560, 100], opacity=110, visible=False)
     return widget("root", None, [widget("my_players", (0, 0), [card, glow, swap], size=[560, 100])], size=[560, 104])
@@ -41,11 +41,10 @@ def my_players_info():
     def figure(name, value, caption, x):
         return [label(name, caption, (x, 58), "small", fontSize=20), label(value, "0", (x, 28), "heading", fontSize=28, fit=100)]
 
-    info = widget("player_info", (0, 0), [
+    info = widget("player_info", (280, 40), [
         *figure("matches", "matches_no", "M", 50), *figure("runs", "no_of_runs", "R", 140),
         *figure("best", "best_no", "HS", 230), *figure("50", "50_no", "50", 320), *figure("100", "100_no", "100", 410),
-        widget("remove_player", (500, 56), [icon(None, "plus", None, 36)], style="button-green", size=[100, 40],
-               title="Hire", titleSize=18, iconSize=0),
+        widget("remove_player", (500, 56), [label(None, "Hire", None, "small", fontSize=18)], style="button-green", size=[100, 36]),
         widget("Button_261", (500, 20), [label(None, "Swap", None, "small", fontSize=18)], style="button-blue", size=[100, 32]),
         widget("replace_anim", (280, 40), style="plate-gold", size=[560, 80], opacity=0),
     ], type="image", image="ui/card.png", slice=26, size=[560, 80], color="#c8d6ee")
