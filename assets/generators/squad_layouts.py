@@ -108,40 +108,38 @@ def remove_players_panel():
         return widget(f"purchase{k}_btn", (560, y), [label("amount", "", None, "text", fit=124)], style="button-green", size=[136, 64])
 
     def search(name, caption, y, style):
-        return widget(name, (320, y), [
+        return widget(name, (175, y), [
             label(None, caption, None, "small", mid=[-40, 14], fit=180),
             label("amount", "", None, "text", mid=[-40, -14], fit=200),
             icon("Image_74", "search", None, 44, mid=[90, 0]),
         ], style=style, size=[270, 78])
 
-    current = widget("player", (320, 740), [
+    current = widget("player", (320, 715), [
         *face((70, 64)),
         label("name", "", None, "text", align="left", mid=[-100, 30], fit=260, fontSize=28),
         label("player_typ", "", None, "small", align="left", mid=[-100, 2], fit=220, fontSize=20),
-        stars(at=(200, 30), side=22),
-        widget(None, (330, 30), style="well", size=[160, 24]),
-        widget("health_bar_filer", (330, 30), style="bar-green", size=[150, 16], percent=0),
+        stars(at=(230, 30), side=22),
+        widget(None, (405, 30), style="well", size=[150, 24]),
+        widget("health_bar_filer", (405, 30), style="bar-green", size=[140, 16], percent=0),
     ], type="image", image="ui/card.png", slice=26, size=[500, 128], anchor=[0.5, 0.5], color="#ffe7a8")
     panel = widget("remove_player", (0, 0), [
-        widget(None, (320, 480), style="dialog", size=[620, 800]),
-        widget(None, (320, 860), style="ribbon", title="Hire a Player"),
+        widget(None, (320, 450), style="dialog", size=[620, 760]),
+        widget(None, (320, 815), style="ribbon", title="Hire a Player"),
         current,
-        icon("Image_78", "down", (250, 650), 40), icon("Image_78_0", "down", (390, 650), 40),
+        icon("Image_78", "down", (250, 632), 36), icon("Image_78_0", "down", (390, 632), 36),
         recruit_card("opponent0"), recruit_card("opponent0_1"), recruit_card("opponent2"),
-        buy(0, 560), buy(1, 420), buy(2, 280),
-        search("next_playerbtn", "New Search", 180, "button-blue"),
-        widget("star_playerbtn", (320, 96), [
+        buy(0, 540), buy(1, 400), buy(2, 260),
+        search("next_playerbtn", "New Search", 150, "button-blue"),
+        widget("star_playerbtn", (465, 150), [
             label(None, "Star Search", None, "small", mid=[-40, 14], fit=180),
             label("amount", "", None, "text", mid=[-40, -14], fit=200),
             icon("Image_74", "star", None, 44, mid=[90, 0]),
         ], style="button-gold", size=[270, 78]),
-        widget("back_btn", (582, 860), style="button-close"),
+        widget("back_btn", (582, 815), style="button-close"),
     ], size=[640, 960])
     # The cards rest at x = 212 of their rows; the rows sit under each other.
-    for card, y in zip(panel["children"][5:8], (560, 420, 280)):
+    for card, y in zip(panel["children"][5:8], (540, 400, 260)):
         card["at"] = [212, y]
-    panel["children"][10]["at"] = [170, 180]
-    panel["children"][11]["at"] = [470, 180]
     top_right = widget("top_right", None, [
         widget("coinBtn", (-125, -45), [label("totalcoinlabel", "^0", None, "number", fit=200)], style="button-navy", size=[230, 68])])
     trophy = widget("trophy_panel", None, [
