@@ -176,7 +176,7 @@ def teamgraph():
 def bar_picture(top, bottom):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="60" height="16"><defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="0">'
             f'<stop offset="0" stop-color="{bottom}"/><stop offset="1" stop-color="{top}"/></linearGradient></defs>'
-            f'<rect x="0" y="0" width="60" height="16" rx="6" fill="url(#g)" stroke="#fff" stroke-width="2"/></svg>')
+            f'<rect x="1" y="3" width="58" height="10" rx="4" fill="url(#g)" stroke="#fff" stroke-width="1.5"/></svg>')
 
 
 TROPHY = ('<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><path d="M10 4h20v10a10 10 0 0 1-20 0z" fill="#ffd23f" stroke="#7a5200" stroke-width="2"/>'

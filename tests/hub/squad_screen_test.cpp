@@ -355,6 +355,33 @@ TEST_F(SquadScreenTest, TheGraphBuiltTwiceHoldsNoStalePoints) {
     EXPECT_TRUE(squad->layout()->child("rootpanel")->isVisible());
 }
 
+TEST_F(SquadScreenTest, AfterThePracticePopupTheSquadShowsAgain) {
+    GameSession::sharedInstance().setPlayerControl(BattingControl::Swipe);
+    MenuDataManager::sharedInstance().setswipeTutorialStatus(1);
+    openHub();
+    auto squad = openSquad();
+    ASSERT_NE(squad, nullptr);
+    const std::size_t alone = hub->children().size();
+    tap(*squad->layout()->child("bottom_center")->child("event_tutorial"));
+    advance(0.8f);
+    EXPECT_FALSE(squad->isVisible());
+    ASSERT_GT(hub->children().size(), alone) << "the popup is the hub's";
+    // Closed by the key, without starting a tutorial.
+    runtime->backKey();
+    advance(1);
+    EXPECT_EQ(hub->children().size(), alone);
+    EXPECT_TRUE(squad->isVisible());
+    auto* ui = dynamic_cast<engine::Layer*>(hub->layout()->parent());
+    ASSERT_NE(ui, nullptr);
+    EXPECT_FALSE(ui->isTouchEnabled()) << "the hub stays under the squad";
+    // And the squad's back key leads home.
+    runtime->backKey();
+    advance(1);
+    EXPECT_EQ(hub->childByTag<TeamLayer>(node_tag::kSquad), nullptr);
+    EXPECT_TRUE(ui->isVisible());
+    EXPECT_TRUE(ui->isTouchEnabled());
+}
+
 TEST(SquadTexts, LabelsAndCountdowns) {
     TeamStruct bowler;
     bowler.role = PlayerRole::Bowler;

@@ -348,6 +348,7 @@ void TeamLayer::practise() {
         }
         popup->Loading(button->position() + button->parent()->position());
         setVisible(false);
+        setBackKeyEnabled(false);
         m_practising = true;
         m_practicePopup = popup;
         parent()->addChild(popup);
@@ -397,13 +398,21 @@ void TeamLayer::share() {
 }
 
 void TeamLayer::update(float /*seconds*/) {
+    if (m_closed) {
+        return;
+    }
     // The practice popup closed without starting a tutorial: the squad is the screen under it again.
     if (m_practising && m_practicePopup.expired()) {
         m_practising = false;
         setVisible(true);
+        setBackKeyEnabled(true);
+    }
+    // While the squad shows, the hub's widgets stay hidden under it, whatever the popup's close brought back.
+    if (!m_practising && isVisible()) {
         if (auto* hub = dynamic_cast<GameRoomLayer*>(parent())) {
             if (auto ui = hub->layout()) {
-                if (auto* layer = dynamic_cast<engine::Layer*>(ui->parent())) {
+                if (auto* layer = dynamic_cast<engine::Layer*>(ui->parent());
+                    layer && (layer->isVisible() || layer->isTouchEnabled())) {
                     layer->disableTouch();
                     layer->setVisible(false);
                 }
