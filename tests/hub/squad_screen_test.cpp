@@ -233,6 +233,7 @@ TEST_F(SquadScreenTest, AHireSpendsItsPriceReplacesOneMemberAndSurvivesARestart)
     EXPECT_EQ(squad->shownCandidates()[0].name, stored[0].name) << "the stored candidates come back";
     EXPECT_EQ(panel->child("purchase0_btn")->child<engine::Label>("amount")->text(), "^250");
     shoot("squad_recruits");
+    EXPECT_EQ(squadProblems(), std::vector<std::string>{});
     const TeamStruct recruit = squad->shownCandidates()[0];
     ASSERT_EQ(recruit.costCurrency, Currency::Coins);
     GameEconomyInfo::sharedEconomyinfo().coins().setCurrencyValue(recruit.cost + 5);
@@ -348,6 +349,7 @@ TEST_F(SquadScreenTest, TheGraphBuiltTwiceHoldsNoStalePoints) {
         }
     }
     EXPECT_EQ(bars, 15);
+    EXPECT_EQ(squadProblems(), std::vector<std::string>{});
     tap(*panel->child("back_btn"));
     advance(0.5f);
     EXPECT_EQ(squad->childByTag<TeamGraphLayer>(TeamLayer::kGraphTag), nullptr);
