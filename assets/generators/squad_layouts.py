@@ -192,3 +192,15 @@ def generate():
     yield "sprites/graph_rooms_match.png", bar_picture("#56c2ff", "#1d5fa8")
     yield "sprites/graph_tournametn.png", bar_picture("#ff9f1c", "#a84d00")
     yield "sprites/trophy_icon.png", TROPHY
+    yield from swap_armature()
+
+
+def swap_armature():
+    """Two arrows turning about the swap button: "Animation1", looping."""
+    from kit.rig import Movement, Part, Place, armature
+
+    arrows = ('<path d="M-14 -4a14 14 0 0 1 24-8l3-4 2 12-12-1 4-3a9 9 0 0 0-16 5z" fill="#ffd23f" stroke="#7a5200" stroke-width="1.5"/>'
+              '<path d="M14 4a14 14 0 0 1-24 8l-3 4-2-12 12 1-4 3a9 9 0 0 0 16-5z" fill="#ffd23f" stroke="#7a5200" stroke-width="1.5"/>')
+    parts = {"arrows": Part((-20, -20, 40, 40), arrows)}
+    frames = [{"arrows": Place("arrows", 0, 0, turn=-12 * i)} for i in range(30)]
+    return armature("player_replace_anim", parts, [Movement("Animation1", frames, loop=True)], box=(40, 40))

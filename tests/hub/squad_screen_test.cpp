@@ -42,7 +42,8 @@ protected:
         options.headless = true;
         runtime = std::make_unique<engine::Runtime>(options);
         engine::files::setAssetRoot(packFolder() + "/640_960");
-        engine::files::setSearchPaths({"ToolData", "JsonData", "GameData", "Layers", "sprites", ""});
+        engine::files::setSearchPaths(
+            {"ToolData", "JsonData", "GameData", "Layers", "animation", "sprites", ""});
         engine::java::define("com/util/Helper", "isNetworkAvailable", "()Z",
                              [](const engine::ValueList&) { return engine::Value(true); });
         engine::java::define("com/util/Helper", "showMessage", "(Ljava/lang/String;)V",

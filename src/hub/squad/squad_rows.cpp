@@ -7,11 +7,13 @@
 #include "core/save/game_data_util.h"
 #include "core/session/game_session.h"
 #include "core/ui/widgets.h"
+#include "engine/armature.h"
 #include "hub/squad/squad_texts.h"
 #include "hub/squad/team_layer.h"
 
 namespace {
 constexpr char kRowLayout[] = "my_players_info.ExportJson";
+constexpr char kSwapArmature[] = "player_replace_anim/player_replace_anim.ExportJson";
 constexpr float kScaleStep = 0.1f;
 constexpr float kSwapSecondsPerPlace = 0.2f;
 constexpr float kScrollSeconds = 0.2f;
@@ -61,6 +63,11 @@ void TeamLayer::insertRow(int p) {
         glow->setZOrder(3);
         engine::playLayoutAction(m_row, "replace_anim");
     }
+    auto arrows = engine::make<engine::Armature>(kSwapArmature);
+    arrows->setPosition({0, 0});
+    arrows->setVisible(true);
+    arrows->play("Animation1");
+    swap->addChild(arrows);
     m_growing = true;
     if (member == kLastMember) {
         const std::weak_ptr<engine::ListView> list = m_list;

@@ -14,6 +14,7 @@
 #include "core/session/game_session.h"
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
+#include "engine/armature.h"
 #include "hub/room/game_room_layer.h"
 #include "hub/room/room_rules.h"
 #include "hub/squad/squad_texts.h"
@@ -84,6 +85,7 @@ void TeamLayer::Loading() {
     showNextTip();
     schedule("tips", kTipSeconds, [this] { showNextTip(); });
     scheduleOnce("panels_in", kPanelSeconds, [this] { moveButtonsInSide(); });
+    engine::Armature::preload("player_replace_anim/player_replace_anim.ExportJson");
     scheduleUpdate();
 }
 
