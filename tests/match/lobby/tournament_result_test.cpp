@@ -127,6 +127,8 @@ protected:
             holder->removeFromParent();
         }
         Tournament::sharedInstance().setParentScene(nullptr);
+        BoardManager::purgeBoardManager();
+        session.gameMode = GameMode::RandomPlayer;
         engine::java::forgetAll();
         runtime.reset();
         std::filesystem::remove_all(folder);
