@@ -212,21 +212,36 @@ TEST_F(TournamentResult, AWinAndALossDeclareTheirWinnerOnceEvenWhenThePlayerLeav
     }
 }
 
-TEST_F(TournamentResult, LeavingBeforeTheResultConcedesToTheComputer) {
-    ASSERT_NO_FATAL_FAILURE(pairFirstMatch());
-    Tournament& tournament = Tournament::sharedInstance();
-    session.result = MatchResult::None;
-    auto scene = engine::make<engine::Scene>();
-    screen = LoadingLayer::create();
-    scene->addChild(screen);
-    screen->initUILayer(MenuState::Lobby);
-    screen->Loading();
-    engine::director::replaceScene(scene);
-    advance(engine::kUpdateSeconds);
-    screen->onBackKey();
-    EXPECT_EQ(match(room).winnerSeat, tournament.opponentRecord.seat);
-    EXPECT_EQ(roundOf(tournament.ownSeat), 0);
-    tournament.quitTournament();
+TEST_F(TournamentResult, LeavingTheLobbyConcedesToTheComputerAndTellsTheEngineOfAnUnreachableRival) {
+    for (const bool computer : {true, false}) {
+        SCOPED_TRACE(computer);
+        ASSERT_NO_FATAL_FAILURE(pairFirstMatch());
+        Tournament& tournament = Tournament::sharedInstance();
+        if (!computer) {
+            // A live rival, and no link to reach him.
+            tournament.opponentRecord.computer = false;
+            tournament.opponentRecord.userId = "rival";
+        }
+        session.result = MatchResult::None;
+        auto scene = engine::make<engine::Scene>();
+        screen = LoadingLayer::create();
+        scene->addChild(screen);
+        screen->initUILayer(MenuState::Lobby);
+        screen->Loading();
+        engine::director::replaceScene(scene);
+        advance(engine::kUpdateSeconds);
+        screen->onBackKey();
+        const TGAMEPLAYER& own = tournament.bracket.seats[tournament.ownSeat];
+        if (computer) {
+            EXPECT_EQ(match(room).winnerSeat, tournament.opponentRecord.seat);
+            EXPECT_FALSE(own.left);
+        } else {
+            EXPECT_NE(match(room).winnerSeat, tournament.ownSeat);
+            EXPECT_TRUE(own.left) << "the departure reaches the engine as a received record";
+        }
+        EXPECT_EQ(own.round, 0);
+        tournament.quitTournament();
+    }
 }
 
 TEST_F(TournamentResult, ADrawIsDecidedBySixesAndTheCardSaysSo) {
