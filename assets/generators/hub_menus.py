@@ -42,7 +42,7 @@ def free_coins():
     # Shown while the bonus is due: the button above it is hidden then and still takes the tap.
     collect_art = widget("collect_art", (0, 150), [
         widget(None, style="button-gold", size=list(bonus), touch=False),
-        widget("rays", None, image="ui/rays.png", size=[170, 170], mid=[-150, 0], opacity=170),
+        widget("rays", None, image="ui/rays.png", size=[140, 140], mid=[-150, 0], opacity=170),
         icon("coin", "coin", None, 84, mid=[-150, 0]),
         label(None, "Bonus Ready!", None, "heading", mid=[50, 22], fit=300),
         label(None, "Tap to collect", None, "text", mid=[50, -24], fit=300),
@@ -65,8 +65,7 @@ def free_coins():
     ], style="button-green", size=[480, 130])
     corner = widget("top_right", None, [
         widget("coinBtn", (-135, -50), [
-            icon(None, "coin", None, 44, mid=[-84, 0]),
-            label("totalcoinlabel", "^0", None, "number", mid=[20, 0], fit=170),
+            label("totalcoinlabel", "^0", None, "number", mid=[0, 0], fit=210),
         ], style="button-navy", size=[250, 72], touch=False),
     ])
     return widget("root", None, [

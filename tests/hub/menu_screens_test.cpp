@@ -360,11 +360,15 @@ TEST_F(MenuScreensTest, TheCreditsScrollAndLeadBackToTheSettings) {
     runtime->backKey();
     advance(1.5f);
     EXPECT_EQ(childOfType<AboutLayer>(*hub), nullptr);
-    settings = childOfType<SettingsLayer>(*hub);
+    // The fresh settings popup is pushed in over the whole scene.
+    settings = childOfType<SettingsLayer>(engine::director::runningScene());
     ASSERT_TRUE(settings) << "a fresh settings popup";
+    shoot("settings_again");
     runtime->backKey();
     advance(1.5f);
+    EXPECT_EQ(childOfType<SettingsLayer>(engine::director::runningScene()), nullptr);
     EXPECT_EQ(childOfType<SettingsLayer>(*hub), nullptr);
+    EXPECT_NE(openSettings(*hub), nullptr) << "the hub still opens it";
     EXPECT_EQ(ownProblems(), std::vector<std::string>{});
 }
 
