@@ -64,9 +64,9 @@ def free_coins():
         label(None, "Invite Friends", None, "heading", mid=[40, 0], fit=340),
     ], style="button-green", size=[480, 130])
     corner = widget("top_right", None, [
-        widget("coinBtn", (-135, -50), [
-            label("totalcoinlabel", "^0", None, "number", mid=[0, 0], fit=210),
-        ], style="button-navy", size=[250, 72], touch=False),
+        widget("coinBtn", (-125, -45), [
+            label("totalcoinlabel", "^0", None, "number", mid=[0, 0], fit=200),
+        ], style="button-navy", size=[230, 68], touch=False),
     ])
     return widget("root", None, [
         widget(None, style="scrim"),
