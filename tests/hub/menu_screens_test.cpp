@@ -26,6 +26,7 @@
 #include "engine/scroll_view.h"
 #include "engine/ui.h"
 #include "hub/free_coins/free_coin_layer.h"
+#include "hub/popups/exit_layer.h"
 #include "hub/room/game_room_layer.h"
 #include "hub/settings/about_layer.h"
 #include "hub/settings/settings_layer.h"
@@ -182,7 +183,7 @@ TEST(FreeCoinRules, CountdownBarAndInvitation) {
 TEST_F(MenuScreensTest, FreeCoinsPayOnceAndAnEarlyCloseCancelsTheVideo) {
     auto hub = openHub();
     ASSERT_TRUE(hub);
-    GameEconomyInfo::sharedEconomyinfo().coins().setCurrencyValue(100);
+    GameEconomyInfo::sharedEconomyinfo().coins().setCurrencyValue(99'999'000);
     MenuDataManager& menu = MenuDataManager::sharedInstance();
     menu.bonusCountdown = 0;
     const int bonus = CRewardDataManager::sharedDataManager().coinsFor(Reward::HourlyBonus);
@@ -204,10 +205,10 @@ TEST_F(MenuScreensTest, FreeCoinsPayOnceAndAnEarlyCloseCancelsTheVideo) {
 
     // The hidden button still takes the tap that collects, once.
     tap(*bonusButton);
-    EXPECT_EQ(coins(), 100 + bonus);
+    EXPECT_EQ(coins(), 99'999'000 + bonus);
     EXPECT_EQ(menu.bonusCountdown, MenuDataManager::kBonusPeriod);
     tap(*bonusButton);
-    EXPECT_EQ(coins(), 100 + bonus);
+    EXPECT_EQ(coins(), 99'999'000 + bonus);
     EXPECT_TRUE(bonusButton->isVisible());
     EXPECT_EQ(bonusButton->child<engine::Label>("collectlabel")->text(), " Collect in 60m 0s");
     advance(1.3f);
@@ -219,9 +220,9 @@ TEST_F(MenuScreensTest, FreeCoinsPayOnceAndAnEarlyCloseCancelsTheVideo) {
     EXPECT_EQ(videos, 1);
     POKKTVideoHelper::onVideoDismissed();
     advance(0.9f);
-    EXPECT_EQ(coins(), 100 + bonus);
+    EXPECT_EQ(coins(), 99'999'000 + bonus);
     advance(0.2f);
-    EXPECT_EQ(coins(), 100 + bonus + video);
+    EXPECT_EQ(coins(), 99'999'000 + bonus + video);
     EXPECT_FALSE(videoButton->isTouchable());
     EXPECT_EQ(videoButton->child<engine::Label>("packname")->text(), "No video available");
     tap(*videoButton);
@@ -235,9 +236,10 @@ TEST_F(MenuScreensTest, FreeCoinsPayOnceAndAnEarlyCloseCancelsTheVideo) {
     advance(0.5f);
     runtime->backKey();
     advance(2);
-    EXPECT_EQ(coins(), 100 + bonus + video);
+    EXPECT_EQ(coins(), 99'999'000 + bonus + video);
     EXPECT_EQ(POKKTVideoHelper::getAdListener(), nullptr);
     EXPECT_EQ(childOfType<FreeCoinLayer>(*hub), nullptr);
+    EXPECT_EQ(childOfType<ExitLayer>(*hub), nullptr) << "the key closed only the screen in front";
 
     // The hub opens it again, and its own button closes it.
     tap(*opener);
