@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "backend/screens/phone_number_layer.h"
 #include "backend/social/facebook.h"
 #include "backend/social/session.h"
 #include "core/bridges/ads.h"
@@ -27,10 +28,13 @@
 #include "engine/ui.h"
 #include "hub/free_coins/free_coin_layer.h"
 #include "hub/popups/exit_layer.h"
+#include "hub/profile/tshirt_selection_layer.h"
 #include "hub/room/game_room_layer.h"
 #include "hub/settings/about_layer.h"
 #include "hub/settings/settings_layer.h"
 #include "multiplayer/relay_manager.h"
+#include "tutorial/controls_select_layer.h"
+#include "tutorial/tutorial_layer.h"
 
 namespace {
 
@@ -371,6 +375,38 @@ TEST_F(MenuScreensTest, TheCreditsScrollAndLeadBackToTheSettings) {
     EXPECT_EQ(childOfType<SettingsLayer>(engine::director::runningScene()), nullptr);
     EXPECT_EQ(childOfType<SettingsLayer>(*hub), nullptr);
     EXPECT_NE(openSettings(*hub), nullptr) << "the hub still opens it";
+    EXPECT_EQ(ownProblems(), std::vector<std::string>{});
+}
+
+// Each hand-over removes the settings and puts its screen in their place.
+TEST_F(MenuScreensTest, TheSettingsHandOverToTheirScreens) {
+    struct Case {
+        const char* button;
+        std::function<bool(const engine::Node&)> shows;
+    };
+    const auto is = []<class T>(T*) {
+        return [](const engine::Node& parent) { return childOfType<T>(parent) != nullptr; };
+    };
+    const std::vector<Case> cases = {
+        {"edit_btn", is(static_cast<PhoneNumberLayer*>(nullptr))},
+        {"game_selection", is(static_cast<ControlsSelectLayer*>(nullptr))},
+        {"flagBtn", is(static_cast<TShirtSelectionLayer*>(nullptr))},
+        {"tutorial", is(static_cast<TutorialLayer*>(nullptr))},
+    };
+    for (const Case& each : cases) {
+        auto hub = openHub();
+        ASSERT_TRUE(hub);
+        auto settings = openSettings(*hub);
+        ASSERT_TRUE(settings) << each.button;
+        tap(*rootPanelOf(*settings)->child(each.button));
+        advance(1.5f);
+        EXPECT_EQ(childOfType<SettingsLayer>(*hub), nullptr) << each.button;
+        EXPECT_TRUE(each.shows(*hub) || each.shows(engine::director::runningScene())) << each.button;
+        shoot(std::string("from_settings_") + each.button);
+    }
+    EXPECT_EQ(MenuDataManager::sharedInstance().getcontrolsCalledFrom(), 1);
+    EXPECT_TRUE(GameSession::sharedInstance().getFromSetting());
+    GameSession::sharedInstance().setFromSetting(false);
     EXPECT_EQ(ownProblems(), std::vector<std::string>{});
 }
 

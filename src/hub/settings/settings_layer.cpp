@@ -7,6 +7,7 @@
 #include "core/menu/menu_data_manager.h"
 #include "core/session/game_session.h"
 #include "core/ui/widgets.h"
+#include "hub/profile/tshirt_selection_layer.h"
 #include "hub/settings/about_layer.h"
 #include "tutorial/controls_select_layer.h"
 #include "tutorial/tutorial_layer.h"
@@ -106,6 +107,9 @@ void SettingsLayer::bindHandOvers() {
         HelperAnd::resetKeyPressPrevTime();
         menu().setcontrolsCalledFrom(kControlsFromSettings);
         removeWithAction(MenuState::Choice, CloseKind::Lift, m_layout, ControlsSelectLayer::create(), {});
+    });
+    bindButton(*m_rootPanel, "flagBtn", [this] {
+        removeWithAction(MenuState::ToChoice, CloseKind::Lift, m_layout, TShirtSelectionLayer::create(), {});
     });
 }
 
