@@ -54,6 +54,11 @@ std::shared_ptr<T> childOfType(const engine::Node& parent) {
     return nullptr;
 }
 
+template <class T>
+bool holds(const engine::Node& parent) {
+    return childOfType<T>(parent) != nullptr;
+}
+
 class MenuScreensTest : public testing::Test {
 protected:
     MenuScreensTest() {
@@ -382,16 +387,13 @@ TEST_F(MenuScreensTest, TheCreditsScrollAndLeadBackToTheSettings) {
 TEST_F(MenuScreensTest, TheSettingsHandOverToTheirScreens) {
     struct Case {
         const char* button;
-        std::function<bool(const engine::Node&)> shows;
-    };
-    const auto is = []<class T>(T*) {
-        return [](const engine::Node& parent) { return childOfType<T>(parent) != nullptr; };
+        bool (*shows)(const engine::Node& parent);
     };
     const std::vector<Case> cases = {
-        {"edit_btn", is(static_cast<PhoneNumberLayer*>(nullptr))},
-        {"game_selection", is(static_cast<ControlsSelectLayer*>(nullptr))},
-        {"flagBtn", is(static_cast<TShirtSelectionLayer*>(nullptr))},
-        {"tutorial", is(static_cast<TutorialLayer*>(nullptr))},
+        {"edit_btn", holds<PhoneNumberLayer>},
+        {"game_selection", holds<ControlsSelectLayer>},
+        {"flagBtn", holds<TShirtSelectionLayer>},
+        {"tutorial", holds<TutorialLayer>},
     };
     for (const Case& each : cases) {
         auto hub = openHub();
