@@ -173,7 +173,7 @@ def result_screen():
         controls,
         widget("buttom_left", (0, 0), [widget("chat_btn", (64, 64), [icon("icon", "chat", None, 48)],
                                               style="button-blue", size=[84, 84], visible=False)], z=4),
-        widget("player_info_panel_left", (320, 480), draw_card(), style="card", size=[560, 300],
+        widget("player_info_panel_left", (320, 480), draw_card(), style="card", size=[560, 340],
                anchor=[0.5, 0.5], visible=False, z=7),
         image("hand", "ToolData/hand.png", (390, 140), (64, 80), visible=False, z=7),
     ])
@@ -197,7 +197,7 @@ def draw_side(name, x):
 def draw_card():
     return [
         draw_side("user_a", 140), draw_side("user_b", 420),
-        label("BitmapLabel_210", "Tie-break", (280, 282), "small"),
+        label("BitmapLabel_210", "Tie-break", (280, 308), "small"),
         widget("result", (280, 0), [label("result_text", "", (0, 44), "heading", fit=520),
                                     label("result_text_0", "", (0, 16), "text", fit=520)]),
     ]

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -281,6 +282,9 @@ TEST_F(TournamentResult, ADrawIsDecidedBySixesAndTheCardSaysSo) {
     EXPECT_EQ(ownSide.child("sixes")->color(), (engine::Color{0, 255, 0}));
     EXPECT_EQ(otherSide.child("sixes")->color(), (engine::Color{255, 0, 0}));
     EXPECT_EQ(ownSide.child("wickets")->color(), otherSide.child("wickets")->color()) << "equal, passed over";
+    if (const char* shots = std::getenv("KOVALTA_SHOTS")) {
+        EXPECT_TRUE(runtime->saveFrame(std::string(shots) + "/tournament_draw.png"));
+    }
     tournament.quitTournament();
 }
 
