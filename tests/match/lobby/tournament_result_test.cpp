@@ -213,6 +213,40 @@ TEST_F(TournamentResult, AWinAndALossDeclareTheirWinnerOnceEvenWhenThePlayerLeav
     }
 }
 
+TEST_F(TournamentResult, OnlineALossSendsTheByeOnceAndOnlyAComputerIsDeclaredTheWinner) {
+    for (const bool computer : {true, false}) {
+        SCOPED_TRACE(computer);
+        ASSERT_NO_FATAL_FAILURE(pairFirstMatch());
+        Tournament& tournament = Tournament::sharedInstance();
+        const int own = tournament.ownSeat;
+        const int opponent = tournament.opponentRecord.seat;
+        // The tournament runs on the service, whose link is down: private chats wait in the engine's list.
+        tournament.offline = false;
+        tournament.bracket.seats[own].userId = "me";
+        if (!computer) {
+            for (TGAMEPLAYER* rival : {&tournament.bracket.seats[opponent], &tournament.opponentRecord}) {
+                rival->computer = false;
+                rival->userId = "rival";
+            }
+        }
+        tournament.pendingPrivateChats.clear();
+        session.result = MatchResult::Lost;
+        open();
+        const std::string bye = "CHAT_BYE_ROOM:" + std::to_string(own) + ":0";
+        std::vector<std::string> byeRecipients;
+        for (const auto& [recipient, text] : tournament.pendingPrivateChats) {
+            if (text.find(bye) != std::string::npos) {
+                byeRecipients.push_back(recipient);
+            }
+        }
+        EXPECT_FALSE(byeRecipients.empty());
+        EXPECT_EQ(byeRecipients, tournament.liveUserIds()) << "one bye to every live seat";
+        EXPECT_EQ(match(room).winnerSeat, computer ? opponent : kNoSeat);
+        EXPECT_EQ(roundOf(own), 0);
+        tournament.quitTournament();
+    }
+}
+
 TEST_F(TournamentResult, LeavingTheLobbyConcedesToTheComputerAndTellsTheEngineOfAnUnreachableRival) {
     for (const bool computer : {true, false}) {
         SCOPED_TRACE(computer);
