@@ -2,9 +2,11 @@
 #include "hub/notices/hub_notices.h"
 #include "hub/notices/side_buttons.h"
 #include "hub/room/game_room_layer.h"
+#include "hub/shop/shop_layer.h"
 
 void GameRoomLayer::bindSideButtons() {
-    side_buttons::bindSideButtons(*this, m_layout, {});
+    side_buttons::bindSideButtons(*this, m_layout,
+                                  {.shop = [this](engine::Vec2) { ShopLayer::showOn(*this); }});
 }
 
 void GameRoomLayer::displayShopItems() {
