@@ -10,7 +10,7 @@ ITEMS = ["Power Bat", "Pro Bat", "Speed Ball", "Spin Wax", "Steady Grip", "Energ
 SHIRT_IDS = [0] + list(range(2, 15))
 # Item cards, two rows of four under the shirts, measured from "shop_item" (the screen's centre).
 ITEM_COLUMNS = [-225, -75, 75, 225]
-ITEM_ROWS = [-150, -310]
+ITEM_ROWS = [-110, -254]
 
 
 def widget(name=None, at=None, children=(), **keys):
@@ -23,38 +23,38 @@ def label(name, text, at=None, style="text", **keys):
 
 
 def price_tag(name, at, width=120):
-    return widget(name, at, [widget(None, style="well", size=[width, 40]),
+    return widget(name, at, [widget(None, style="well", size=[width, 36]),
                              label("prize", "^ 0", (0, 0), "small", fit=width - 12)])
 
 
 def item_card(number, name):
     at = (ITEM_COLUMNS[number % 4], ITEM_ROWS[number // 4])
     return widget(str(number), at, [
-        widget(None, style="card", size=[140, 150]),
+        widget(None, (0, -2), style="card", size=[140, 140]),
         widget("hilght", (0, 10), image="ui/glow.png", size=[150, 150], visible=False),
-        widget(name, (0, 22), image=f"small_item/{name}.png", size=[96, 96]),
-        label(None, name, (0, -36), "small", fit=130),
-        price_tag("prize_tag", (0, -64)),
+        widget(name, (0, 30), image=f"small_item/{name}.png", size=[80, 80]),
+        label(None, name, (0, -22), "small", fit=130),
+        price_tag("prize_tag", (0, -52)),
         widget("no_bg", (50, 62), image="ui/icon/gift.png", size=[44, 44], visible=False),
         label("matches_no", "0", (50, 58), "small", visible=False),
-        widget("active_item", (0, 22), image="ui/icon/check.png", size=[56, 56], visible=False),
-        widget("matches", (0, -64), [widget(None, style="well", size=[120, 40]),
+        widget("active_item", (0, 30), image="ui/icon/check.png", size=[56, 56], visible=False),
+        widget("matches", (0, -52), [widget(None, style="well", size=[120, 36]),
                                      label("matches_no", "0", (0, 0), "small", color="green")], visible=False),
     ])
 
 
 def item_info():
-    # Hangs below the point the shop gives it.
+    # Hangs below the point the shop gives it, short enough for the lower row.
     return widget("itme_info", (320, 300), [
-        widget(None, (0, -110), style="dialog", size=[420, 240]),
+        widget(None, (0, -92), style="dialog", size=[440, 180]),
         widget("select_btnImg", (0, 0), image="ui/icon/up.png", size=[40, 40]),
-        label("text_header", "", (0, -44), "heading", fit=380, color="gold"),
-        label("item_info1", "", (0, -84), "small", fit=380),
-        label("item_info2", "", (0, -114), "small", fit=380),
-        label("text_info_0", "Matches", (-110, -166), "small"),
-        label("text_info", "3", (-110, -198), "number"),
-        widget("buy_btn", (80, -184), style="button-green", size=[200, 76],
-               children=[label("amount", "^ 0", (0, 0), "heading", fit=180)]),
+        label("text_header", "", (0, -30), "heading", fit=400, color="gold"),
+        label("item_info1", "", (0, -64), "small", fit=400),
+        label("item_info2", "", (0, -90), "small", fit=400),
+        label("text_info_0", "Matches", (-130, -124), "small"),
+        label("text_info", "3", (-130, -152), "number"),
+        widget("buy_btn", (90, -140), style="button-green", size=[220, 68],
+               children=[label("amount", "^ 0", None, "heading", fit=200)]),
     ], visible=False)
 
 
@@ -64,7 +64,7 @@ def shirt_info():
         widget("select_btnImg", (0, 0), image="ui/icon/up.png", size=[40, 40]),
         label(None, "Buy this shirt", (0, -36), "small"),
         widget("buy_btn", (0, -86), style="button-green", size=[220, 76],
-               children=[label("amount", "^ 0", (0, 0), "heading", fit=200)]),
+               children=[label("amount", "^ 0", None, "heading", fit=200)]),
     ], visible=False)
 
 
@@ -76,16 +76,13 @@ def shop_panel():
             widget(None, (0, 430), style="ribbon", title="Shop"),
             widget("exit_btn", (262, 430), style="button-close"),
             widget("shop_item", (0, 0), [
-                widget(None, (0, 178), style="card", size=[600, 296]),
-                label("stadium_name", "", (-60, 400), "heading", fit=360),
-                label("stadium_no", "", (200, 400), "text", color="gold", fit=150),
-                label(None, "Stadiums", (0, 290), "small", color="sky"),
+                widget(None, (0, 200), style="card", size=[600, 250]),
+                label("stadium_name", "", (-60, 296), "heading", fit=380),
+                label("stadium_no", "", (210, 296), "text", color="gold", fit=140),
                 # Both boxes sit 15 higher than where the shop puts its carousels.
                 widget("stadium", (-184, 112), type="pages", size=[380, 166]),
-                label(None, "Shirts", (0, 96), "small", color="sky"),
                 widget(None, (0, 17), style="well", size=[600, 130]),
                 widget("t-shirt", (-183, -24), type="pages", size=[380, 115]),
-                label(None, "Match items", (0, -56), "small", color="sky"),
                 *[item_card(i, name) for i, name in enumerate(ITEMS)],
             ]),
         ]),
@@ -99,7 +96,7 @@ def shop_panel():
 def shirt_card():
     return widget("root", None, [
         widget("hilght", (40, 58), image="ui/glow.png", size=[90, 90]),
-        widget("img_t-shirt", (40, 66), size=[68, 68]),
+        widget("img_t-shirt", (40, 66), size=[68, 68], anchor=[0.5, 0.5]),
         widget("select", (62, 86), image="ui/icon/check.png", size=[28, 28]),
         price_tag("prize_tag_0", (40, 14), 78),
     ], size=[80, 115])
@@ -119,7 +116,7 @@ def stadium_room():
         widget(None, style="scrim"),
         widget("rootpanel", (0, 0), [
             widget(None, (0, 0), anchor=[0, 0], size=[640, 960], fill="#15305a"),
-            widget("stadium_panel", (0, 345), anchor=[0, 0], size=[320, 480]),
+            widget("stadium_panel", (160, 345), anchor=[0, 0], size=[320, 480]),
             widget("stadium_small", (138, 165), type="pages", size=[380, 166]),
             widget("back_btn", (60, 900), style="button-back"),
             widget(None, (320, 900), style="ribbon", title="Stadiums"),
