@@ -23,7 +23,7 @@
 #include "hub/popups/rating_layer.h"
 #include "hub/popups/unlocked_featured_layer.h"
 #include "hub/squad/team_layer.h"
-#include "hub/startup/splash_layer.h"
+#include "hub/startup/social_restart.h"
 #include "hub/startup/step_machine.h"
 #include "multiplayer/relay_manager.h"
 
@@ -83,22 +83,9 @@ void stopHand(Node& hand) {
 }
 
 void disconnectAndMoveToSplash(CricketLayer& hub) {
-    const StartUpHandOver handOver =
-        startUpHandOver(RelayManager::sharedInstance().getCurrentConnectionCode());
-    if (handOver == StartUpHandOver::Wait) {
-        return;
+    if (social_restart::disconnectAndMoveToSplash()) {
+        hub.unschedule(kSplashTimer);
     }
-    hub.unschedule(kSplashTimer);
-    GameSession& session = GameSession::sharedInstance();
-    if (handOver == StartUpHandOver::DisconnectFirst) {
-        RelayManager::sharedInstance().DisconnectClient();
-        session.disconnectState = DisconnectState::Requested;
-    }
-    session.resetLeaderboard();
-    // The start-up screen reloads the save: what was bought since the last one must be in it.
-    GameDataUtil::sharedInstance().saveData();
-    menu().setCalledFromInGame(true);
-    director::replaceScene(SplashLayer::scene(), Transition::Fade, 0);
 }
 
 } // namespace

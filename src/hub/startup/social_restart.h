@@ -3,12 +3,11 @@
 
 namespace social_restart {
 
-// Asks for the log-in unless the session is open.
-void openSession();
-// The same from a menu. Marks it as a log-in, since an unmarked report of a closed session means a log-out,
-// which erases the saves.
+// Asks for the log-in unless the session is open. Marks it as a log-in, since an unmarked report of a closed
+// session means a log-out, which erases the saves.
 void fbLogin();
-// Saves, disconnects from the multiplayer service if it is connected, and runs the start-up screen.
-void disconnectAndMoveToSplash();
+// Saves, disconnects from the multiplayer service if it is connected, and runs the start-up screen. False,
+// doing nothing, while the service is between states: call again on a later frame.
+bool disconnectAndMoveToSplash();
 
 } // namespace social_restart

@@ -72,8 +72,6 @@ STAND_IN std::shared_ptr<GameRoomLayer> GameRoomLayer::create() {
 STAND_IN void RelayManager::CreateRoom() {}
 STAND_IN void RelayManager::JoinRoomWithRandomPlayer() {}
 STAND_IN void GlobalLayer::captureScreen() {}
-STAND_IN void social_restart::fbLogin() {}
-STAND_IN void social_restart::disconnectAndMoveToSplash() {}
 
 namespace {
 

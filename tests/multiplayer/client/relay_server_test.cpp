@@ -1,0 +1,171 @@
+// Two real clients against the project's own relay on loopback.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <services/server.h>
+
+#include "multiplayer/client/recorder.h"
+
+namespace Relay {
+namespace {
+
+using testing::Recorder;
+using testing::runUntil;
+
+class RelayServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("relay-client-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        services::Options options;
+        options.dataDir = m_dir;
+        options.port = 0;
+        options.clock = [this] { return m_now.load(); };
+        m_server = std::make_unique<services::Server>(options);
+        std::ifstream file(m_server->clientConfigPath());
+        std::stringstream text;
+        text << file.rdbuf();
+        const std::string config = text.str();
+        // The host is looked up, as a player's game does.
+        m_settings = {getJSONString("app_key", config),
+                      getJSONString("secret_key", config),
+                      "",
+                      getJSONString("lookup_url", config),
+                      "1.0",
+                      getJSONInt("port", config)};
+    }
+    void TearDown() override {
+        m_server.reset();
+        std::filesystem::remove_all(m_dir);
+    }
+
+    struct Player {
+        std::shared_ptr<Client> client;
+        Recorder recorder;
+    };
+    std::unique_ptr<Player> player(const std::string& name) {
+        auto made = std::make_unique<Player>();
+        made->client = std::make_shared<Client>(m_settings);
+        made->recorder.listenTo(*made->client);
+        made->client->connect(name);
+        m_players.push_back(made.get());
+        EXPECT_TRUE(waitFor(*made, "connect 0 0"));
+        return made;
+    }
+    bool waitFor(Player& who, const std::string& call) {
+        return runUntil(clients(), [&] { return who.recorder.saw(call); });
+    }
+    bool waitForStart(Player& who, const std::string& start) {
+        return runUntil(clients(), [&] { return !who.recorder.find(start).empty(); });
+    }
+    std::vector<Client*> clients() {
+        std::vector<Client*> all;
+        for (Player* each : m_players)
+            all.push_back(each->client.get());
+        return all;
+    }
+    // A silent link, as the client's keep-alive finds it: three ticks without an answer end it.
+    void cutLink(Player& who) {
+        for (int tick = 0; tick < 5; ++tick)
+            who.client->sendKeepAlive();
+    }
+
+    std::filesystem::path m_dir;
+    std::atomic<double> m_now{1.8e9};
+    std::unique_ptr<services::Server> m_server;
+    ClientSettings m_settings;
+    std::vector<Player*> m_players;
+};
+
+TEST_F(RelayServer, TwoPlayersMeetExchangeAndRecover) {
+    auto alice = player("alice");
+    auto bob = player("bob");
+    ASSERT_NE(alice->client->getSessionID(), 0);
+
+    alice->client->createRoom("PublicRoom", "alice", 2, {{"mode", "2"}});
+    ASSERT_TRUE(waitForStart(*alice, "createRoom "));
+    const std::string created = alice->recorder.find("createRoom ");
+    const std::string roomId = created.substr(11, created.find('|') - 11);
+    ASSERT_EQ(created, "createRoom " + roomId + "|alice|2|PublicRoom|0");
+    alice->client->joinRoom(roomId);
+    alice->client->subscribeRoom(roomId);
+    ASSERT_TRUE(waitForStart(*alice, "subscribe " + roomId));
+
+    bob->client->joinRoomWithProperties({{"mode", "2"}});
+    ASSERT_TRUE(waitFor(*bob, "joinRoom " + roomId + "|alice|2|PublicRoom|0"));
+    bob->client->subscribeRoom(roomId);
+    ASSERT_TRUE(waitFor(*alice, "joined " + roomId + " bob"));
+    ASSERT_TRUE(waitForStart(*bob, "subscribe " + roomId));
+
+    alice->client->getLiveRoomInfo(roomId);
+    ASSERT_TRUE(waitFor(*alice, "roomInfo " + roomId + "|alice|2|PublicRoom|0 0 alice,bob, mode=2,"));
+
+    alice->client->sendUpdate("ba 3;alice");
+    ASSERT_TRUE(waitFor(*bob, "update ba 3;alice"));
+    bob->client->sendPrivateChat("alice", "hello");
+    ASSERT_TRUE(waitFor(*alice, "private bob hello"));
+    ASSERT_TRUE(waitFor(*bob, "privateChatDone 0"));
+
+    // Answers come in the order of the requests, failures among them.
+    bob->recorder.calls.clear();
+    bob->client->getLiveRoomInfo("");
+    bob->client->getLiveUserInfo("alice");
+    bob->client->getLiveUserInfo("nobody");
+    ASSERT_TRUE(waitFor(*bob, "userInfo |||2"));
+    EXPECT_EQ(bob->recorder.calls,
+              (std::vector<std::string>{"roomInfo ||-1||2 2  ", "userInfo alice|" + roomId + "||0",
+                                        "userInfo |||2"}));
+
+    // A cut link: the other sees the pause, the recovery keeps the session and the room.
+    const int session = alice->client->getSessionID();
+    cutLink(*alice);
+    ASSERT_TRUE(waitFor(*alice, "connect 9 0"));
+    ASSERT_TRUE(waitFor(*bob, "paused alice " + roomId));
+    alice->client->recoverConnection();
+    ASSERT_TRUE(waitFor(*alice, "connect 8 0"));
+    EXPECT_EQ(alice->client->getSessionID(), session);
+    ASSERT_TRUE(waitFor(*bob, "resumed alice " + roomId));
+    bob->client->sendUpdate("bo 1;bob");
+    ASSERT_TRUE(waitFor(*alice, "update bo 1;bob"));
+
+    // An update that names another sender goes nowhere.
+    bob->client->sendUpdate("bo 2;alice");
+    bob->client->sendUpdate("bo 3;bob");
+    ASSERT_TRUE(waitFor(*alice, "update bo 3;bob"));
+    EXPECT_FALSE(alice->recorder.saw("update bo 2;alice"));
+
+    // Signing out leaves the room.
+    bob->client->disconnect();
+    ASSERT_TRUE(waitFor(*bob, "disconnect 0"));
+    ASSERT_TRUE(waitFor(*alice, "left " + roomId + " bob"));
+}
+
+TEST_F(RelayServer, AnExpiredRecoveryIsRefusedAndASignInStartsAfresh) {
+    auto alice = player("alice");
+    const int session = alice->client->getSessionID();
+    cutLink(*alice);
+    ASSERT_TRUE(waitFor(*alice, "connect 9 0"));
+    // Past the 60 s that the log-in asked the relay to keep the session.
+    m_now = m_now.load() + 61;
+    for (int i = 0; i < 3; ++i) {
+        runUntil(
+            clients(), [] { return false; }, 0.05);
+        m_server->settle();
+    }
+    alice->client->recoverConnection();
+    ASSERT_TRUE(waitFor(*alice, "connect 1 0"));
+    EXPECT_EQ(alice->client->getState(), static_cast<int>(ConnectionState::Disconnected));
+    alice->client->connect("alice");
+    ASSERT_TRUE(waitFor(*alice, "connect 0 0"));
+    EXPECT_NE(alice->client->getSessionID(), session);
+}
+
+} // namespace
+} // namespace Relay
