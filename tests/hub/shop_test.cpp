@@ -270,6 +270,35 @@ TEST_F(ShopScreenTest, AStadiumIsBoughtThenPutOn) {
     EXPECT_EQ(hubProblems(), std::vector<std::string>{});
 }
 
+TEST_F(ShopScreenTest, AShirtIsBoughtAndPutOnAsItIsCentred) {
+    prepareShop(1000);
+    UserProfile::sharedInstance().user.setTShirtID(0);
+    auto shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    drag({450, 500}, {290, 500});
+    advance(0.5f);
+    ASSERT_EQ(shop->shirtCarousel()->getCurCardIndex(), 2);
+    const TshirtStruct& row = DataManager::sharedDataManager().getTShirtDataMgrVector()[2];
+    auto info = shop->layout()->child<engine::Widget>("itme_info_t-shirt");
+    ASSERT_TRUE(info->isVisible()) << "a drag that ends on the shirts offers the centred one";
+    EXPECT_EQ(info->child<engine::Label>("buy_btn/amount")->text(), "^ " + std::to_string(row.price));
+    shoot("shop_shirt");
+    tap(centreOf(*info->child("buy_btn")));
+    EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(), 1000 - row.price);
+    EXPECT_TRUE(GameSession::sharedInstance().isItemAlreadyExistInInventory(2, 2, 1));
+    EXPECT_EQ(UserProfile::sharedInstance().user.getTShirtID(), 0) << "buying does not put it on";
+
+    // Centring the owned shirt again puts it on and offers the apply button, which only hides itself.
+    tap({330, 500});
+    advance(0.3f);
+    EXPECT_EQ(UserProfile::sharedInstance().user.getTShirtID(), 3);
+    auto apply = shop->layout()->child<engine::Widget>("apply_btn");
+    ASSERT_TRUE(apply->isVisible());
+    tap(centreOf(*apply));
+    EXPECT_FALSE(apply->isVisible());
+    EXPECT_EQ(UserProfile::sharedInstance().user.getTShirtID(), 3);
+}
+
 TEST_F(ShopScreenTest, AShopOpenedFromTheShirtsFreesTheHubsBackKeyOnClosing) {
     prepareShop(1000);
     hub = openHub();
