@@ -158,7 +158,7 @@ def item_picture(number):
 
 
 def shirt_picture(shirt):
-    body = hsl((shirt * 47) % 360, 65, 50)
+    body = hsl((shirt * 97) % 360, 65, 50)
     trim = lighter(body, 0.5) if shirt % 2 else darker(body, 0.35)
     return document(100, 100,
                     path("M18 30l20-14h24l20 14-10 16-8-5v45H36V41l-8 5Z", body, **ink(4)),
