@@ -52,9 +52,15 @@ void ShopLayer::showOn(Node& hub) {
 }
 
 ShopLayer::~ShopLayer() {
-    // The stadium pictures are large and only the shop shows them.
+    // The stadium pictures and the grounds of the room's previews are large; whoever still shows one keeps
+    // it.
     for (int id = kFirstStadium; id < kFirstStadium + kStadiums; ++id) {
         textures::remove(fmt::format("stadium/{}.png", id));
+    }
+    for (int ground = 0; ground < kStadiums; ++ground) {
+        for (const char* part : {"outfield", "pitch", "stadium"}) {
+            textures::remove(fmt::format("Layers/GamePlay/grounds/{}{}.png", part, ground));
+        }
     }
 }
 

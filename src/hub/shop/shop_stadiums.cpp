@@ -47,7 +47,7 @@ const ShopStruct* stadiumRow(int id) {
 
 WidgetPtr ShopLayer::makeStadiumCard(int stadiumId, bool opensRoom) {
     auto card = loadLayout(kStadiumCard);
-    auto picture = make<Sprite>(fmt::format("GameData/stadium/{}.png", stadiumId));
+    auto picture = make<Sprite>(fmt::format("stadium/{}.png", stadiumId));
     picture->setAnchor({0, 0});
     picture->setPosition(kPictureAt);
     picture->setTag(stadiumId - kFirstStadium);
