@@ -224,6 +224,26 @@ TEST_F(ShopScreenTest, ARefusedPurchaseSpendsNothing) {
     advance(1);
     EXPECT_EQ(hub->childByTag(node_tag::kShop), nullptr);
     EXPECT_FALSE(MenuDataManager::sharedInstance().getIsShopOpened());
+    advance(1);
+    tap(centreOf(*hub->panel("bottom_right")->child("shop_btn")));
+    advance(0.8f);
+    EXPECT_NE(hub->childByTag(node_tag::kShop), nullptr) << "the hub's shop button works again";
+}
+
+TEST_F(ShopScreenTest, AFreeItemIsTakenFromTheRewards) {
+    prepareShop(0);
+    GameSession::sharedInstance().rewardInventory = {{4, 1}};
+    auto shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    auto card = shop->layout()->child("root_panel/shop_item/4");
+    EXPECT_TRUE(card->child("no_bg")->isVisible());
+    tap(centreOf(*card->child(DataManager::sharedDataManager().getShopDataMgrVector()[4].name)));
+    auto buy = shop->layout()->child("itme_info/buy_btn");
+    EXPECT_EQ(buy->child<engine::Label>("amount")->text(), "Apply");
+    tap(centreOf(*buy));
+    EXPECT_EQ(itemsOwned(4), shop_rules::kFreeItemMatches);
+    EXPECT_TRUE(GameSession::sharedInstance().rewardInventory.empty()) << "the last one goes";
+    EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(), 0);
 }
 
 TEST_F(ShopScreenTest, AStadiumIsBoughtThenPutOn) {
