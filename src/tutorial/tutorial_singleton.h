@@ -14,6 +14,8 @@ public:
 
     bool getIsSkipClicked() const { return m_skipClicked; }
     void setIsSkipClicked(bool clicked) { m_skipClicked = clicked; }
+    bool getIsRestartClicked() const { return m_restartClicked; }
+    void setIsRestartClicked(bool clicked) { m_restartClicked = clicked; }
     bool getIsFirstLaunch() const { return m_firstLaunch; }
     void setIsFirstLaunch(bool first) { m_firstLaunch = first; }
     bool getIsBatsmanOnly() const { return m_batsmanOnly; }
@@ -30,7 +32,8 @@ public:
 private:
     TutorialSingleton() = default;
 
-    bool m_skipClicked = false; // the scene was rebuilt by its skip button, to play batting only
+    bool m_skipClicked = false;    // the scene was rebuilt by its skip button, to play batting only
+    bool m_restartClicked = false; // treated by the scene's clean-up like the skip mark
     bool m_firstLaunch = false;
     bool m_batsmanOnly = false;
     bool m_bowlerOnly = false;

@@ -1,8 +1,6 @@
 // Stand-ins, for the tests, of the screens around the hub that the game does not have yet. Every definition
 // is weak, so that the real one wins wherever it exists; each does nothing, or makes an empty screen.
 #include "engine/director.h"
-#include "hub/profile/user_profile_layer.h"
-#include "hub/room/game_room_layer.h"
 #include "match/lobby/loading_layer.h"
 #include "multiplayer/global_layer.h"
 #include "multiplayer/invite_fb_friends_layer.h"
@@ -11,11 +9,6 @@
 
 #define STAND_IN [[gnu::weak]]
 
-STAND_IN void GameRoomLayer::initTournamentButtons() {}
-
-STAND_IN std::shared_ptr<UserProfileLayer> UserProfileLayer::createAfterEdit() {
-    return engine::make<UserProfileLayer>();
-}
 STAND_IN std::shared_ptr<LoadingLayer> LoadingLayer::build(MenuState) {
     return engine::make<LoadingLayer>();
 }
@@ -40,4 +33,3 @@ STAND_IN bool InviteFBFriendsLayer::init() {
     return true;
 }
 STAND_IN void InviteFBFriendsLayer::onBackKey() {}
-STAND_IN void UserProfileLayer::onBackKey() {}

@@ -18,6 +18,7 @@ inline constexpr char kTutorialFinished[] = "TuteFinish_Success";
 inline constexpr char kTutorialBatting[] = "TuteLaunch_Batting";
 inline constexpr char kTutorialBowling[] = "TuteLaunch_Bowling";
 inline constexpr char kTutorialBallSkip[] = "Tute_I_Time_BallSkip";
+inline constexpr char kTutorialBatSkip[] = "Tute_I_Time_BatSkip";
 inline constexpr char kLeftMatch[] = "GamePlay_ExitPopup_Yes";
 inline constexpr char kReconnectionExit[] = "Reconnection_Exit";
 inline constexpr char kWaitOpponentExit[] = "WaitOponenet_Exit";

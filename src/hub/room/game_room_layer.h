@@ -5,7 +5,9 @@
 // buttons and the notices are added by their own files.
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string>
 
 #include "core/session/session_codes.h"
 #include "core/ui/cricket_layer.h"
@@ -48,8 +50,13 @@ public:
     // Side buttons (their own file).
     void bindSideButtons();
     void displayShopItems();
-    // Tournament buttons (their own file).
+    // Tournament buttons and the event button (their own file).
     void initTournamentButtons();
+    void updateTournamentUnlockTimer();
+    static std::string getRemainingTime(int seconds);
+    void _playerTBtnCallBack(int tag);
+    bool isTournamentOpen(int tag) const { return m_tournamentOpen.at(static_cast<std::size_t>(tag)); }
+    void eventBtnCallBack();
     // Notices, hints and rewards (their own file).
     void showFBReward();
     void viewTutorail();
@@ -95,4 +102,6 @@ private:
     engine::WidgetPtr m_tournamentPanel;
     std::shared_ptr<engine::PageView> m_pages;
     FreeCoinLabel m_freeCoinLabel = FreeCoinLabel::NotDrawn;
+    std::array<bool, 2> m_tournamentOpen{};
+    engine::WidgetPtr m_eventButton;
 };

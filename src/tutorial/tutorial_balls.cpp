@@ -1,0 +1,752 @@
+// The balls of the tutorial: the computer's deliveries with the guided balls, the player's strokes with
+// their fixed results on guided balls, the player's deliveries with the marker and launch lessons, the
+// computer's strokes, and the end of each ball.
+#include "tutorial/tutorial_scene.h"
+
+#include "core/bridges/analytics.h"
+#include "core/constants/analytics_events.h"
+#include "core/media_player.h"
+#include "core/util/random.h"
+#include "engine/director.h"
+#include "match/layers/field_layer.h"
+#include "match/layers/game_hud_layer.h"
+#include "match/layers/reaction_layer.h"
+#include "match/play/ball_flight.h"
+#include "match/play/batting_input.h"
+#include "match/play/strokes.h"
+#include "match/rules/ball.h"
+#include "match/rules/board_manager.h"
+#include "match/rules/game_engine.h"
+#include "match/rules/shot_flights.h"
+#include "match/rules/swip_manger.h"
+#include "tutorial/tutorial_singleton.h"
+#include "tutorial/tutorial_timers.h"
+
+namespace {
+
+constexpr float kComputerRelease = 1.66f;
+constexpr float kPlayerRelease = 1.62f;
+constexpr float kStrokeAfterPitch = 1.6f;
+constexpr float kComputerBatsmanWait = 2;
+constexpr float kNextDeliveryWait = 1.5f;
+constexpr float kBowlerWait = 3;
+constexpr int kBatsmanTag = 27;
+constexpr int kBowlerTag = 28;
+constexpr int kUmpireTag = 29;
+constexpr int kRunsSignTag = 32;
+constexpr int kStumpsTag = 33;
+constexpr int kBallPathAction = 101;
+constexpr int kShadowPathAction = 102;
+constexpr int kTickAction = 105;
+constexpr int kWicketsAllOut = 10;
+
+engine::NodePtr barPiece(const std::shared_ptr<ReactionLayer>& bar, int tag) {
+    if (!bar || !bar->panel()) {
+        return nullptr;
+    }
+    return bar->panel()->childByTag<engine::Node>(tag);
+}
+
+int randomBetween(int low, int high) {
+    return high > low ? low + static_cast<int>(rng::next() % (high - low)) : low;
+}
+
+void playArmature(const std::shared_ptr<FieldLayer>& field, int tag, int movement, float speed) {
+    if (auto armature = field ? field->childByTag<engine::Armature>(tag) : nullptr) {
+        armature->setVisible(true);
+        armature->play(movement, speed);
+    }
+}
+
+} // namespace
+
+void TutorialScene::changePlayMode(Role mode) {
+    GameEngine::Instance().SetCurrentRole(mode);
+    GameEngine::Instance().SetPlayMode(0);
+    const bool bowling = mode == Role::Bowling;
+    for (const char* name : {"powerBarBoundry", "powerBarFiller", "serveBtn", "switch_btn", "marker"}) {
+        if (auto widget = m_controls->findOrNull(name)) {
+            widget->setVisible(bowling);
+        }
+    }
+    if (!bowling) {
+        m_bowlingControls.rest();
+    }
+    if (m_hud) {
+        m_hud->setPlayerRoleImg(bowling ? 1 : 0);
+        m_hud->setOpponentRoleImg(bowling ? 0 : 1);
+    }
+    if (m_reaction) {
+        m_reaction->setVisible(!bowling);
+    }
+}
+
+void TutorialScene::playBowllerAI() {
+    rng::seedWithTime();
+    const int r = static_cast<int>(rng::next() % 100);
+    m_swipeAccepted = !isGuided();
+    m_trailFollows = m_swipeAccepted;
+    m_hit = false;
+    m_scoreHit = 0;
+    m_isBold = false;
+    ++m_received;
+    BoardManager& board = BoardManager::Instance();
+    board.setBallRecvCount(board.getBallRecvCount() + 1);
+    playArmature(m_field, kBowlerTag, 0, 1);
+
+    if (isGuided()) {
+        m_pitchPoint = guidePitch(static_cast<int>(m_state));
+    } else {
+        const float w = m_visible.size.width;
+        const float h = m_visible.size.height;
+        const int ox = static_cast<int>(m_visible.origin.x);
+        float lowX = 0.55f, highX = 0.66f;
+        if (r % 10 == 0) {
+            lowX = 0.37f, highX = 0.46f;
+        } else if (r % 8 == 0) {
+            lowX = 0.46f, highX = 0.55f;
+        }
+        const int x = randomBetween(static_cast<int>(lowX * w) + ox, static_cast<int>(highX * w) + ox);
+        const int span = std::max(1, static_cast<int>(0.16f * h));
+        const float y = 0.18f * h + static_cast<float>(rng::next() % span);
+        m_pitchPoint = {static_cast<float>(x), y};
+    }
+    m_pitchMarker->stopAllActions();
+    m_pitchMarker->setScale(1);
+    m_pitchMarker->setPosition(m_pitchPoint);
+    m_pitchMarker->setVisible(true);
+    resetReactionBar();
+
+    GameEngine& rules = GameEngine::Instance();
+    m_ball->initBall(r + 1, m_pitchPoint);
+    rules.SetBallAirTimeBeforeTip(m_ballStart, m_pitchPoint, m_ball->getBallPace(),
+                                  rules.bowler(Side::Opponent, 0).speed);
+    rules.SetBallPitchPos(m_ball->getBallPitch());
+    rules.setBALL_PACE(m_ball->getBallPace());
+    startDelivery(kComputerRelease, true);
+}
+
+void TutorialScene::resetReactionBar() {
+    if (auto label =
+            std::dynamic_pointer_cast<engine::Label>(barPiece(m_reaction, ReactionLayer::kResultLabel))) {
+        label->setText("0");
+    }
+    if (auto mark = barPiece(m_reaction, ReactionLayer::kResultMark)) {
+        mark->setColor(engine::kWhite);
+    }
+    if (auto tick = barPiece(m_reaction, ReactionLayer::kTick)) {
+        tick->stopAllActions();
+        tick->setVisible(true);
+        tick->setOpacity(255);
+        tick->setPosition(m_tickStart);
+    }
+}
+
+void TutorialScene::startDelivery(float runUpSeconds, bool toPlayer) {
+    GameEngine& rules = GameEngine::Instance();
+    const BowlerStruct& bowler = rules.bowler(toPlayer ? Side::Opponent : Side::User, 0);
+    const FlightTimes times{rules.GetAirTimeTip(), rules.GetAirTimeTipStump(), rules.GetAirTimeStumpKeeper()};
+    ArcInputs inputs;
+    inputs.pitchPoint = m_ball->getBallTipPos();
+    inputs.band = m_ball->getBallPitch();
+    inputs.line = m_ball->getBallSide();
+    inputs.type = bowler.type;
+    inputs.loopHeight = bowler.loopHeight;
+    inputs.visibleHeight = m_visible.size.height;
+    inputs.windowHeight = engine::director::windowSize().height;
+    const DeliveryArc arc = planArc(inputs);
+
+    FlightEvents events;
+    events.bounce = [this] { onBounce(); };
+    events.stumps = [this] { checkBatsmanBold(); };
+    events.end = [this] { endBollingSession(); };
+    const engine::Vec2 start = m_ballStart - engine::Vec2{0, 0.5f * m_ball->size().height};
+    m_ball->stopAllActions();
+    m_ball->setPosition(start);
+    m_ball->setScale(0);
+    m_ball->setOpacity(0);
+    m_ball->setVisible(true);
+    m_ball->runAction(engine::fadeIn(0.1f));
+    m_shadow->stopAllActions();
+    m_shadow->setPosition(m_ballStart);
+    m_shadow->setScale(toPlayer ? 0.2f : 0.7f);
+    m_shadow->setOpacity(255);
+    m_shadow->setVisible(true);
+    RunUpStart runUp;
+    runUp.seconds = runUpSeconds;
+    if (toPlayer) {
+        runUp.release = [this] { manageBallingTime(); };
+    }
+    m_ball->runAction(
+        BallFlight::ballPath(times, arc, inputs.pitchPoint, m_ball->getBallPace(), events, runUp),
+        kBallPathAction);
+    m_shadow->runAction(BallFlight::shadowPath(times, arc, inputs.pitchPoint, runUpSeconds),
+                        kShadowPathAction);
+}
+
+void TutorialScene::checkBatsmanBold() {
+    if (m_hit || role() != Role::Batting) {
+        return;
+    }
+    auto stumps = m_field->childByTag<engine::Armature>(kStumpsTag);
+    if (!stumps) {
+        return;
+    }
+    const float w = stumps->size().width;
+    const float h = stumps->size().height;
+    const engine::Vec2 s = GameEngine::Instance().getBigStumpPos();
+    const engine::Vec2 b = m_ball->position();
+    if (s.x - 0.6f * w < b.x && b.x < s.x + 0.7f * w && s.y - 0.6f * h < b.y && b.y < s.y + 0.7f * h) {
+        m_isBold = true;
+        m_scoreHit = kBowled;
+        m_ball->setVisible(false);
+        playArmature(m_field, kStumpsTag, 0, 1.5f);
+        playArmature(m_field, kUmpireTag, static_cast<int>(UmpireSignal::Out), 1);
+        playArmature(m_field, kRunsSignTag, static_cast<int>(RunsSign::Out), 1);
+        MediaPlayer::sharedInstance().playEffect(Effect::Bowled);
+    }
+}
+
+void TutorialScene::onBounce() {
+    MediaPlayer::sharedInstance().playEffect(Effect::BallPitch);
+    m_pitchMarker->setVisible(false);
+    showTutorialBatting();
+}
+
+void TutorialScene::manageBallingTime() {
+    m_batBallClock = 0;
+    m_clockRunning = true;
+    schedule(tutorial_timer::kBatBallClock, 0, [this] { m_batBallClock += engine::kUpdateSeconds; });
+    const float toPitch = GameEngine::Instance().GetAirTimeTip();
+    m_pitchMarker->runAction(engine::spawn({engine::scaleTo(toPitch, 0.1f), engine::blink(toPitch, 2)}));
+    if (m_state >= TuteState::Timing) {
+        auto tick = barPiece(m_reaction, ReactionLayer::kTick);
+        auto end = barPiece(m_reaction, ReactionLayer::kLateBottom);
+        if (tick && end) {
+            tick->stopAction(kTickAction);
+            const GameEngine& rules = GameEngine::Instance();
+            tick->runAction(engine::moveTo(rules.GetAirTimeTip() + rules.GetAirTimeTipStump(),
+                                           {tick->position().x, end->position().y}),
+                            kTickAction);
+        }
+    }
+}
+
+bool TutorialScene::onTouchBegan(const engine::Touch& touch) {
+    const engine::Vec2 point = touch.location;
+    if (role() == Role::Bowling) {
+        if (!m_armed) {
+            return false;
+        }
+        m_bowlingControls.beginDrag(point);
+        if (m_state == TuteState::Marker) {
+            m_hand->stopAllActions();
+            m_hand->setVisible(false);
+            if (auto marker = m_controls->findOrNull("marker")) {
+                marker->stopAllActions();
+            }
+        }
+        m_markerDial.reset();
+        m_bowlingControls.showMarkerKnob(0);
+        unschedule(tutorial_timer::kMarkerDial);
+        m_draggingMarker = true;
+        return true;
+    }
+    if (!m_swipeAccepted) {
+        return false;
+    }
+    m_touchStart = point;
+    m_touchStarted = true;
+    if (m_control == TutorialControl::Tap) {
+        // Side 2 for the first guided ball and side 1 for the third, wherever the tap falls.
+        ShotSide side = ShotSide::Off;
+        if (m_state == TuteState::Ball1) {
+            side = ShotSide::Off;
+        } else if (m_state == TuteState::Ball3) {
+            side = ShotSide::Leg;
+        } else {
+            side = tapSide(m_ball->getBallTipPos(), m_visible.size.width, m_visible.origin.x);
+        }
+        rng::seedWithTime();
+        const int v = static_cast<int>(rng::next() % 100) + 1;
+        tapRegister(tapStroke(side, m_ball->getBallSide(), m_ball->getBallPitch(), v), side);
+        hideTute();
+    }
+    return true;
+}
+
+void TutorialScene::onTouchMoved(const engine::Touch& touch) {
+    const engine::Vec2 point = touch.location;
+    if (role() == Role::Bowling) {
+        if (!m_draggingMarker) {
+            return;
+        }
+        if (auto pitch = m_bowlingControls.drag(point, markerArea(), m_visible)) {
+            m_pitchPoint = *pitch;
+        }
+        return;
+    }
+    if (m_control == TutorialControl::Tap || !m_swipeAccepted || !m_touchStarted) {
+        return;
+    }
+    const float w = m_visible.size.width;
+    const float h = m_visible.size.height;
+    const engine::Vec2 local = point - m_visible.origin;
+    if (local.x <= 0 || local.x > w || local.y <= 0 || local.y > h) {
+        return;
+    }
+    const float distance = (point - m_touchStart).length();
+    if (distance < SwipeInput::kShortest * m_diagonal || distance > SwipeInput::kLongest * m_diagonal) {
+        return;
+    }
+    const float angle = SwipManger::getAngle(m_touchStart, point);
+    const ShotSide side = SwipManger::getShotSide(angle);
+    if (m_state == TuteState::Ball1 && side != ShotSide::Off) {
+        return;
+    }
+    if (m_state == TuteState::Ball3 && side != ShotSide::Leg) {
+        return;
+    }
+    if (m_state == TuteState::Ball2 && side != ShotSide::Leg && side != ShotSide::Off) {
+        return;
+    }
+    const bool guided = isGuided();
+    swipeRegister(angle, side);
+    if (guided) {
+        hideTute();
+    }
+}
+
+void TutorialScene::onTouchEnded(const engine::Touch& touch) {
+    if (role() == Role::Bowling) {
+        if (!m_draggingMarker) {
+            return;
+        }
+        m_draggingMarker = false;
+        if ((m_state == TuteState::Marker || m_state == TuteState::Launch) && m_bowlingGuides <= 2) {
+            hideTute();
+            m_state = TuteState::Launch;
+            showTutorialBowling();
+            return;
+        }
+        schedule(tutorial_timer::kMarkerDial, 0, [this] {
+            m_bowlingControls.showMarkerKnob(m_markerDial.percent());
+            if (m_markerDial.advance(engine::kUpdateSeconds)) {
+                servBall();
+            }
+        });
+        ++m_taps;
+        if (m_taps >= 2) {
+            m_taps = 0;
+            servBall();
+        } else {
+            scheduleOnce(tutorial_timer::kDoubleTap, kDoubleTapSeconds, [this] { m_taps = 0; });
+        }
+        (void)touch;
+        return;
+    }
+    m_touchStarted = false;
+    if (!m_swipeAccepted) {
+        m_trailFollows = false;
+    }
+}
+
+void TutorialScene::swipeRegister(float angle, ShotSide side) {
+    tapRegister(SwipManger::getBatsmanAnimeId(angle, m_ball->getBallPitch()), side);
+}
+
+void TutorialScene::tapRegister(Stroke stroke, ShotSide side) {
+    if (auto tick = barPiece(m_reaction, ReactionLayer::kTick)) {
+        tick->stopAction(kTickAction);
+    }
+    m_swipeAccepted = false;
+    m_clockRunning = false;
+    unschedule(tutorial_timer::kBatBallClock);
+    rng::seedWithTime();
+    const int r = static_cast<int>(rng::next() % 100);
+    m_hit = true;
+    GameEngine& rules = GameEngine::Instance();
+    rules.SetBatsManHitTime(m_batBallClock);
+    rules.setBALL_PACE(m_ball->getBallPace());
+    const BatsmanStruct& batsman = rules.batsman(Side::User, 0);
+    int runs = rules.scoreHit(r, batsman.earlyFactor, batsman.lateFactor, batsman.skill);
+    m_side = side;
+    m_stroke = stroke;
+    m_randomValue = r;
+
+    // A guided ball always teaches the same stroke, whatever the timing.
+    Timing zone = rules.getReactionType();
+    switch (m_state) {
+        case TuteState::Ball1: runs = 6, m_stroke = static_cast<Stroke>(1), zone = Timing::InTime; break;
+        case TuteState::Ball2: runs = 2, m_stroke = static_cast<Stroke>(3), zone = Timing::Early; break;
+        case TuteState::Ball3: runs = 6, m_stroke = static_cast<Stroke>(11), zone = Timing::InTime; break;
+        default:
+            if (m_isBold) {
+                runs = kBowled;
+            }
+            break;
+    }
+    m_scoreHit = runs;
+    showTimingResult(runs, zone);
+    // The stroke meets the ball where it is now: a guided ball waits at its pitch point.
+    m_ball->stopAction(kBallPathAction);
+    m_shadow->stopAction(kShadowPathAction);
+    strokeAgainstBall(m_stroke, strokeSpeed(m_ball->getBallPitch(), runs, false));
+}
+
+void TutorialScene::showTimingResult(int runs, Timing zone) {
+    auto tick = barPiece(m_reaction, ReactionLayer::kTick);
+    if (!tick) {
+        return;
+    }
+    if (!isGuided()) {
+        writeRunLabel(runs);
+        return;
+    }
+    const int zoneTag = zone == Timing::Early ? ReactionLayer::kEarlyTop : ReactionLayer::kInTimeTop;
+    const int nextTag = zone == Timing::Early ? ReactionLayer::kInTimeTop : ReactionLayer::kInTimeBottom;
+    auto top = barPiece(m_reaction, zoneTag);
+    auto bottom = barPiece(m_reaction, nextTag);
+    const float height =
+        top && bottom ? 0.5f * (top->position().y + bottom->position().y) : tick->position().y;
+    tick->stopAllActions();
+    tick->runAction(engine::sequence({engine::fadeIn(0.1f),
+                                      engine::spawn({engine::blink(1.0f, 4),
+                                                     engine::moveTo(0.6f, {tick->position().x, height})}),
+                                      engine::show(), engine::call([this, runs] { writeRunLabel(runs); })}),
+                    kTickAction);
+}
+
+void TutorialScene::writeRunLabel(int runs) {
+    engine::Color colour{255, 0, 0};
+    if (runs == 2 || runs == 3) {
+        colour = {255, 202, 0};
+    } else if (runs == 4 || runs == 6) {
+        colour = {0, 255, 0};
+    }
+    if (auto label =
+            std::dynamic_pointer_cast<engine::Label>(barPiece(m_reaction, ReactionLayer::kResultLabel))) {
+        label->setText(std::to_string(std::max(runs, 0)));
+    }
+    if (auto mark = barPiece(m_reaction, ReactionLayer::kResultMark)) {
+        mark->setColor(colour);
+    }
+}
+
+void TutorialScene::strokeAgainstBall(Stroke stroke, float speed) {
+    if (m_batsman) {
+        m_batsman->playStroke(stroke, speed);
+    }
+    schedule(tutorial_timer::kBallHitWatch, 0, [this] {
+        if (!m_batsman || m_batsman->atContact()) {
+            unschedule(tutorial_timer::kBallHitWatch);
+            runBallHitAnimation();
+        }
+    });
+}
+
+void TutorialScene::runBallHitAnimation() {
+    manageRaeactions();
+    const int runs = m_scoreHit;
+    if (runs <= 0) {
+        // Missed or out: the ball carries on past the batsman and the ball ends.
+        m_ball->runAction(
+            engine::sequence({engine::fadeOut(0.3f), engine::call([this] { endBollingSession(); })}),
+            kBallPathAction);
+        return;
+    }
+    MediaPlayer::sharedInstance().playEffect(Effect::BallHit);
+    GameEngine& rules = GameEngine::Instance();
+    FlightGround ground;
+    ground.width = m_visible.size.width;
+    ground.height = m_visible.size.height;
+    ground.stadiumHeight = rules.getStadiumHight();
+    ground.stadiumBottomMid = rules.getStadiumBottom_Mid();
+    ground.ball = m_ball->position();
+    ground.ballSize = m_ball->size();
+    ground.line = m_ball->getBallSide();
+    const std::optional<ShotFlight> flight = planShotFlight(m_stroke, runs, m_randomValue, ground);
+    if (!flight) {
+        endBollingSession();
+        return;
+    }
+    std::vector<engine::Action> legs;
+    if (flight->startY) {
+        legs.push_back(engine::place({m_ball->position().x, *flight->startY}));
+    }
+    for (const FlightLeg& leg : flight->legs) {
+        legs.push_back(leg.arc > 0 ? engine::jumpTo(leg.seconds, leg.target, leg.arc)
+                                   : engine::moveTo(leg.seconds, leg.target));
+    }
+    m_shadow->setVisible(false);
+    m_ball->stopAllActions();
+    m_ball->setOpacity(255);
+    m_ball->runAction(
+        engine::sequence({
+            engine::spawn({engine::sequence(legs), engine::scaleTo(flight->scaleSeconds, flight->endScale)}),
+            engine::fadeOut(flight->fadeSeconds),
+            engine::call([this] { endBollingSession(); }),
+        }),
+        kBallPathAction);
+}
+
+void TutorialScene::manageRaeactions() {
+    MediaPlayer& sound = MediaPlayer::sharedInstance();
+    switch (m_scoreHit) {
+        case 1: playArmature(m_field, kRunsSignTag, static_cast<int>(RunsSign::One), 1); break;
+        case 2:
+            sound.playEffect(Effect::CrowdTwo);
+            playArmature(m_field, kRunsSignTag, static_cast<int>(RunsSign::Two), 1);
+            break;
+        case 3:
+            sound.playEffect(Effect::CrowdTwo);
+            playArmature(m_field, kRunsSignTag, static_cast<int>(RunsSign::Three), 1);
+            break;
+        case 4:
+            sound.playEffect(Effect::CrowdFour);
+            sound.playEffect(Effect::CommentFour);
+            playArmature(m_field, kUmpireTag, static_cast<int>(UmpireSignal::Four), 1);
+            playArmature(m_field, kRunsSignTag, static_cast<int>(RunsSign::Four), 1);
+            break;
+        case 6:
+            sound.playEffect(Effect::CrowdSix);
+            sound.playEffect(m_randomValue % 2 == 1 ? Effect::CommentSixAgain : Effect::CommentSix);
+            playArmature(m_field, kUmpireTag, static_cast<int>(UmpireSignal::Six), 1);
+            playArmature(m_field, kRunsSignTag, static_cast<int>(RunsSign::Six), 1);
+            break;
+        default: break;
+    }
+}
+
+void TutorialScene::startBollingSession() {
+    GameEngine& rules = GameEngine::Instance();
+    rules.setIsBallServed(false);
+    m_pitchPoint = m_bowlingControls.resetMarker(m_visible, false);
+    m_bowlingControls.arm();
+    m_armed = true;
+    m_ball->resetBall();
+    m_ball->setVisible(false);
+    m_launchDial.reset();
+    m_markerDial.reset();
+    m_bowlingControls.showTimerKnob(0);
+    m_bowlingControls.showMarkerKnob(0);
+    m_power = 0;
+    m_powerFalling = false;
+    schedule(tutorial_timer::kPowerBar, 0, [this] {
+        m_power += m_powerFalling ? -1 : 1;
+        if (m_power >= PowerBar::kFull) {
+            m_powerFalling = true;
+        } else if (m_power <= 0) {
+            m_powerFalling = false;
+        }
+        m_bowlingControls.showPower(m_power);
+    });
+    schedule(tutorial_timer::kLaunchDial, 0, [this] {
+        m_bowlingControls.showTimerKnob(m_launchDial.percent());
+        if (m_launchDial.advance(engine::kUpdateSeconds)) {
+            servBall();
+        }
+    });
+    if (TutorialSingleton::Instance().getIsFirstLaunch()) {
+        if (m_bowlingGuides <= 1) {
+            m_state = TuteState::Marker;
+            showTutorialBowling();
+            ++m_bowlingGuides;
+        } else if (m_bowlingGuides == 2) {
+            m_bowlingGuides = 3;
+        }
+    }
+}
+
+void TutorialScene::onControllClicked(int tag) {
+    switch (tag) {
+        case 8:
+            MediaPlayer::sharedInstance().playEffect(Effect::ButtonPower);
+            servBall();
+            if (m_state == TuteState::Launch) {
+                hideTute();
+                if (m_bowlingGuides >= 2) {
+                    m_state = TuteState::None;
+                }
+            }
+            break;
+        case 14: MediaPlayer::sharedInstance().playEffect(Effect::Button); break;
+        case 15:
+            m_bowlerSide = 1 - m_bowlerSide;
+            m_bowlingControls.lightSwitch(m_bowlerSide == 1);
+            changeBowlerPos(m_bowlerSide);
+            break;
+        default: break;
+    }
+}
+
+void TutorialScene::servBall() {
+    if (!m_armed) {
+        return;
+    }
+    m_armed = false;
+    m_bowlingControls.lock();
+    m_bowlingControls.blinkServe(false);
+    for (const char* key :
+         {tutorial_timer::kPowerBar, tutorial_timer::kLaunchDial, tutorial_timer::kMarkerDial}) {
+        unschedule(key);
+    }
+    ++m_delivered;
+    BoardManager& board = BoardManager::Instance();
+    board.setBallDeliCount(board.getBallDeliCount() + 1);
+    GameEngine& rules = GameEngine::Instance();
+    rules.setIsBallServed(true);
+    m_ball->initBall(m_power, m_pitchPoint);
+    m_ball->setVisible(false);
+    rules.SetBallPitchPos(m_ball->getBallPitch());
+    rules.SetBallAirTimeBeforeTip(m_ballStart, m_pitchPoint, m_ball->getBallPace(),
+                                  rules.bowler(Side::User, 0).speed);
+    scheduleOnce(tutorial_timer::kComputerBatsman, kComputerBatsmanWait,
+                 [this] { addRandomWaitBatsmanAI(); });
+}
+
+void TutorialScene::changeBowlerPos(int side) {
+    auto armature = m_field->childByTag<engine::Armature>(kBowlerTag);
+    BowlerStance stance{m_visible.size.width, m_visible.size.height, m_visible.origin,
+                        armature ? armature->size() : engine::Size{}};
+    const RunUp runUp =
+        planRunUp(BowlerType::Medium, side == 1 ? BowlerSide::Around : BowlerSide::Over, stance);
+    if (m_bowler) {
+        m_bowler->standAt(runUp);
+    }
+    if (armature) {
+        m_ballStart = armature->position() + engine::Vec2{0, 0.7f * armature->size().height};
+    }
+}
+
+void TutorialScene::addRandomWaitBatsmanAI() {
+    playArmature(m_field, kBowlerTag, 0, 1);
+    m_hit = false;
+    m_scoreHit = 0;
+    startDelivery(kPlayerRelease, false);
+    scheduleOnce(tutorial_timer::kComputerStroke, GameEngine::Instance().GetAirTimeTip() + kStrokeAfterPitch,
+                 [this] { playBatting_AI(); });
+}
+
+void TutorialScene::playBatting_AI() {
+    rng::seedWithTime();
+    const int d = static_cast<int>(rng::next() % 100) + 1;
+    int runs = 0;
+    if (d <= 29) {
+        runs = kCaught;
+    } else if (d <= 31) {
+        runs = 3;
+    } else if (d <= 36) {
+        runs = 2;
+    } else if (d <= 69) {
+        runs = 1;
+    }
+    const StrokeChoice choice = computerStroke(m_ball->getBallSide(), m_ball->getBallPitch(), d);
+    m_scoreHit = runs;
+    m_randomValue = d;
+    m_stroke = choice.stroke;
+    m_hit = true;
+    const float speed = runs == 1 || runs == 2 || runs == kCaught ? 2.8f : runs == 3 ? 3.0f : 2.0f;
+    m_ball->stopAction(kBallPathAction);
+    m_shadow->stopAction(kShadowPathAction);
+    strokeAgainstBall(choice.stroke, speed);
+}
+
+void TutorialScene::updateScore() {
+    BoardManager& board = BoardManager::Instance();
+    const int runs = m_scoreHit;
+    if (role() == Role::Batting) {
+        board.setUsrScoreCurBall(runs, false);
+        if (m_hud) {
+            m_hud->setPlayerScore(board.getUserTotalScore(), board.getUserTotalOut(), runs, false, false);
+        }
+    } else {
+        board.setOponScoreCurBall(runs, false);
+        if (m_hud) {
+            m_hud->setOpponentScore(board.getOponTotalScore(), board.getOponTotalOut(), runs, false, false);
+        }
+    }
+}
+
+void TutorialScene::updateBall() {
+    if (!m_hud) {
+        return;
+    }
+    if (role() == Role::Batting) {
+        m_hud->setPLayerOver(m_received / kBallsPerOver, m_received % kBallsPerOver, true);
+        m_hud->setOpponentOver(0, 0, true);
+    } else {
+        m_hud->setOpponentOver(m_delivered / kBallsPerOver, m_delivered % kBallsPerOver, true);
+    }
+}
+
+void TutorialScene::endBollingSession() {
+    unschedule(tutorial_timer::kBallHitWatch);
+    m_swipeAccepted = false;
+    m_trailFollows = false;
+    m_pitchMarker->setVisible(false);
+    const Role current = role();
+    if (!m_finished) {
+        updateBall();
+        updateScore();
+        const BoardManager& board = BoardManager::Instance();
+        const bool allOut =
+            board.getUserTotalOut() >= kWicketsAllOut || board.getOponTotalOut() >= kWicketsAllOut;
+        const bool partOver = m_received == m_receivedLimit || m_delivered == m_deliveredLimit || allOut;
+        if (partOver && !m_singlePart) {
+            if (allOut) {
+                const int lower = m_totalLimit / 2 - (m_delivered + m_received);
+                if (lower > 0) {
+                    m_totalLimit -= lower;
+                }
+            }
+            m_singlePart = true;
+            if (current == Role::Bowling) {
+                GameEngine::Instance().SetCurrentRole(Role::Batting);
+            } else {
+                GameEngine::Instance().SetCurrentRole(Role::Bowling);
+                if (m_reaction) {
+                    m_reaction->setVisible(false);
+                }
+            }
+            buildArmatures(true);
+            changeBowlerPos(m_bowlerSide);
+            showTutorialPopup(current == Role::Bowling ? TutePopup::BowlingDone : TutePopup::BattingDone);
+        } else if (m_delivered + m_received < m_totalLimit) {
+            if (current == Role::Bowling) {
+                scheduleOnce(tutorial_timer::kNextDelivery, kNextDeliveryWait,
+                             [this] { startBollingSession(); });
+            } else {
+                rng::seedWithTime();
+                if (m_state == TuteState::Ball1) {
+                    showTutorialMessage(TuteMessage::NiceShot);
+                } else if (m_state == TuteState::Ball2) {
+                    showTutorialMessage(TuteMessage::EarlyShot);
+                } else {
+                    scheduleOnce(tutorial_timer::kComputerBowler, kBowlerWait, [this] { playBowllerAI(); });
+                }
+            }
+        }
+        unschedule(tutorial_timer::kBatBallClock);
+        m_batBallClock = 0;
+        m_hit = false;
+    }
+    if (m_batsman) {
+        m_batsman->armature().setSpeed(1);
+    }
+    m_finished = m_delivered + m_received >= m_totalLimit;
+    if (m_finished) {
+        // The popup follows the part that just ended, whatever role the rebuild has switched to.
+        const bool bowlingDone = current == Role::Bowling;
+        scheduleOnce(tutorial_timer::kEndPopup, 1.5f, [this, bowlingDone] {
+            showTutorialPopup(bowlingDone ? TutePopup::BowlingDone : TutePopup::BattingDone);
+        });
+        if (TutorialSingleton::Instance().getIsFirstLaunch() && m_totalLimit == 5) {
+            AnalyticX::logEvent(analytics::kTutorialFinished);
+        }
+    }
+    m_side = ShotSide::None;
+    m_randomValue = 0;
+    m_stroke = Stroke::None;
+    m_isBold = false;
+}

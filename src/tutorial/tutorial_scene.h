@@ -1,0 +1,219 @@
+// The guided practice match: a reduced copy of the match scene that teaches batting with three guided balls
+// and bowling with two guided deliveries, or serves as batting-only or bowling-only practice. The swipe and
+// the tap tutorial are this one class with two batting controls; both play on the match's own ball,
+// figures, controls and rules.
+#pragma once
+
+#include "engine/effects.h"
+#include "engine/ui.h"
+#include "match/play/bowling_controls.h"
+#include "match/play/players.h"
+#include "match/play/power_bar.h"
+#include "match/rules/match_codes.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class Ball;
+class FieldLayer;
+class GameHUDLayer;
+class ReactionLayer;
+
+enum class TutorialControl { Swipe = 1, Tap = 2 };
+
+// What the guidance is teaching now.
+enum class TuteState { Ball1 = 0, Ball2 = 1, Ball3 = 2, Timing = 3, Marker = 4, Launch = 5, None = 8 };
+
+// The welcome and completion popups.
+enum class TutePopup { BattingWelcome = 0, BattingDone = 1, BowlingWelcome = 2, BowlingDone = 3, None = 4 };
+
+// Messages of the guidance strip.
+enum class TuteMessage {
+    Hit = 0,
+    TryAgain = 1,
+    AnotherBall = 2,
+    SetMarker = 3,
+    Launch = 5,
+    NiceShot = 6,
+    EarlyShot = 7,
+    TimingAccuracy = 8
+};
+
+class TutorialScene : public engine::Layer {
+public:
+    static constexpr int kPanelTag = 51;
+    static constexpr int kInstructionTag = 52;
+    static constexpr int kGoTag = 53;
+    static constexpr int kSkipTag = 54;
+    static constexpr int kPopupTag = 8;
+
+    static std::shared_ptr<engine::Scene> scene(TutorialControl control);
+    static std::shared_ptr<TutorialScene> create(TutorialControl control);
+
+    explicit TutorialScene(TutorialControl control) : m_control(control) {}
+    bool init() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+
+    // Buttons: go and skip; serve, pause and over/around.
+    void onTutorialClicked(int tag);
+    void onControllClicked(int tag);
+
+    // ---- Guidance: tutorial_guidance.cpp
+    void showTutorialPopup(TutePopup kind);
+    void showTutorialMessage(TuteMessage message);
+    void showTutorialBatting();
+    void showTutorialBowling();
+    void hideTute();
+    void setCurrentRole();
+    void switchToBolling();
+    void showWaitforBowlerMSG();
+    void startBowlerAiAfterTuteShow();
+    void showTimingAccuracy();
+    void showEndTutePopup();
+    void proceedToGameplay();
+    void cleanUP();
+
+    // ---- The balls: tutorial_balls.cpp
+    void changePlayMode(Role role);
+    void playBowllerAI();
+    void manageBallingTime();
+    void swipeRegister(float angle, ShotSide side);
+    void tapRegister(Stroke stroke, ShotSide side);
+    void startBollingSession();
+    void servBall();
+    void changeBowlerPos(int side);
+    void addRandomWaitBatsmanAI();
+    void playBatting_AI();
+    void endBollingSession();
+
+    // What a test or the screen reads.
+    TutorialControl control() const { return m_control; }
+    TuteState getTutorialState() const { return m_state; }
+    void setTutorialState(TuteState state) { m_state = state; }
+    TutePopup popupKind() const { return m_popupKind; }
+    int getBallDeliveredCount() const { return m_delivered; }
+    int getBallRecievedCount() const { return m_received; }
+    int guidedBalls() const { return m_guidedBalls; }
+    int bowlingGuides() const { return m_bowlingGuides; }
+    bool isFinished() const { return m_finished; }
+    bool swipeAccepted() const { return m_swipeAccepted; }
+    int getScoreHit() const { return m_scoreHit; }
+    int getBowlerSide() const { return m_bowlerSide; }
+    int powerPercent() const { return m_power; }
+    engine::Vec2 guidePitch(int ball) const { return m_guidePitch[static_cast<std::size_t>(ball)]; }
+    engine::Vec2 guideEnd(int ball) const { return m_guideEnd[static_cast<std::size_t>(ball)]; }
+    const engine::WidgetPtr& popupRoot() const { return m_popupRoot; }
+    const engine::WidgetPtr& overlay() const { return m_overlay; }
+    const engine::WidgetPtr& controls() const { return m_controls; }
+    const std::shared_ptr<Ball>& ball() const { return m_ball; }
+    engine::Vec2 markerPoint() const;
+    bool isGuided() const;
+
+private:
+    void buildField();
+    void buildControls();
+    void buildOverlay();
+    void buildPopup();
+    void buildArmatures(bool rebuild);
+    void runGo();
+    void runSkip();
+    void goToHub();
+    void replaceWithNewTutorial();
+    void stopEveryTimer();
+    void placeStrip(float scaleX, float scaleY, float textScale);
+    void startTrail();
+    void stopTrail();
+    void startDelivery(float runUpSeconds, bool toPlayer);
+    void onBounce();
+    void checkBatsmanBold();
+    void resetReactionBar();
+    void strokeAgainstBall(Stroke stroke, float speed);
+    void runBallHitAnimation();
+    void manageRaeactions();
+    void showTimingResult(int runs, Timing zone);
+    void writeRunLabel(int runs);
+    void updateScore();
+    void updateBall();
+    LimitArea markerArea() const;
+    Role role() const;
+    engine::Vec2 visiblePoint(float fx, float fy) const;
+
+    TutorialControl m_control;
+    engine::Rect m_visible;
+    float m_diagonal = 1;
+
+    // Limits and counters.
+    int m_receivedLimit = 3;
+    int m_deliveredLimit = 2;
+    int m_totalLimit = 5;
+    int m_delivered = 0;
+    int m_received = 0;
+    TuteState m_state = TuteState::None;
+    int m_guidedBalls = 0;
+    int m_bowlingGuides = 0;
+    TutePopup m_popupKind = TutePopup::None;
+    bool m_singlePart = false;
+    bool m_finished = false;
+    bool m_swipeAccepted = false;
+    bool m_trailFollows = false;
+    int m_bowlerSide = 0;
+    std::array<engine::Vec2, 3> m_guidePitch{};
+    std::array<engine::Vec2, 3> m_guideEnd{};
+
+    // The ball in play.
+    int m_scoreHit = 0;
+    int m_randomValue = 0;
+    bool m_isBold = false;
+    bool m_hit = false;
+    Stroke m_stroke = Stroke::None;
+    ShotSide m_side = ShotSide::None;
+    float m_batBallClock = 0;
+    bool m_clockRunning = false;
+    engine::Vec2 m_pitchPoint;
+    engine::Vec2 m_ballStart;
+    engine::Vec2 m_touchStart;
+    engine::Vec2 m_tickStart; // where the timing bar's tick rests before a ball
+    bool m_touchStarted = false;
+    bool m_draggingMarker = false;
+
+    // Bowling.
+    int m_power = 0;
+    bool m_powerFalling = false;
+    LaunchClock m_launchDial{5};
+    LaunchClock m_markerDial{30};
+    BowlingControls m_bowlingControls;
+    bool m_armed = false;
+    int m_taps = 0;
+
+    // Nodes.
+    std::shared_ptr<FieldLayer> m_field;
+    std::shared_ptr<engine::WidgetLayer> m_controlLayer;
+    engine::WidgetPtr m_controls;
+    std::shared_ptr<ReactionLayer> m_reaction;
+    std::shared_ptr<GameHUDLayer> m_hud;
+    std::shared_ptr<engine::WidgetLayer> m_overlayLayer;
+    engine::WidgetPtr m_overlay;
+    engine::WidgetPtr m_strip;
+    std::shared_ptr<engine::Widget> m_msgBg;
+    std::shared_ptr<engine::Label> m_msgText;
+    std::shared_ptr<engine::Widget> m_nice;
+    std::shared_ptr<engine::Widget> m_skip;
+    std::shared_ptr<engine::Widget> m_hand;
+    engine::Vec2 m_msgBgHome, m_msgTextHome, m_stripHome;
+    std::shared_ptr<engine::MotionStreak> m_hint;
+    std::shared_ptr<engine::WidgetLayer> m_popupLayer;
+    engine::WidgetPtr m_popupRoot;
+    engine::Vec2 m_popupHome;
+    std::shared_ptr<Ball> m_ball;
+    std::shared_ptr<engine::Sprite> m_shadow;
+    std::shared_ptr<engine::Sprite> m_pitchMarker;
+    std::optional<BatsmanFigure> m_batsman;
+    std::optional<BowlerFigure> m_bowler;
+};

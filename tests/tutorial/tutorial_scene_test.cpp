@@ -1,0 +1,307 @@
+// The tutorial played by touch on a driven clock: the three guided balls with their timing feedback, the two
+// guided deliveries with the marker and the launch, the tap variant's lesson, practice without popups, and a
+// skip while batting that must leave nothing of the batting part running.
+#include "tutorial/tutorial_scene.h"
+#include "core/menu/menu_data_manager.h"
+#include "core/session/game_session.h"
+#include "engine/director.h"
+#include "match/layers/layers_fixture.h"
+#include "match/layers/reaction_layer.h"
+#include "match/lobby/loading_layer.h"
+#include "match/rules/ball.h"
+#include "match/rules/board_manager.h"
+#include "match/rules/game_engine.h"
+#include "tutorial/tutorial_singleton.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr float kPatience = 15; // seconds, far more than any step of the lesson takes
+
+class TutorialPlay : public layers_test::LayersTest {
+protected:
+    std::shared_ptr<TutorialScene> start(TutorialControl control) {
+        MenuDataManager::sharedInstance().setISManiMenuActive(true);
+        auto tutorial = TutorialScene::create(control);
+        auto scene = engine::make<engine::Scene>();
+        scene->addChild(tutorial);
+        engine::director::replaceScene(scene);
+        advance(engine::kUpdateSeconds);
+        return tutorial;
+    }
+
+    // Advances until the condition holds; false when it never did.
+    bool until(const std::function<bool()>& condition, float seconds = kPatience) {
+        for (float t = 0; t < seconds; t += engine::kUpdateSeconds) {
+            if (condition()) {
+                return true;
+            }
+            advance(engine::kUpdateSeconds);
+        }
+        return condition();
+    }
+
+    void tapAt(engine::Vec2 point) {
+        runtime->touchBegan(point);
+        advance(engine::kUpdateSeconds);
+        runtime->touchEnded(point);
+        advance(engine::kUpdateSeconds);
+    }
+
+    void tapNode(const engine::Node& node) { tapAt(node.worldBox().center()); }
+
+    void swipe(engine::Vec2 from, engine::Vec2 to) {
+        runtime->touchBegan(from);
+        advance(engine::kUpdateSeconds);
+        for (int i = 1; i <= 4; ++i) {
+            runtime->touchMoved(from + (to - from) * (0.25f * static_cast<float>(i)));
+            advance(engine::kUpdateSeconds);
+        }
+        runtime->touchEnded(to);
+        advance(engine::kUpdateSeconds);
+    }
+
+    void pressGo(const TutorialScene& tutorial) { tapNode(*tutorial.popupRoot()->find<engine::Node>("go")); }
+
+    static std::string message(const TutorialScene& tutorial) {
+        return tutorial.overlay()->find<engine::Label>("msgText")->text();
+    }
+
+    static bool handShown(const TutorialScene& tutorial) {
+        return tutorial.overlay()->find<engine::Node>("handIndicator")->isVisible();
+    }
+
+    static std::string runLabel(const TutorialScene& tutorial) {
+        auto& scene = const_cast<TutorialScene&>(tutorial);
+        auto bar = scene.childByTag<ReactionLayer>(ReactionLayer::kTag);
+        auto label = bar ? bar->panel()->childByTag<engine::Label>(ReactionLayer::kResultLabel) : nullptr;
+        return label ? label->text() : "";
+    }
+
+    void shot(const std::string& name) {
+        if (const char* folder = std::getenv("KOVALTA_TUTORIAL_SHOTS")) {
+            EXPECT_TRUE(runtime->saveFrame(std::string(folder) + "/" + name + ".png"));
+        }
+    }
+
+    // One guided ball: waits for the ball to stop at its pitch, tries the wrong way where there is one, then
+    // plays the hinted swipe and returns the runs credited.
+    int guidedBall(TutorialScene& tutorial, int ball, bool tryWrongWay, const std::string& shotName) {
+        EXPECT_TRUE(until([&] { return tutorial.swipeAccepted(); })) << "ball " << ball;
+        advance(0.3f);
+        shot(shotName);
+        EXPECT_TRUE(handShown(tutorial));
+        const engine::Vec2 pitch = tutorial.guidePitch(ball);
+        EXPECT_NEAR(tutorial.ball()->position().x, pitch.x, 2.0f);
+        EXPECT_NEAR(tutorial.ball()->position().y, pitch.y, 2.0f);
+        if (tryWrongWay) {
+            // Opposite to the hint: ignored, the ball waits and the hint keeps running.
+            swipe(pitch, pitch - (tutorial.guideEnd(ball) - pitch));
+            EXPECT_TRUE(tutorial.swipeAccepted());
+            EXPECT_TRUE(handShown(tutorial));
+        }
+        swipe(pitch, tutorial.guideEnd(ball));
+        EXPECT_FALSE(tutorial.swipeAccepted());
+        return tutorial.getScoreHit();
+    }
+};
+
+TEST_F(TutorialPlay, FirstLaunchTeachesBattingThenBowlingByTouch) {
+    TutorialSingleton::Instance().prepareLessons();
+    auto tutorial = start(TutorialControl::Swipe);
+    ASSERT_TRUE(tutorial);
+    EXPECT_EQ(tutorial->popupKind(), TutePopup::BattingWelcome);
+    EXPECT_TRUE(tutorial->popupRoot()->isVisible());
+    EXPECT_EQ(tutorial->popupRoot()->find<engine::Label>("welcome")->text(), "Batting Tutorial");
+    advance(0.5f);
+    shot("01-welcome");
+    pressGo(*tutorial);
+    EXPECT_EQ(tutorial->getTutorialState(), TuteState::Ball1);
+
+    // Ball 1: only a swipe to the leg side counts; six, in the good zone, and "Nice Shot".
+    EXPECT_EQ(guidedBall(*tutorial, 0, true, "02-ball1-hint"), 6);
+    EXPECT_EQ(message(*tutorial), "");
+    ASSERT_TRUE(until([&] { return runLabel(*tutorial) == "6"; }, 3));
+    ASSERT_TRUE(until([&] { return tutorial->getTutorialState() == TuteState::Timing; }));
+    EXPECT_EQ(message(*tutorial), "Shot Timing Accuracy");
+    EXPECT_TRUE(handShown(*tutorial));
+    shot("03-timing-lesson");
+    ASSERT_TRUE(until([&] { return tutorial->getTutorialState() == TuteState::Ball2; }));
+    EXPECT_EQ(tutorial->guidedBalls(), 1);
+
+    // Ball 2: either side; two, early, and "Early Shot".
+    EXPECT_EQ(guidedBall(*tutorial, 1, false, "04-ball2-hint"), 2);
+    ASSERT_TRUE(until([&] { return message(*tutorial) == "Early Shot"; }));
+    EXPECT_EQ(runLabel(*tutorial), "2");
+    ASSERT_TRUE(until([&] { return tutorial->getTutorialState() == TuteState::Ball3; }));
+
+    // Ball 3: only to the off side; six, and then the batting part is over.
+    EXPECT_EQ(guidedBall(*tutorial, 2, true, "05-ball3-hint"), 6);
+    ASSERT_TRUE(until([&] { return tutorial->popupKind() == TutePopup::BattingDone; }));
+    EXPECT_EQ(tutorial->getBallRecievedCount(), 3);
+    EXPECT_EQ(BoardManager::Instance().getUserTotalScore(), 14);
+    advance(0.5f);
+    shot("06-batting-done");
+    EXPECT_EQ(tutorial->popupRoot()->find<engine::Label>("welcome")->text(), "Congratulations");
+
+    // Bowling: the marker lesson, then the launch lesson, twice.
+    pressGo(*tutorial);
+    EXPECT_EQ(GameEngine::Instance().GetCurrentRole(), Role::Bowling);
+    for (int delivery = 1; delivery <= 2; ++delivery) {
+        ASSERT_TRUE(until([&] { return tutorial->getTutorialState() == TuteState::Marker; })) << delivery;
+        EXPECT_EQ(message(*tutorial), "Set ball marker");
+        EXPECT_TRUE(handShown(*tutorial));
+        advance(0.5f);
+        shot("07-marker-lesson-" + std::to_string(delivery));
+        // The marker can be dragged onto the lesson's pitch point: the area holds it.
+        const engine::Vec2 marker = tutorial->markerPoint();
+        const engine::Vec2 target = tutorial->guidePitch(2);
+        runtime->touchBegan(marker);
+        advance(engine::kUpdateSeconds);
+        for (int i = 1; i <= 10; ++i) {
+            runtime->touchMoved(marker + (target - marker) * (0.1f * static_cast<float>(i)));
+            advance(engine::kUpdateSeconds);
+        }
+        EXPECT_NEAR(tutorial->markerPoint().x, target.x, 3.0f);
+        EXPECT_NEAR(tutorial->markerPoint().y, target.y, 3.0f);
+        runtime->touchEnded(target);
+        advance(engine::kUpdateSeconds);
+        EXPECT_EQ(tutorial->getTutorialState(), TuteState::Launch);
+        EXPECT_EQ(message(*tutorial), "Tap on Launch, to Bowl at desired Power");
+        // The power bar climbs one step a frame while the player waits.
+        const int before = tutorial->powerPercent();
+        advance(10 * engine::kUpdateSeconds);
+        EXPECT_EQ(tutorial->powerPercent(), before + 10);
+        shot("08-launch-lesson-" + std::to_string(delivery));
+        tapNode(*tutorial->controls()->find<engine::Node>("serveBtn"));
+        EXPECT_EQ(tutorial->getBallDeliveredCount(), delivery);
+        EXPECT_EQ(tutorial->getTutorialState(), delivery == 2 ? TuteState::None : TuteState::Launch);
+        advance(2.5f);
+        shot("09-computer-bats-" + std::to_string(delivery));
+    }
+    ASSERT_TRUE(until([&] { return tutorial->popupKind() == TutePopup::BowlingDone; }));
+    EXPECT_TRUE(tutorial->isFinished());
+    EXPECT_EQ(tutorial->getBallDeliveredCount(), 2);
+    EXPECT_EQ(tutorial->getBallRecievedCount(), 3);
+    advance(0.5f);
+    shot("10-bowling-done");
+    EXPECT_EQ(tutorial->popupRoot()->find<engine::Label>("text_welcome_0")->text(), "Bowling Tutorial.");
+}
+
+TEST_F(TutorialPlay, TapLessonPlaysThreeGuidedBallsAndEndsWithoutBowling) {
+    TutorialSingleton::Instance().prepareLessons();
+    auto tutorial = start(TutorialControl::Tap);
+    ASSERT_TRUE(tutorial);
+    pressGo(*tutorial);
+    const int expected[] = {6, 2, 6};
+    for (int ball = 0; ball < 3; ++ball) {
+        ASSERT_TRUE(until([&] { return tutorial->swipeAccepted(); })) << ball;
+        EXPECT_EQ(message(*tutorial), ball == 0   ? "Tap on Screen to hit shot"
+                                      : ball == 1 ? "Let's try again"
+                                                  : "Let's try another Ball");
+        if (ball == 0) {
+            advance(0.3f);
+            shot("11-tap-ball1-hint");
+        }
+        // Anywhere on the screen: the hand only shows where.
+        tapAt({100, 700});
+        EXPECT_FALSE(tutorial->swipeAccepted());
+        EXPECT_EQ(tutorial->getScoreHit(), expected[ball]);
+    }
+    ASSERT_TRUE(until([&] { return tutorial->popupKind() == TutePopup::BattingDone; }));
+    EXPECT_EQ(GameEngine::Instance().GetCurrentRole(), Role::Bowling);
+    // The go button ends the lesson: the hub has been shown in this run, so it is the hub that comes.
+    pressGo(*tutorial);
+    advance(1.0f);
+    EXPECT_FALSE(tutorial->isRunning());
+    EXPECT_EQ(tutorial->getBallDeliveredCount(), 0);
+}
+
+TEST_F(TutorialPlay, BeforeTheHubWasShownTheLessonEndsInTheLobbyOfAFirstMatch) {
+    TutorialSingleton::Instance().prepareLessons();
+    auto tutorial = start(TutorialControl::Tap);
+    MenuDataManager::sharedInstance().setISManiMenuActive(false);
+    GameSession::sharedInstance().setPlayerControl(BattingControl::Tap);
+    pressGo(*tutorial);
+    // The tap lesson's skip while batting ends it.
+    tapNode(*tutorial->overlay()->find<engine::Node>("sckipBtn"));
+    advance(1);
+    EXPECT_FALSE(tutorial->isRunning());
+    GameSession& session = GameSession::sharedInstance();
+    EXPECT_EQ(session.getPlayerControl(), BattingControl::Swipe);
+    EXPECT_EQ(session.gameMode, GameMode::RandomPlayer);
+    EXPECT_EQ(session.startKind, StartKind::NewMatch);
+    EXPECT_TRUE(MenuDataManager::sharedInstance().roomListShown);
+    bool lobby = false;
+    for (const engine::NodePtr& child : engine::director::runningScene().children()) {
+        lobby = lobby || std::dynamic_pointer_cast<LoadingLayer>(child) != nullptr;
+    }
+    EXPECT_TRUE(lobby);
+}
+
+TEST_F(TutorialPlay, SkipWhileBattingLeavesNothingOfTheBattingPartRunning) {
+    TutorialSingleton::Instance().prepareLessons();
+    auto tutorial = start(TutorialControl::Swipe);
+    ASSERT_TRUE(tutorial);
+    pressGo(*tutorial);
+    const engine::Node& skip = *tutorial->overlay()->find<engine::Node>("sckipBtn");
+    // Skipped while the first ball is on its way, after the run-up has begun.
+    advance(3.5f);
+    ASSERT_EQ(tutorial->getBallRecievedCount(), 1);
+    tapNode(skip);
+    EXPECT_EQ(tutorial->popupKind(), TutePopup::BowlingWelcome);
+    EXPECT_EQ(GameEngine::Instance().GetCurrentRole(), Role::Bowling);
+    EXPECT_FALSE(tutorial->ball()->isVisible());
+    EXPECT_FALSE(handShown(*tutorial));
+    advance(8);
+    EXPECT_EQ(tutorial->getBallRecievedCount(), 1);
+    EXPECT_EQ(message(*tutorial), "");
+    pressGo(*tutorial);
+    ASSERT_TRUE(until([&] { return tutorial->getTutorialState() == TuteState::Marker; }));
+    advance(8);
+    // Nothing of the batting part came back: no delivery to the player, no lesson over the marker.
+    EXPECT_EQ(tutorial->getBallRecievedCount(), 1);
+    EXPECT_EQ(tutorial->getTutorialState(), TuteState::Marker);
+    EXPECT_EQ(message(*tutorial), "Set ball marker");
+
+    // A skip before the computer has bowled at all cancels its pending delivery too.
+    TutorialSingleton::Instance().prepareLessons();
+    auto second = start(TutorialControl::Swipe);
+    pressGo(*second);
+    advance(1);
+    tapNode(*second->overlay()->find<engine::Node>("sckipBtn"));
+    advance(6);
+    EXPECT_EQ(second->getBallRecievedCount(), 0);
+    EXPECT_EQ(second->popupKind(), TutePopup::BowlingWelcome);
+}
+
+TEST_F(TutorialPlay, PracticeShowsNoPopupAndCountsItsBalls) {
+    struct Case {
+        Role role;
+        int delivered, received;
+    };
+    for (const Case& test : {Case{Role::Batting, 0, 12}, Case{Role::Bowling, 6, 0}}) {
+        // Each practice is opened from another screen, as the practice popup does.
+        engine::director::replaceScene(engine::make<engine::Scene>());
+        advance(engine::kUpdateSeconds);
+        TutorialSingleton::Instance().preparePractice(test.role);
+        TutorialSingleton::Instance().setNumberOfBallsDelInTute(6);
+        TutorialSingleton::Instance().setNumberOfBallsRecInTute(12);
+        auto tutorial = start(TutorialControl::Swipe);
+        ASSERT_TRUE(tutorial);
+        EXPECT_FALSE(tutorial->childByTag<engine::Node>(TutorialScene::kPopupTag)->isVisible());
+        EXPECT_EQ(GameEngine::Instance().GetCurrentRole(), test.role);
+        EXPECT_EQ(tutorial->getTutorialState(), TuteState::None);
+        // Unguided: the launch dial serves by itself, and the computer's balls come on their own.
+        ASSERT_TRUE(until([&] { return tutorial->isFinished(); }, 400)) << static_cast<int>(test.role);
+        EXPECT_EQ(tutorial->getBallDeliveredCount(), test.delivered);
+        EXPECT_EQ(tutorial->getBallRecievedCount(), test.received);
+    }
+}
+
+} // namespace
