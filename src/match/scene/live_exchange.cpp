@@ -36,10 +36,6 @@ constexpr float kLongestStrokeSeconds = 3.0f;
 constexpr float kSwipeReplaySeconds = 0.5f;
 constexpr std::array<float, 5> kComputerChatDelays{4.0f, 3.8f, 4.5f, 5.2f, 5.0f};
 
-constexpr char kSwipeReplay[] = "swipe replay";
-constexpr char kStrokeReplay[] = "stroke replay";
-constexpr char kComputerChat[] = "computer chat";
-
 } // namespace
 
 void GamePlay::onAcknowledgeRecieved(int acknowledgement) {
@@ -152,7 +148,8 @@ void GamePlay::playOpponentStroke(const BattingData* received) {
     }
     rules.SetBatsManHitTime(m_batBallClock + kHitTimeMargin);
     startDeliveryPath(false);
-    scheduleOnce(kStrokeReplay, diffTime + kStrokeReplayDelay, [this] { battingSimulationOnBollorSide(); });
+    scheduleOnce(match_timer::kStrokeReplay, diffTime + kStrokeReplayDelay,
+                 [this] { battingSimulationOnBollorSide(); });
 }
 
 void GamePlay::battingSimulationOnBollorSide() {
@@ -190,10 +187,10 @@ void GamePlay::drawSwpieAtBowlerSide(engine::Vec2 start, engine::Vec2 end) {
 
 void GamePlay::swipeShowBoller(bool shown) {
     if (shown) {
-        schedule(kSwipeReplay, 0, [this] { updateSwipeShowBoller(engine::kUpdateSeconds); });
+        schedule(match_timer::kSwipeReplay, 0, [this] { updateSwipeShowBoller(engine::kUpdateSeconds); });
         return;
     }
-    unschedule(kSwipeReplay);
+    unschedule(match_timer::kSwipeReplay);
     m_swipeX = {};
     m_swipeY = {};
 }
@@ -321,7 +318,7 @@ void GamePlay::chatSent() {
     session.chat.sent.clear();
     if (session.opponentKind == OpponentKind::Computer) {
         const float delay = kComputerChatDelays[rng::below(static_cast<int>(kComputerChatDelays.size()))];
-        scheduleOnce(kComputerChat, delay, [this] { sendAIChatMessage(); });
+        scheduleOnce(match_timer::kComputerChat, delay, [this] { sendAIChatMessage(); });
     }
 }
 

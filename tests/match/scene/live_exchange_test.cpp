@@ -1,9 +1,11 @@
 // A live match on the real scene against a fake opponent who speaks only through the listener calls: whole
 // overs with either role, messages out of turn or out of range, repeats, and the link lost and back.
+#include "core/constants/notifications.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
 #include "core/util/random.h"
 #include "engine/clock.h"
+#include "engine/notifications.h"
 #include "match/layers/layers_fixture.h"
 #include "match/rules/board_manager.h"
 #include "match/rules/game_engine.h"
@@ -267,6 +269,27 @@ TEST_F(LiveMatch, TheLinkLostWhileAimingHoldsTheClocksAndTheOutcomeEndsTheMatchO
     advance(1.0f); // the result is on show; the result screen follows it later
     EXPECT_EQ(opponentTotal(), total);
     EXPECT_EQ(GameSession::sharedInstance().result, MatchResult::Won);
+}
+
+TEST_F(LiveMatch, ChatLinesAreTakenFromTheSessionAndOnlyTheComputerIsDueToAnswer) {
+    auto match = start(Role::Bowling);
+    GameSession& session = GameSession::sharedInstance();
+    session.chat.sent = {"Well played"};
+    engine::notifications::post(notification::kChatSent);
+    EXPECT_THAT(session.chat.sent, testing::IsEmpty());
+    // A live opponent answers for himself.
+    EXPECT_FALSE(match->isScheduled(match_timer::kComputerChat));
+    session.chat.received = {"Thanks"};
+    engine::notifications::post(notification::kChatReceived);
+    EXPECT_THAT(session.chat.received, testing::IsEmpty());
+    // Nothing to show leaves the lists as they are.
+    engine::notifications::post(notification::kChatSent);
+    EXPECT_THAT(session.chat.sent, testing::IsEmpty());
+
+    session.opponentKind = OpponentKind::Computer;
+    session.chat.sent = {"Good luck"};
+    engine::notifications::post(notification::kChatSent);
+    EXPECT_TRUE(match->isScheduled(match_timer::kComputerChat));
 }
 
 } // namespace
