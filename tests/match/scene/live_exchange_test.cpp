@@ -271,6 +271,42 @@ TEST_F(LiveMatch, TheLinkLostWhileAimingHoldsTheClocksAndTheOutcomeEndsTheMatchO
     EXPECT_EQ(GameSession::sharedInstance().result, MatchResult::Won);
 }
 
+TEST_F(LiveMatch, AnInningsChangeThatFallsWhileTheLinkIsDownWaitsForIt) {
+    auto match = start(Role::Batting);
+    match->onAcknowledgeRecieved(DataListner::kBowlerReady);
+    // Straight at the stumps: the innings ends with the twelfth ball or the tenth wicket, whichever is first.
+    const BollingData ball = delivery(60, {330, 330});
+    const auto inningsOver = [] {
+        return received() == kInningsBalls || BoardManager::Instance().getUserTotalOut() == 10;
+    };
+    bool held = false;
+    for (int sent = 0; sent < 3 * kInningsBalls && !held; ++sent) {
+        const bool last = received() == kInningsBalls - 1 || BoardManager::Instance().getUserTotalOut() == 9;
+        match->playOpponentDelivery(&ball);
+        if (last) {
+            match->onConnectionpopupCallback(DataListner::kOverlayOpened);
+        }
+        advance(kBallSeconds);
+        held = last && inningsOver();
+        if (last && !held) {
+            match->onConnectionpopupCallback(DataListner::kOverlayClosed); // an extra: one more ball
+        }
+    }
+    ASSERT_TRUE(held);
+    // The innings is over, but the player's bowling waits for the link.
+    advance(kBallSeconds);
+    EXPECT_NE(match->getSchedulersState(), SchedulersState::Armed);
+    EXPECT_FALSE(match->isScheduled(match_timer::kInningsChange));
+
+    match->onConnectionpopupCallback(DataListner::kOverlayClosed);
+    for (float t = 0; t < kBallSeconds && match->getSchedulersState() != SchedulersState::Armed;
+         t += engine::kUpdateSeconds) {
+        advance(engine::kUpdateSeconds);
+    }
+    EXPECT_EQ(GameEngine::Instance().GetCurrentRole(), Role::Bowling);
+    EXPECT_EQ(match->getSchedulersState(), SchedulersState::Armed);
+}
+
 TEST_F(LiveMatch, ChatLinesAreTakenFromTheSessionAndOnlyTheComputerIsDueToAnswer) {
     auto match = start(Role::Bowling);
     GameSession& session = GameSession::sharedInstance();
