@@ -20,10 +20,17 @@ public:
     const std::vector<std::string>& getDataBufferRecieve() const { return m_received; }
     void eraseDataBuffer();
 
+    // Empties both logs and starts a fresh instance.
+    static void purgeDataBufferManager() { Instance() = DataBufferManager(); }
+
     // Tells the opponent how many messages this side has sent and received.
     void sendHandShake();
     // Answers the opponent's counts.
     void applyHandShaking(int peerReceived, int peerSent);
+
+    // Set while the opponent is paused, cleared when a resent message arrives.
+    bool getHS_LOCK() const { return m_handshakeLock; }
+    void setHS_LOCK(bool locked) { m_handshakeLock = locked; }
 
 private:
     void resendLastData();
@@ -31,4 +38,5 @@ private:
 
     std::vector<std::string> m_sent;
     std::vector<std::string> m_received;
+    bool m_handshakeLock = false;
 };

@@ -2,6 +2,7 @@
 // notifications into actions of the session or, while one is on, of the tournament.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "multiplayer/client/listeners.h"
@@ -62,6 +63,10 @@ public:
     void sendPrivateChat(const std::string& userId, const std::string& text);
     // Tells every buddy that the player, under this name, is online.
     void announceOnline(const std::string& name);
+
+    // Told of each text as it goes to the client: the recipient of a private chat, or empty for a peer
+    // update.
+    std::function<void(const std::string& recipient, const std::string& text)> onTextSent;
 
     // The last connect result (Relay::Result), or kNoAnswerYet.
     int getCurrentConnectionCode() const { return m_connectionCode; }
@@ -125,10 +130,14 @@ private:
     void awaitOpponent(const Relay::liveroom_struct& live);
     void checkRoomAfterReconnect(const Relay::liveroom_struct& live);
     void checkOwnPlaceAfterReconnect(const Relay::liveuser_struct& user);
+    void readChallenge(const std::string& text);
+    void readBuddyNotice(const std::string& sender, const std::string& name);
 
     int m_connectionCode = kNoAnswerYet;
     RelayConnectionCode m_relayConnectionCode = RelayConnectionCode::None;
     int m_badRequestCount = 0;
     bool m_tournamentEnabled = false;
     bool m_tournamentGameplayEnabled = false;
+    bool m_inRoom = false;      // a join was asked, and no leave has been answered since
+    std::string m_updateBuffer; // the last peer update, as sent
 };

@@ -1,0 +1,410 @@
+// Showing and closing the connection overlay, and what its exit does.
+#include "multiplayer/connection.h"
+
+#include "core/bridges/analytics.h"
+#include "core/bridges/helper_and.h"
+#include "core/constants/notifications.h"
+#include "core/menu/menu_data_manager.h"
+#include "core/session/game_session.h"
+#include "core/ui/widgets.h"
+#include "core/util/visible_rect.h"
+#include "engine/notifications.h"
+#include "multiplayer/data_transfer.h"
+#include "multiplayer/relay_manager.h"
+#include "tournament/tournament.h"
+
+namespace {
+
+constexpr int kProgressAction = 31;
+constexpr int kSpinAction = 32;
+constexpr int kSlideAction = 33;
+constexpr float kSlideSeconds = 0.3f;
+constexpr float kSettleSeconds = 0.2f;
+constexpr float kSpinDegreesPerSecond = 360.0f;
+constexpr float kHiddenY = 960.0f;
+constexpr float kFullPercent = 100.0f;
+constexpr int kTryAgainWaiting = 1;
+constexpr engine::Color kOwnWaitColor{255, 0, 0, 255};
+constexpr engine::Color kOpponentWaitColor{0, 255, 0, 255};
+
+bool inTournament() {
+    return GameSession::sharedInstance().gameMode == GameMode::Tournament;
+}
+
+bool inMatch() {
+    return GameSession::sharedInstance().sceneState == SceneState::Match;
+}
+
+} // namespace
+
+Connection& Connection::sharedInstance() {
+    // Never destroyed, so that no node outlives it while the program ends.
+    static const auto* const instance = new std::shared_ptr<Connection>(engine::make<Connection>());
+    return **instance;
+}
+
+void Connection::Loading() {
+    enableTouch(-128, true);
+
+    m_ui = engine::make<engine::WidgetLayer>();
+    // The overlay passes its touches on itself, and only those it claims.
+    m_ui->disableTouch();
+    addChild(m_ui, 2);
+    m_popup = m_ui->addLayout("popup.ExportJson", 2);
+    const auto plainExit = m_popup->child<engine::Widget>("exit button");
+    bindButton(plainExit, [this] { backKeyEvent(); });
+    setActive(*plainExit, false);
+    setActive(*m_popup->child<engine::Widget>("refreshbtn"), false);
+    m_popup->child("disconnectimg")->setVisible(true);
+    setVisible(false);
+    m_background = m_ui->addLayout("blue_bg.ExportJson", 0);
+
+    m_spinner = engine::make<engine::Sprite>("loding_screen_01.png");
+    m_spinner->setPosition(VisibleRect::center());
+    m_spinner->setVisible(false);
+    addChild(m_spinner, 2);
+
+    const auto panel = m_popup->child("disconnectimg");
+    m_progress = engine::make<engine::RadialProgress>("time_filer.png");
+    m_progress->setPosition(panel->position() + panel->child("Image_43")->position());
+    m_progress->setPercent(0);
+    m_progress->setVisible(false);
+    addChild(m_progress, 3);
+    m_exitButton = plainExit;
+    close();
+
+    setBackKeyEnabled(true);
+    m_shown = false;
+    resetTournamentTimers();
+    changeUIColor();
+}
+
+void Connection::addConnectionNode(std::string_view message, ConnectionType type) {
+    if (m_final) {
+        return;
+    }
+    if (!m_popup) {
+        // Not built yet: nothing to show, but what was said is kept for the screens that ask.
+        m_type = type;
+        m_message = message;
+        return;
+    }
+    GameSession& session = GameSession::sharedInstance();
+    if (session.playoffline(static_cast<int>(m_type))) {
+        return;
+    }
+    session.setisConpopupForceExit(false);
+    setLabelText(*m_popup, "connectionstatus", message);
+    changeUIColor();
+    setActive(*m_exitButton, false);
+    setChildVisible(*m_popup, "leav_test", false);
+    m_type = type;
+    m_message = message;
+
+    switch (type) {
+        case ConnectionType::NoNetwork:
+            setActive(*m_exitButton, true);
+            showPictures(Pictures::NoSignal);
+            break;
+        case ConnectionType::Reconnecting:
+        case ConnectionType::WaitingForOpponent: startCountdown(); break;
+        case ConnectionType::OpponentLeft:
+            showPictures(Pictures::Crosses);
+            m_final = true;
+            break;
+        case ConnectionType::Disconnecting: m_final = true; break;
+        case ConnectionType::LeavingRoom:
+        case ConnectionType::TimedOut:
+            m_final = true;
+            showPictures(Pictures::None);
+            break;
+        case ConnectionType::None: break;
+    }
+
+    if (!isVisible()) {
+        m_shown = false;
+    }
+    if (!m_shown) {
+        open();
+    }
+    m_shown = true;
+    DataTransfer::Instance().connectionPopupCallBack(DataTransfer::kOverlayOpened);
+}
+
+void Connection::startCountdown() {
+    m_countdown = kWaitSeconds;
+    schedule("countdown", 1.0f, [this] {
+        if (m_countdown > 0) {
+            m_countdown -= 1;
+        }
+        if (!inTournament()) {
+            showSeconds(m_countdown);
+        }
+    });
+    setActive(*m_exitButton, true);
+    setChildVisible(*m_popup, "leav_test", true);
+    showPictures(Pictures::Countdown);
+    if (!inTournament()) {
+        return;
+    }
+    // Each side's wait runs on from where the last one of this match stopped.
+    const bool own = m_type == ConnectionType::Reconnecting;
+    TournamentWait& started = own ? m_ownWait : m_opponentWait;
+    TournamentWait& stopped = own ? m_opponentWait : m_ownWait;
+    started.running = true;
+    schedule(started.timer, 1.0f, [this, own] {
+        if (own) {
+            tickTournamentWait(m_ownWait, "Connection TimeOut", ConnectionType::TimedOut);
+        } else {
+            tickTournamentWait(m_opponentWait, "Opponent Left the Game", ConnectionType::OpponentLeft);
+        }
+    });
+    unschedule(stopped.timer);
+}
+
+void Connection::tickTournamentWait(TournamentWait& wait, std::string_view message, ConnectionType outcome) {
+    if (wait.seconds > 0) {
+        wait.seconds -= 1;
+    }
+    if (wait.seconds == 0) {
+        addConnectionNode(message, outcome);
+        RelayManager::sharedInstance().LeaveRoom(Tournament::sharedInstance().currentRoomId);
+        removeConnectionNode(ConnectionRemoval::RoomGone);
+        unschedule(wait.timer);
+        wait.running = false;
+    }
+    showSeconds(wait.seconds);
+}
+
+void Connection::showSeconds(int seconds) {
+    if (const auto panel = m_popup->childOrNull("disconnectimg")) {
+        panel->child<engine::Label>("BitmapLabel_44")->setText(std::to_string(seconds));
+    }
+}
+
+void Connection::showPictures(Pictures pictures) {
+    const auto panel = m_popup->child("disconnectimg");
+    const auto wifi = m_popup->child("wifi");
+    const auto crosses = [&](bool shown) {
+        panel->child("cross_01")->setVisible(shown);
+        panel->child("cross_01_0")->setVisible(shown);
+        panel->child("Image_39")->setVisible(!shown);
+        panel->child("Image_39_0")->setVisible(!shown);
+    };
+    const auto stopProgress = [&] {
+        m_progress->stopAction(kProgressAction);
+        m_progress->setPercent(0);
+        m_progress->setVisible(false);
+    };
+    switch (pictures) {
+        case Pictures::None:
+            panel->setVisible(false);
+            stopProgress();
+            wifi->setVisible(false);
+            break;
+        case Pictures::Crosses:
+        case Pictures::NoSignal:
+            panel->setVisible(pictures == Pictures::Crosses);
+            panel->child("Image_43")->setVisible(false);
+            crosses(true);
+            stopProgress();
+            panel->child("BitmapLabel_44")->setVisible(false);
+            wifi->setVisible(pictures == Pictures::NoSignal);
+            break;
+        case Pictures::Countdown: {
+            m_progress->stopAction(kProgressAction);
+            m_progress->setColor(m_type == ConnectionType::Reconnecting ? kOwnWaitColor : kOpponentWaitColor);
+            panel->setVisible(true);
+            panel->child("Image_43")->setVisible(true);
+            m_progress->setVisible(true);
+            crosses(false);
+            if (!inTournament()) {
+                m_progress->setPercent(0);
+            }
+            const std::weak_ptr<engine::RadialProgress> progress = m_progress;
+            m_progress->runAction(
+                engine::tween(static_cast<float>(kWaitSeconds), m_progress->percent(), kFullPercent,
+                              [progress](float percent) {
+                                  if (const auto bar = progress.lock()) {
+                                      bar->setPercent(percent);
+                                  }
+                              }),
+                kProgressAction);
+            panel->child("BitmapLabel_44")->setVisible(true);
+            wifi->setVisible(false);
+            break;
+        }
+    }
+}
+
+void Connection::removeConnectionNode(ConnectionRemoval removal) {
+    GameSession& session = GameSession::sharedInstance();
+    if (m_opening) {
+        // Applied when the slide ends, so that the overlay never stays open for a removal that came early.
+        m_pendingRemoval = removal;
+        session.loginInProgress = false;
+        return;
+    }
+    if (m_type == ConnectionType::Reconnecting || m_type == ConnectionType::WaitingForOpponent) {
+        unschedule("countdown");
+        unschedule(m_ownWait.timer);
+        unschedule(m_opponentWait.timer);
+        m_ownWait.running = false;
+        m_opponentWait.running = false;
+    }
+    if (!inTournament() && m_progress) {
+        m_progress->setPercent(0);
+        m_progress->stopAction(kProgressAction);
+        m_countdown = kWaitSeconds;
+    }
+    if (!m_shown) {
+        return;
+    }
+    m_shown = false;
+    m_removal = removal;
+    close();
+    session.loginInProgress = false;
+}
+
+void Connection::open() {
+    m_opening = true;
+    m_pendingRemoval.reset();
+    MenuDataManager& menu = MenuDataManager::sharedInstance();
+    menu.setCurrentState(MenuState::Connection);
+    GameSession& session = GameSession::sharedInstance();
+    const auto refresh = m_popup->child<engine::Widget>("refreshbtn");
+    m_spinner->stopAction(kSpinAction);
+    m_spinner->setVisible(false);
+
+    if (session.loginInProgress && m_type == ConnectionType::Reconnecting) {
+        m_background->setVisible(true);
+        refresh->setVisible(false);
+        m_popup->setVisible(false);
+        showPictures(Pictures::None);
+        m_spinner->setVisible(true);
+        m_spinner->runAction(engine::repeatForever(engine::rotateBy(1.0f, kSpinDegreesPerSecond)),
+                             kSpinAction);
+        setVisible(true);
+        slideIn();
+    } else if (session.sceneState == SceneState::Match ||
+               (m_type == ConnectionType::NoNetwork && (session.sceneState == SceneState::StartUp ||
+                                                        menu.getaddTryagainstate() == kTryAgainWaiting))) {
+        m_background->setVisible(session.sceneState != SceneState::StartUp);
+        refresh->setVisible(false);
+        m_popup->setVisible(true);
+        setVisible(true);
+        slideIn();
+        session.loginInProgress = false;
+    } else {
+        // Screens outside a match keep the overlay to themselves: it is marked shown and stays invisible.
+        refresh->setVisible(true);
+        m_shown = false;
+        m_background->setVisible(true);
+        endOpening();
+        session.loginInProgress = false;
+    }
+}
+
+void Connection::slideIn() {
+    stopAction(kSlideAction);
+    setPosition({0, VisibleRect::center().y});
+    runAction(engine::sequence({engine::moveTo(kSlideSeconds, {0, 0}), engine::delay(kSettleSeconds),
+                                engine::call([this] { endOpening(); })}),
+              kSlideAction);
+}
+
+void Connection::endOpening() {
+    m_opening = false;
+    if (const auto pending = m_pendingRemoval) {
+        m_pendingRemoval.reset();
+        removeConnectionNode(*pending);
+    }
+}
+
+void Connection::close() {
+    MenuDataManager& menu = MenuDataManager::sharedInstance();
+    if (menu.getCurrentState() == MenuState::Connection) {
+        menu.setCurrentState(menu.getPreviousState());
+    }
+    m_spinner->stopAction(kSpinAction);
+    const GameSession& session = GameSession::sharedInstance();
+    if (session.sceneState == SceneState::Match) {
+        stopAction(kSlideAction);
+        runAction(engine::sequence({engine::moveTo(kSlideSeconds, {0, kHiddenY}),
+                                    engine::call([this] { finishClosing(); })}),
+                  kSlideAction);
+        return;
+    }
+    std::string status;
+    if (m_removal == ConnectionRemoval::Disconnected) {
+        status = "Disconnecting...";
+    } else if (session.gameMode == GameMode::Friend) {
+        status = "Waiting for Friend";
+    } else if (session.gameMode == GameMode::RandomPlayer) {
+        status = "Finding Players...";
+    }
+    engine::notifications::post(notification::kChangeScene, engine::Value(status));
+    finishClosing();
+}
+
+void Connection::finishClosing() {
+    setVisible(false);
+    if (m_removal == ConnectionRemoval::Disconnected && m_type == ConnectionType::Disconnecting) {
+        engine::notifications::post(notification::kRemoveLayer);
+    }
+    if (m_removal == ConnectionRemoval::RoomGone) {
+        if (m_type == ConnectionType::LeavingRoom) {
+            engine::notifications::post(notification::kRemoveLayer);
+            engine::notifications::post(notification::kChangeScene);
+        } else if (m_type == ConnectionType::OpponentLeft) {
+            engine::notifications::post(notification::kRemoveLayer);
+        }
+    }
+    DataTransfer& transfer = DataTransfer::Instance();
+    transfer.ConnectionState(m_type);
+    transfer.connectionPopupCallBack(DataTransfer::kOverlayClosed);
+    m_final = false;
+}
+
+void Connection::backKeyEvent() {
+    GameSession& session = GameSession::sharedInstance();
+    switch (m_type) {
+        case ConnectionType::Reconnecting:
+            AnalyticX::logEvent("Reconnection_Exit");
+            session.setisConpopupForceExit(true);
+            engine::notifications::post(notification::kChangeScene);
+            break;
+        case ConnectionType::WaitingForOpponent:
+            AnalyticX::logEvent("WaitOponenet_Exit");
+            addConnectionNode("Leaving Room...", ConnectionType::LeavingRoom);
+            RelayManager::sharedInstance().LeaveRoom();
+            if (inMatch() && inTournament()) {
+                RelayManager::sharedInstance().LeaveRoom(Tournament::sharedInstance().currentRoomId);
+                removeConnectionNode(ConnectionRemoval::RoomGone);
+            }
+            session.setisConpopupForceExit(true);
+            break;
+        case ConnectionType::NoNetwork:
+            if (session.sceneState == SceneState::StartUp ||
+                MenuDataManager::sharedInstance().getaddTryagainstate() == kTryAgainWaiting) {
+                HelperAnd::appClose();
+            } else {
+                session.setisConpopupForceExit(true);
+                engine::notifications::post(notification::kChangeScene);
+            }
+            break;
+        default: break;
+    }
+}
+
+void Connection::changeUIColor() {
+    if (!m_popup) {
+        return;
+    }
+    // By the interface theme: a ground number would leave most grounds without an exit button.
+    const GameSession& session = GameSession::sharedInstance();
+    const int theme = session.sceneState == SceneState::Match ? session.getCurrentUID() : 0;
+    showThemeVariant(*m_popup->child("white_popup"), "img_", theme);
+    m_exitButton = showThemeVariant(*m_popup, "exit button_", theme);
+    bindButton(m_exitButton, [this] { backKeyEvent(); });
+}
