@@ -34,6 +34,8 @@ constexpr float kHitTimeMargin = 0.05f;
 // known.
 constexpr float kLongestStrokeSeconds = 3.0f;
 constexpr float kSwipeReplaySeconds = 0.5f;
+// The innings change after the player has batted first.
+constexpr int kToBowlingChange = 4;
 constexpr std::array<float, 5> kComputerChatDelays{4.0f, 3.8f, 4.5f, 5.2f, 5.0f};
 
 } // namespace
@@ -279,7 +281,7 @@ void GamePlay::onConnectionpopupCallback(int code) {
     }
     if (m_pendingToBowling) {
         m_pendingToBowling = false;
-        switchRole(4);
+        switchRole(kToBowlingChange);
     }
 }
 
