@@ -12,6 +12,7 @@
 #include "match/scene/game_play.h"
 #include "match/scene/timers.h"
 #include "multiplayer/connection_type.h"
+#include "multiplayer/data_transfer.h"
 
 #include <gtest/gtest.h>
 
@@ -305,6 +306,36 @@ TEST_F(LiveMatch, AnInningsChangeThatFallsWhileTheLinkIsDownWaitsForIt) {
     }
     EXPECT_EQ(GameEngine::Instance().GetCurrentRole(), Role::Bowling);
     EXPECT_EQ(match->getSchedulersState(), SchedulersState::Armed);
+}
+
+TEST_F(LiveMatch, TheOpponentsTextsReachTheSceneThroughTheExchange) {
+    auto match = start(Role::Batting);
+    DataTransfer& exchange = DataTransfer::Instance();
+    ASSERT_EQ(exchange.getDataDelegate(), match.get());
+    exchange.onDataRecieved(R"({"Id":"ack","case":1})");
+    // Rubbish, and a stroke while the player bats, are not played.
+    for (const char* text : {"", "{", "[1,2]", R"({"Id":"zz"})", R"({"Id":"ba","m":1,"n":2,"p":4})"}) {
+        exchange.onDataRecieved(text);
+    }
+    EXPECT_EQ(BoardManager::Instance().getOponTotalScore(), 0);
+    EXPECT_EQ(received(), 0);
+    // A delivery out of every range is brought onto the screen, and played once however often it comes.
+    const int before = received();
+    const char* ball = R"({"Id":"bo","a":0,"b":999999,"c":1e30,"d":-1e30,"g":7})";
+    exchange.onDataRecieved(ball);
+    exchange.onDataRecieved(ball);
+    EXPECT_EQ(received(), before + 1);
+    advance(kBallSeconds);
+    EXPECT_GE(match->pitchPoint().x, 0);
+    EXPECT_LE(match->pitchPoint().x, 640);
+    EXPECT_GE(match->pitchPoint().y, 0);
+    EXPECT_LE(match->pitchPoint().y, 960);
+    // The next delivery after the ball ended is a ball of its own.
+    const int afterFirst = received();
+    exchange.onDataRecieved(R"({"Id":"bo","a":1,"b":60,"c":330,"d":330,"g":0})");
+    EXPECT_EQ(received(), afterFirst + 1);
+    advance(kBallSeconds);
+    EXPECT_EQ(BoardManager::Instance().getOponTotalScore(), 0);
 }
 
 TEST_F(LiveMatch, ChatLinesAreTakenFromTheSessionAndOnlyTheComputerIsDueToAnswer) {
