@@ -18,6 +18,9 @@ private:
     void chooseRoom(int room);
     void moveRoomPanel(bool in);
     void playBtnTouchEvent();
+    void ticksChanged();
+    void resetRooms();
+    void close();
 
     engine::WidgetPtr m_layout;
     engine::WidgetPtr m_panel;
@@ -25,4 +28,8 @@ private:
     std::vector<engine::WidgetPtr> m_unlockedRooms;
     FriendList m_buddies;
     bool m_animating = false;
+    bool m_built = false;
+    int m_lastTicked = 0;
+    // The room of the play button: the one touched, else the last unlocked one; -1 when it is unaffordable.
+    int m_room = -1;
 };

@@ -2,7 +2,22 @@
 // the invite panel show it.
 #pragma once
 
+#include <utility>
+
 #include "engine/ui.h"
+
+// At most this many rows are shown at a time, around the one last chosen.
+inline constexpr int kFriendWindowRows = 20;
+// Select-all ticks this many rows at most.
+inline constexpr int kFriendSelectAllRows = 50;
+
+// The rows [first, last) shown when row `selected` of `rowCount` was chosen; an index past the end counts as
+// the last row.
+std::pair<int, int> friendRowWindow(int selected, int rowCount);
+
+// "facebookInvImg/<key>_50.jpg" in the writable folder when it exists, else the default face. A key that
+// could reach outside that folder also gives the default face.
+std::string friendPicturePath(const std::string& key);
 
 class FriendList {
 public:
@@ -16,8 +31,15 @@ public:
     void attach(engine::Node& panel, std::function<void()> onTicksChanged);
     // Appends a row made from the layout, with the name filled in.
     engine::WidgetPtr add(std::string_view layoutFile, std::string id, std::string name);
-    // Nothing ticked, nothing searched for.
+    // Nothing ticked, nothing searched for, the window at the top.
     void reset();
+    // Shows only the rows of friendRowWindow around that row.
+    void showWindow(int selected);
+    // Unticks the row without telling anyone.
+    void untick(std::size_t index);
+    bool isTicked(std::size_t index) const;
+    int tickedCount() const;
+    void clear();
 
     const std::vector<Entry>& entries() const { return m_entries; }
     std::vector<std::string> tickedIds() const;

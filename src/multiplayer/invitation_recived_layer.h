@@ -10,6 +10,7 @@ public:
     static std::shared_ptr<InvitationRecivedLayer> create() { return engine::make<InvitationRecivedLayer>(); }
     void Loading(engine::Vec2 point);
     void onBackKey() override;
+    void update(float seconds) override;
 
 private:
     void initListView();
@@ -17,11 +18,15 @@ private:
     void markRows();
     void dismiss(const std::string& record);
     void invitationBtn(const std::string& record, engine::Widget& button);
+    void refresh();
+    void close();
 
     engine::WidgetPtr m_layout;
     engine::WidgetPtr m_panel;
     std::shared_ptr<engine::ListView> m_list;
     engine::Vec2 m_point;
     PresencePoll m_rooms{PresencePoll::Subject::Rooms};
-    bool m_closing = false;
+    std::vector<engine::WidgetPtr> m_rows;
+    std::size_t m_shown = 0;
+    bool m_checking = false;
 };

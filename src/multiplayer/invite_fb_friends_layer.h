@@ -16,11 +16,16 @@ public:
     // Reloads the pictures and asks again who is online.
     void refreshFriendInfo();
     void onBackKey() override;
+    bool onTouchBegan(const engine::Touch& /*touch*/) override { return false; }
+    void update(float seconds) override;
 
 private:
     void fillLists();
     void startPresenceCheck();
     void showChallengeTab(bool challenge);
+    void enablePanel(const engine::WidgetPtr& panel, bool enabled, bool challenge);
+    void challengeTicksChanged();
+    void showPictures();
     void playbtnEvent();
     void sendAppRequest();
 
@@ -32,4 +37,6 @@ private:
     FriendList m_invitable;
     std::vector<std::string> m_invitablePictures;
     PresencePoll m_presence{PresencePoll::Subject::Users};
+    bool m_polling = false;
+    bool m_built = false;
 };

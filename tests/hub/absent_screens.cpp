@@ -3,7 +3,6 @@
 #include "engine/director.h"
 #include "match/lobby/loading_layer.h"
 #include "multiplayer/global_layer.h"
-#include "multiplayer/invite_fb_friends_layer.h"
 #include "multiplayer/relay_manager.h"
 #include "tutorial/tutorial_variants.h"
 
@@ -17,19 +16,4 @@ STAND_IN std::shared_ptr<engine::Scene> TutorialSwipe::scene() {
 }
 
 STAND_IN void GlobalLayer::postSavedPicture() {}
-STAND_IN InviteFBFriendsLayer& InviteFBFriendsLayer::sharedInstance() {
-    // Built hidden, as the real one is.
-    static const auto layer = [] {
-        auto hidden = std::make_shared<InviteFBFriendsLayer>();
-        hidden->setVisible(false);
-        return hidden;
-    }();
-    return *layer;
-}
-STAND_IN void InviteFBFriendsLayer::Loading(engine::Vec2) {}
-STAND_IN void InviteFBFriendsLayer::visibleLayer(bool, MenuState) {}
 STAND_IN void RelayManager::getliveUserInfo(const std::string&) {}
-STAND_IN bool InviteFBFriendsLayer::init() {
-    return true;
-}
-STAND_IN void InviteFBFriendsLayer::onBackKey() {}

@@ -3,8 +3,6 @@
 #include "hub/profile/user_profile_layer.h"
 #include "hub/settings/settings_layer.h"
 #include "hub/squad/team_layer.h"
-#include "multiplayer/buddy_layer.h"
-#include "multiplayer/invitation_recived_layer.h"
 #include "multiplayer/relay_manager.h"
 
 #define STAND_IN [[gnu::weak]]
@@ -19,9 +17,3 @@ STAND_IN bool TeamLayer::init() {
 }
 STAND_IN void TeamLayer::update(float) {}
 STAND_IN void TeamLayer::onBackKey() {}
-STAND_IN bool BuddyLayer::init() {
-    return true;
-}
-STAND_IN void BuddyLayer::onBackKey() {}
-STAND_IN void InvitationRecivedLayer::Loading(engine::Vec2) {}
-STAND_IN void InvitationRecivedLayer::onBackKey() {}

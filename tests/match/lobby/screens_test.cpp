@@ -60,12 +60,6 @@ STAND_IN void GamePlay::changeBowlerPos(int) {}
 STAND_IN void GamePlay::addBatsmanArmature(bool) {}
 
 // Neighbours that the screens reach and that the game does not have yet.
-STAND_IN bool ChatLayer::init() {
-    return engine::Layer::init();
-}
-STAND_IN void ChatLayer::removeLayer() {
-    removeFromParent();
-}
 STAND_IN std::shared_ptr<GameRoomLayer> GameRoomLayer::create() {
     return nullptr;
 }

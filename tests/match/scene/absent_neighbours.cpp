@@ -30,5 +30,3 @@ STAND_IN void DataBufferManager::eraseDataBuffer() {
 STAND_IN void ExitLayer::removeIngameLayer() {
     removeFromParent();
 }
-
-STAND_IN void InviteFBFriendsLayer::refreshFriendInfo() {}
