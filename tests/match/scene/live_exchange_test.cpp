@@ -257,7 +257,14 @@ TEST_F(LiveMatch, TheLinkLostWhileAimingHoldsTheClocksAndTheOutcomeEndsTheMatchO
     match->onConnectionpopupCallback(DataListner::kOverlayClosed);
     EXPECT_EQ(match->getInGameState(), InGameState::Playing);
     EXPECT_TRUE(match->isScheduled(match_timer::kTimerBar));
-    ASSERT_TRUE(waitForLaunch(match));
+    // The launch clock carries on from where it stopped: a second of its ten had run.
+    float toLaunch = 0;
+    for (; toLaunch < kBallSeconds && match->getSchedulersState() != SchedulersState::Served;
+         toLaunch += engine::kUpdateSeconds) {
+        advance(engine::kUpdateSeconds);
+    }
+    ASSERT_EQ(match->getSchedulersState(), SchedulersState::Served);
+    EXPECT_NEAR(toLaunch, 9.0f, 0.2f);
 
     // The opponent left: the player wins, once; what the opponent sends afterwards is not played.
     match->onConnectionState(static_cast<int>(ConnectionType::OpponentLeft));
