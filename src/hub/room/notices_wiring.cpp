@@ -3,6 +3,7 @@
 #include "hub/notices/hub_notices.h"
 #include "hub/notices/side_buttons.h"
 #include "hub/room/game_room_layer.h"
+#include "hub/shop/shop_layer.h"
 
 void GameRoomLayer::bindSideButtons() {
     side_buttons::Openers openers;
@@ -11,6 +12,7 @@ void GameRoomLayer::bindSideButtons() {
         popup->Loading(from);
         addChild(popup, 1);
     };
+    openers.shop = [this](engine::Vec2) { ShopLayer::showOn(*this); };
     side_buttons::bindSideButtons(*this, m_layout, openers);
 }
 
