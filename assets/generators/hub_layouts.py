@@ -242,11 +242,27 @@ def splash():
         {"t": 0, "y": 0}, {"t": 0.35, "y": 40, "rotation": 180, "ease": "out"}, {"t": 0.7, "y": 0, "rotation": 360, "ease": "in"}]}}})
 
 
+def backdrop():
+    """The stadium behind the menus; a little larger than the design, so that wide windows show no edge."""
+    return widget("root", None, [image("bg", "splash_bg.png", (320, 480), (720, 1080))])
+
+
+def player_energy():
+    """A row of the energy popup: a tired member's face and energy."""
+    return widget("root", None, [
+        widget(None, (240, 40), style="card", size=[470, 76]),
+        image("img", "GameData/batsman/101.png", (50, 40), (64, 64)),
+        widget(None, (270, 40), style="well", size=[360, 40]),
+        widget("team_energy", (270, 40), style="bar-green", size=[348, 28], percent=0),
+    ], size=[480, 80])
+
+
 def logo():
     return widget("root", None, [image("Image_4", "logo_640x960.png", (320, 480), (640, 960))])
 
 
 def generate():
-    layouts = {"logo": logo, "splash": splash, "gameroom_noevent": hub, "scrollroom": room_page, "energy_popup": energy_popup}
+    layouts = {"logo": logo, "splash": splash, "gameroom_noevent": hub, "scrollroom": room_page, "energy_popup": energy_popup,
+               "bg": backdrop, "player_energy": player_energy}
     for name, layout in layouts.items():
         yield f"Layers/{name}.ExportJson", layout()

@@ -173,10 +173,34 @@ def result_screen():
         controls,
         widget("buttom_left", (0, 0), [widget("chat_btn", (64, 64), [icon("icon", "chat", None, 48)],
                                               style="button-blue", size=[84, 84], visible=False)], z=4),
-        widget("player_info_panel_left", (320, 480), style="card", size=[560, 300], anchor=[0.5, 0.5],
-               visible=False, z=7),
+        widget("player_info_panel_left", (320, 480), draw_card(), style="card", size=[560, 340],
+               anchor=[0.5, 0.5], visible=False, z=7),
         image("hand", "ToolData/hand.png", (390, 140), (64, 80), visible=False, z=7),
     ])
+
+
+def draw_side(name, x):
+    return widget(name, (x, 110), [
+        label("name", "", (0, 150), "heading", fit=230),
+        label("score", "", (0, 110), "number", fit=200),
+        label("txt_wickets", "Wickets", (-60, 70), "small"),
+        label("wickets", "", (60, 70), "number"),
+        label("txt_sixes", "Sixes", (-60, 36), "small"),
+        label("sixes", "", (60, 36), "number"),
+        label("txt_tossHeader", "1st innings", (-60, 2), "small"),
+        label("txt_toss", "", (60, 2), "small"),
+        label("result", "", (0, -40), "small", fit=250),
+    ])
+
+
+# The card that explains how a drawn tournament match was decided.
+def draw_card():
+    return [
+        draw_side("user_a", 140), draw_side("user_b", 420),
+        label("BitmapLabel_210", "Tie-break", (280, 308), "small"),
+        widget("result", (280, 0), [label("result_text", "", (0, 44), "heading", fit=520),
+                                    label("result_text_0", "", (0, 16), "text", fit=520)]),
+    ]
 
 
 # ---- Toss

@@ -225,7 +225,7 @@ def shop():
         rows.append({
             "ITEM_ID": 8 + i, "ITEM_NAME": name, "ITEM_PRICE": 0 if i == 0 else 500 + 250 * i, "CURRENCY_TYPE": 0,
             "BATTING_ABILITY_INCREASE": -1, "BOWLING_SPEED_INCREASE": -1, "SPIN_INCREASE": -1, "ACCURACY_BAR": -1,
-            "ENERGY_CONSUMPTION": -1, "SESSION_COUNT": 0, "PITCH_NAME": "groundLayer%d" % i, "UI_ID": i % 4,
+            "ENERGY_CONSUMPTION": -1, "SESSION_COUNT": 0, "PITCH_NAME": "No. %d" % (i + 1), "UI_ID": i % 4,
         })
     return rows
 

@@ -78,7 +78,8 @@ void InvitationRecivedLayer::initListView() {
         m_list->pushItem(row);
         m_rows.push_back(row);
         const auto body = row->child<engine::Widget>("rootpanel");
-        row->onTouch([this, record, body](engine::Widget&, engine::TouchPhase phase) {
+        // Handlers hold what lies inside their own widget by plain pointer, or the two would keep each other.
+        row->onTouch([this, record, body = body.get()](engine::Widget&, engine::TouchPhase phase) {
             if (phase == engine::TouchPhase::Began) {
                 setChildVisible(*body, "invite_expired", true);
             } else if (phase == engine::TouchPhase::Ended) {
@@ -88,7 +89,7 @@ void InvitationRecivedLayer::initListView() {
         });
         const auto accept = body->child<engine::Widget>("selcet_btn");
         accept->setTag(static_cast<int>(i));
-        bindButton(accept, [this, record, accept] { invitationBtn(record, *accept); });
+        bindButton(accept, [this, record, button = accept.get()] { invitationBtn(record, *button); });
         accept->setTouchable(false); // until the room is known to be there
         bindButton(*body, "cancel_btn", [this, record] { dismiss(record); });
 

@@ -68,9 +68,10 @@ void InviteFBFriendsLayer::Loading(engine::Vec2 point) {
         m_players.reset();
     });
     for (const auto& panel : {m_challengePanel, m_invitePanel}) {
-        bindButton(*panel, "textfillimg", [panel] {
+        // The button lies inside the panel, so the panel outlives its handler; holding it would keep both.
+        bindButton(*panel, "textfillimg", [holder = panel.get()] {
             const auto field =
-                panel->child<engine::Widget>("textfillimg")->child<engine::TextField>("search");
+                holder->child<engine::Widget>("textfillimg")->child<engine::TextField>("search");
             if (!field->isOpen()) {
                 field->open();
             }

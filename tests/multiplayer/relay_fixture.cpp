@@ -67,9 +67,6 @@ void MultiplayerTest::advance(float seconds) {
 
 } // namespace relay_test
 
-STAND_IN void ExitLayer::removeIngameLayer() {}
-STAND_IN void InviteFBFriendsLayer::refreshFriendInfo() {}
-
 STAND_IN bool TeamLayer::init() {
     return true;
 }

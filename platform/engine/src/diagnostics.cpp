@@ -14,7 +14,8 @@ struct Problems {
 };
 
 Problems& problems() {
-    static Problems instance;
+    // Never destroyed: nodes held by the game's own single instances may outlive the exit handlers.
+    static Problems& instance = *new Problems;
     return instance;
 }
 

@@ -32,7 +32,8 @@ struct State {
 };
 
 State& state() {
-    static State instance;
+    // Never destroyed: nodes held by the game's own single instances may outlive the exit handlers.
+    static State& instance = *new State;
     return instance;
 }
 

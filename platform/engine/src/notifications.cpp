@@ -16,7 +16,8 @@ struct Registration {
 // In the order of observing. A post works on a copy of the matching entries, so observers may change the
 // list while they are called; an entry dropped meanwhile is marked and skipped.
 std::vector<std::shared_ptr<Registration>>& registry() {
-    static std::vector<std::shared_ptr<Registration>> entries;
+    // Never destroyed: nodes that stop observing may die after the exit handlers.
+    static auto& entries = *new std::vector<std::shared_ptr<Registration>>;
     return entries;
 }
 

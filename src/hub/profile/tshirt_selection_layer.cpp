@@ -1,5 +1,7 @@
 #include "hub/profile/tshirt_selection_layer.h"
 
+#include "hub/shop/shop_layer.h"
+
 #include <string>
 
 #include "core/bridges/helper_and.h"
@@ -129,9 +131,6 @@ void TShirtSelectionLayer::alert_tshirtBtnCallBack() {
 }
 
 void TShirtSelectionLayer::shopBtnCallBack() {
-    if (!makeShop) {
-        return;
-    }
     m_rootPanel->child<engine::Widget>("shop_btn")->setTouchable(false);
     if (auto* widgets = dynamic_cast<engine::WidgetLayer*>(m_layout->parent())) {
         widgets->disableTouch();
@@ -141,7 +140,9 @@ void TShirtSelectionLayer::shopBtnCallBack() {
     }
     recolourWornShirt();
     menu().setIsShopOpenedFromTshirt(true);
-    const engine::NodePtr shop = makeShop();
+    // Built while the flag is up, so that it opens as a visit from here.
+    const auto shop = ShopLayer::create();
+    shop->Loading();
     removeWithAction(MenuState::ToChoice, CloseKind::PushRight, m_layout, shop, {0, 0});
     menu().setIsShopOpenedFromTshirt(false);
 }

@@ -25,10 +25,6 @@ public:
     // The slot that holds the k-th shirt of the slot order.
     engine::WidgetPtr slot(int k) const;
 
-    // Makes the coin shop, built for a visit from here (it reads the shop-from-shirt flag while it builds).
-    // The shop installs it; while nothing has, the shop button only sounds.
-    static inline std::function<engine::NodePtr()> makeShop;
-
 private:
     void Loading();
     void initflagTouchEvent();

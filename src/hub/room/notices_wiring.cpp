@@ -1,10 +1,19 @@
 // The hub's side buttons, notices, hints and rewards: the hub's methods hand over to their own files.
+#include "hub/free_coins/free_coin_layer.h"
 #include "hub/notices/hub_notices.h"
 #include "hub/notices/side_buttons.h"
 #include "hub/room/game_room_layer.h"
+#include "hub/shop/shop_layer.h"
 
 void GameRoomLayer::bindSideButtons() {
-    side_buttons::bindSideButtons(*this, m_layout, {});
+    side_buttons::Openers openers;
+    openers.freeCoins = [this](engine::Vec2 from) {
+        auto popup = FreeCoinLayer::create();
+        popup->Loading(from);
+        addChild(popup, 1);
+    };
+    openers.shop = [this](engine::Vec2) { ShopLayer::showOn(*this); };
+    side_buttons::bindSideButtons(*this, m_layout, openers);
 }
 
 void GameRoomLayer::displayShopItems() {

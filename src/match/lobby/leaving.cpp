@@ -46,7 +46,10 @@ void LoadingLayer::backKeyEvent() {
     removeTouchDelegate();
     GameSession& session = GameSession::sharedInstance();
     MenuDataManager& menu = MenuDataManager::sharedInstance();
-    // The tournament's own bookkeeping on leaving belongs to the tournament result.
+    // A rematch has no tournament match behind it to concede.
+    if (inTournament() && session.startKind != StartKind::Rematch) {
+        tournamentLeaving();
+    }
     menu.hubSlideState = SlideState::Idle;
     session.checkUnlockedRoomsFrmCoins();
     showHandTutorail(false);

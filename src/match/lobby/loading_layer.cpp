@@ -17,6 +17,7 @@ namespace {
 constexpr char kLayoutFile[] = "Result Screen.ExportJson";
 constexpr float kLeaveRoomDelay = 0.2f;
 constexpr float kTransitionDelay = 0.5f;
+constexpr float kDrawCardDelay = 3.0f;
 constexpr float kPanelSeconds = 0.5f;
 constexpr float kChatSlideSeconds = 0.25f;
 constexpr float kHandRise = 20;
@@ -77,7 +78,10 @@ void LoadingLayer::initUILayer(MenuState state) {
     m_statusLine = m_rematchButton->find<engine::Label>("rematch_label_normal");
     alignUI();
     m_layout->find("player_info_panel_left")->setVisible(false);
-    m_drawResult = inTournament() && GameSession::sharedInstance().result == MatchResult::Draw;
+    m_drawResult = state == MenuState::Result && inTournament() && checkIsMatchDraw();
+    if (m_drawResult) {
+        scheduleOnce("draw card", kDrawCardDelay, [this] { showDrawLayer(); });
+    }
 }
 
 void LoadingLayer::alignUI() {
@@ -127,6 +131,9 @@ void LoadingLayer::Loading() {
         showHandTutorail(true);
         // A tournament's result runs its own countdown in the top-left panel.
         m_topLeft->setVisible(inTournament());
+        if (inTournament()) {
+            startTournamentCountdown();
+        }
     }
     updatacoinBank();
     initProfilePanel();

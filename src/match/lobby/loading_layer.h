@@ -118,6 +118,16 @@ private:
     void returnToHub();
     void raiseTopPanels();
 
+    // tournament_result.cpp
+    void tournamentResult();
+    void tournamentLeaving();
+    bool checkIsMatchDraw() const;
+    void startTournamentCountdown();
+    void scheduleAutoRemoveTournament();
+    void showDrawLayer();
+    void loadDrawLayer();
+    void animateDrawCase();
+
     bool inTournament() const;
     bool computerWillRematch() const;
 
@@ -154,5 +164,7 @@ private:
     bool m_opponentProfileClosed = true;
     bool m_removing = false;
     bool m_drawResult = false;
+    int m_tournamentCountdown = 0;
+    engine::WidgetPtr m_drawCard;
     MenuState m_state = MenuState::Lobby;
 };

@@ -103,6 +103,10 @@ void LoadingLayer::ResultScreenUI() {
         showRewardPanel(*m_opponentPanel, payout.opponentRewardPanel);
     }
 
+    if (tournament) {
+        tournamentResult();
+    }
+
     const EventManger& events = EventManger::sharedInstance();
     if (events.eventMatch && !events.currentEventId.empty()) {
         const std::string entry = events.getLParseID(events.currentEventId);

@@ -311,6 +311,8 @@ void GamePlay::updateScore() {
             }
             stroke.setIsWideBall(m_isWide ? 1.0f : 0.0f);
             m_lastBatting = stroke;
+            // The stroke is answered: the opponent may bowl the next ball.
+            m_deliveryInPlay = false;
             if (m_inGameState == InGameState::Playing) {
                 DataTransfer::Instance().battingDataSend(stroke);
             } else {

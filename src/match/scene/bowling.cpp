@@ -182,6 +182,7 @@ void GamePlay::servBall() {
     m_ballPower = m_powerBar.percent();
     board.setBallDeliCount(board.getBallDeliCount() + 1);
     m_schedulersState = SchedulersState::Served;
+    m_strokeReceived = false;
     GameEngine& rules = GameEngine::Instance();
     rules.setIsBallServed(true);
 

@@ -167,6 +167,24 @@ public:
     void addRandomWaitBatsmanAI();
     void playBatting_AI();
 
+    // ---- The live exchange: live_exchange.cpp
+    void OnBallingDataRecieved() override;
+    void OnBattingDataRecieved() override;
+    void onAcknowledgeRecieved(int acknowledgement) override;
+    void onConnectionpopupCallback(int code) override;
+    void onConnectionState(int overlayType) override;
+    // The opponent's delivery and stroke as they arrived; null when the message held no record. Either is
+    // dropped when it does not fit the role and the moment of the ball.
+    void playOpponentDelivery(const BollingData* received);
+    void playOpponentStroke(const BattingData* received);
+    void battingSimulationOnBollorSide();
+    void drawSwpieAtBowlerSide(engine::Vec2 start, engine::Vec2 end);
+    void swipeShowBoller(bool shown);
+    void updateSwipeShowBoller(float seconds);
+    void chatSent();
+    void chatRecived();
+    void sendAIChatMessage();
+
     // ---- Innings change and the end: innings.cpp
     void switchRole(int kind);
     void inningChange_bowlingToBatting();
@@ -236,6 +254,10 @@ private:
     BallCall ballCall() const;
     void startNextBall();
     void resetBallMarks();
+    // live_exchange.cpp
+    bool acceptsDelivery() const;
+    bool acceptsStroke() const;
+    void setPauseTouchable(bool touchable);
     // innings.cpp
     void endFirstInnings();
     void inningChangeAction(const std::string& picture, bool entering);
@@ -319,6 +341,16 @@ private:
     BattingData::SwipePair m_swipeY{};
     BollingData m_lastBolling;
     BattingData m_lastBatting;
+
+    // The live exchange's marks: the opponent has shown he is in the match; a delivery of his is being
+    // faced; his stroke to the player's delivery has come; and that stroke, until it is replayed.
+    bool m_peerReady = false;
+    bool m_deliveryInPlay = false;
+    bool m_strokeReceived = false;
+    std::optional<BattingData> m_receivedStroke;
+    engine::Vec2 m_swipeGuideFrom;
+    engine::Vec2 m_swipeGuideTo;
+    float m_swipeGuideSeconds = 0;
 
     // Bowling controls.
     PowerBar m_powerBar;

@@ -125,6 +125,8 @@ void GamePlay::onEnterTransitionDidFinish() {
                  [this] { addExternalConnectionPopups(); });
     MenuDataManager::sharedInstance().ratingCheckPending = true;
     observe(notification::kChangeScene, [this](const engine::Value&) { removeLayer(); });
+    observe(notification::kChatSent, [this](const engine::Value&) { chatSent(); });
+    observe(notification::kChatReceived, [this](const engine::Value&) { chatRecived(); });
 
     setCurrentRole();
     MediaPlayer::sharedInstance().playEffect(Effect::Intro);

@@ -23,6 +23,9 @@ inline constexpr char kResultScreen[] = "result screen";
 inline constexpr char kCameraFlash[] = "camera flash";
 inline constexpr char kScoreBoards[] = "score boards";
 inline constexpr char kBodyCollision[] = "body collision";
+inline constexpr char kStrokeReplay[] = "stroke replay";
+inline constexpr char kSwipeReplay[] = "swipe replay";
+inline constexpr char kComputerChat[] = "computer chat";
 } // namespace match_timer
 
 // Action tags.

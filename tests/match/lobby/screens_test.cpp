@@ -35,38 +35,6 @@
 #include "multiplayer/global_layer.h"
 #include "multiplayer/relay_manager.h"
 
-#define STAND_IN [[gnu::weak]]
-
-// The match scene is built elsewhere; until it is there, these take its place.
-STAND_IN bool GamePlay::init() {
-    return engine::Layer::init();
-}
-STAND_IN void GamePlay::setGameEngineProperty() {}
-STAND_IN void GamePlay::CreateFildLayer() {}
-STAND_IN void GamePlay::CreateControlLayer() {}
-STAND_IN void GamePlay::CreateIngamePopup() {}
-STAND_IN void GamePlay::CreateHudLayer() {}
-STAND_IN void GamePlay::CreateInningChangeLayer() {}
-STAND_IN void GamePlay::addStadiumFlashAnimation() {}
-STAND_IN void GamePlay::createReactionBar() {}
-STAND_IN void GamePlay::addUmpireArmature() {}
-STAND_IN void GamePlay::addFielderArmature(bool) {}
-STAND_IN void GamePlay::addBowlerArmaure(bool) {}
-STAND_IN void GamePlay::addBoldArmature() {}
-STAND_IN void GamePlay::addNoballArmature() {}
-STAND_IN void GamePlay::addScoreArmature() {}
-STAND_IN void GamePlay::setBowlingBoundry() {}
-STAND_IN void GamePlay::changeBowlerPos(int) {}
-STAND_IN void GamePlay::addBatsmanArmature(bool) {}
-
-// Neighbours that the screens reach and that the game does not have yet.
-STAND_IN std::shared_ptr<GameRoomLayer> GameRoomLayer::create() {
-    return nullptr;
-}
-STAND_IN void RelayManager::CreateRoom() {}
-STAND_IN void RelayManager::JoinRoomWithRandomPlayer() {}
-STAND_IN void GlobalLayer::captureScreen() {}
-
 namespace {
 
 constexpr double kStart = 1774872000;

@@ -1,0 +1,342 @@
+// The live match's half of the exchange: the readiness acknowledgements, the opponent's deliveries and
+// strokes replayed on this device, the pause while the link is down with the resend after it, and the chat
+// lines. Everything the peer sends is checked here before it is played: a message that does not fit the role
+// and the moment of the ball is dropped, so a repeat or a stray message can neither play a ball twice nor
+// stall the match.
+#include "match/scene/game_play.h"
+
+#include "core/constants/notifications.h"
+#include "core/profile/user_profile.h"
+#include "core/session/game_session.h"
+#include "core/util/random.h"
+#include "hub/popups/exit_layer.h"
+#include "match/layers/game_hud_layer.h"
+#include "match/rules/ball.h"
+#include "match/rules/board_manager.h"
+#include "match/rules/game_engine.h"
+#include "match/scene/timers.h"
+#include "multiplayer/chat_layer.h"
+#include "multiplayer/connection_type.h"
+#include "multiplayer/data_transfer.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr engine::Vec2 kDefaultPitchPoint{400, 250};
+constexpr int kDefaultPower = 80;
+constexpr int kBeginnerMatches = 5;
+// The opponent's stroke is shown this long after his time difference.
+constexpr float kStrokeReplayDelay = 1.6f;
+constexpr float kHitTimeMargin = 0.05f;
+// No stroke comes later than the ball's whole flight to the keeper; this is the bound when the flight is not
+// known.
+constexpr float kLongestStrokeSeconds = 3.0f;
+constexpr float kSwipeReplaySeconds = 0.5f;
+// The innings change after the player has batted first.
+constexpr int kToBowlingChange = 4;
+constexpr std::array<float, 5> kComputerChatDelays{4.0f, 3.8f, 4.5f, 5.2f, 5.0f};
+
+} // namespace
+
+void GamePlay::onAcknowledgeRecieved(int acknowledgement) {
+    // The acknowledgements open the first ball only; a repeat, or one that comes later, changes nothing.
+    const bool opening = isLiveMatch() && !m_gameOver && !m_peerReady && !m_progress.firstInningsDone() &&
+                         m_schedulersState == SchedulersState::Idle;
+    if (opening && acknowledgement == kBowlerReady && role() == Role::Batting) {
+        m_peerReady = true;
+        showPopup(WaitKind::NextDelivery);
+    } else if (opening && acknowledgement == kBatsmanReady && role() == Role::Bowling) {
+        m_peerReady = true;
+        startBollingSession();
+        showPopup(WaitKind::OwnFirstDelivery);
+    }
+    DataTransfer::Instance().resetAcknowledgement();
+}
+
+bool GamePlay::acceptsDelivery() const {
+    return isLiveMatch() && !m_gameOver && !m_progress.matchOverPending() && role() == Role::Batting &&
+           !m_deliveryInPlay;
+}
+
+bool GamePlay::acceptsStroke() const {
+    return isLiveMatch() && !m_gameOver && !m_progress.matchOverPending() && role() == Role::Bowling &&
+           m_schedulersState == SchedulersState::Served && !m_strokeReceived;
+}
+
+void GamePlay::OnBallingDataRecieved() {
+    DataTransfer& transfer = DataTransfer::Instance();
+    const auto delivery = transfer.getBollingDataRecieved();
+    transfer.resetBollingData();
+    playOpponentDelivery(delivery.get());
+}
+
+void GamePlay::OnBattingDataRecieved() {
+    DataTransfer& transfer = DataTransfer::Instance();
+    const auto stroke = transfer.getBattingDataRecieved();
+    playOpponentStroke(stroke.get());
+}
+
+void GamePlay::playOpponentDelivery(const BollingData* received) {
+    if (!acceptsDelivery()) {
+        return;
+    }
+    m_deliveryInPlay = true;
+    m_peerReady = true;
+    hidePopup();
+    m_ballHit = false;
+    BoardManager& board = BoardManager::Instance();
+    board.setBallRecvCount(board.getBallRecvCount() + 1);
+    board.setIsWideBall(false);
+    m_isNoBall = false;
+
+    if (received != nullptr) {
+        const BollingData delivery = checkedDelivery(*received, m_visible);
+        m_ballPower = delivery.getPower();
+        m_bowlerSide = delivery.getSide();
+        m_pitchPoint = delivery.getTipPos();
+        m_isNoBall = delivery.getIsNoBall() != 0;
+    } else {
+        m_pitchPoint = kDefaultPitchPoint;
+        m_ballPower = kDefaultPower;
+        m_bowlerSide = 0;
+    }
+    changeBowlerPos(m_bowlerSide);
+    if (m_bowler) {
+        m_bowler->runIn(1.0f);
+    }
+    if (m_roomId == 0 && UserProfile::sharedInstance().matchesPlayed < kBeginnerMatches && m_pitchMarker) {
+        m_pitchMarker->stopAllActions();
+        m_pitchMarker->setScale(1);
+        m_pitchMarker->setVisible(true);
+        m_pitchMarker->setPosition(m_pitchPoint);
+        if (m_tapNow) {
+            m_tapNow->setPosition(m_pitchPoint);
+        }
+    }
+    resetReactionBar();
+    m_opponentDelivery = true;
+    prepareDelivery(true);
+    startDeliveryPath(true);
+}
+
+void GamePlay::playOpponentStroke(const BattingData* received) {
+    if (!acceptsStroke()) {
+        return;
+    }
+    m_strokeReceived = true;
+    hidePopup();
+    m_ballHit = false;
+    changeBowlerPos(m_bowlerSide);
+    if (m_bowler) {
+        m_bowler->runIn(1.0f);
+    }
+
+    GameEngine& rules = GameEngine::Instance();
+    const float flight = rules.GetAirTimeTip() + rules.GetAirTimeTipStump() + rules.GetAirTimeStumpKeeper();
+    m_receivedStroke.reset();
+    float diffTime = 0;
+    if (received != nullptr) {
+        const BattingData stroke = checkedStroke(*received, flight > 0 ? flight : kLongestStrokeSeconds);
+        m_receivedStroke = stroke;
+        diffTime = stroke.getDiffTime();
+        const Line line = m_ball ? m_ball->getBallSide() : Line::Straight;
+        m_isSameSide = GameEngine::IsBallBatSameSide(line, static_cast<ShotSide>(stroke.getShotSide()));
+        m_checkWithAnimeId = static_cast<Stroke>(stroke.getAnimeID());
+        m_scoreHit = stroke.getScore();
+        m_isBold = stroke.getScore() == kBowled;
+        BoardManager::Instance().setIsWideBall(static_cast<int>(stroke.getIsWideBall()) == 1);
+    }
+    rules.SetBatsManHitTime(m_batBallClock + kHitTimeMargin);
+    startDeliveryPath(false);
+    scheduleOnce(match_timer::kStrokeReplay, diffTime + kStrokeReplayDelay,
+                 [this] { battingSimulationOnBollorSide(); });
+}
+
+void GamePlay::battingSimulationOnBollorSide() {
+    if (!isLiveMatch() || m_gameOver) {
+        return;
+    }
+    DataTransfer::Instance().resetBollingData();
+    if (!m_receivedStroke) {
+        return;
+    }
+    const BattingData stroke = *m_receivedStroke;
+    m_receivedStroke.reset();
+    const float w = m_visible.size.width;
+    const float h = m_visible.size.height;
+    drawSwpieAtBowlerSide({stroke.getSwipeX1Recieve() * w, stroke.getSwipeY1Recieve() * h},
+                          {stroke.getSwipeX2Recieve() * w, stroke.getSwipeY2Recieve() * h});
+    const auto shot = static_cast<Stroke>(stroke.getAnimeID());
+    if (shot != Stroke::None) {
+        createBating(static_cast<ShotSide>(stroke.getShotSide()), shot, stroke.getScore(),
+                     stroke.getShotRandVal());
+    }
+}
+
+void GamePlay::drawSwpieAtBowlerSide(engine::Vec2 start, engine::Vec2 end) {
+    if (!m_replayTrail) {
+        return;
+    }
+    m_replayTrail->reset();
+    m_replayTrail->setPosition(start);
+    m_swipeGuideFrom = start;
+    m_swipeGuideTo = end;
+    m_swipeGuideSeconds = 0;
+    swipeShowBoller(true);
+}
+
+void GamePlay::swipeShowBoller(bool shown) {
+    if (shown) {
+        schedule(match_timer::kSwipeReplay, 0, [this] { updateSwipeShowBoller(engine::kUpdateSeconds); });
+        return;
+    }
+    unschedule(match_timer::kSwipeReplay);
+    m_swipeX = {};
+    m_swipeY = {};
+}
+
+void GamePlay::updateSwipeShowBoller(float seconds) {
+    m_swipeGuideSeconds = std::min(m_swipeGuideSeconds + seconds, kSwipeReplaySeconds);
+    const float done = m_swipeGuideSeconds / kSwipeReplaySeconds;
+    if (m_replayTrail) {
+        m_replayTrail->setPosition(m_swipeGuideFrom + (m_swipeGuideTo - m_swipeGuideFrom) * done);
+    }
+    if (done >= 1.0f) {
+        swipeShowBoller(false);
+    }
+}
+
+void GamePlay::onConnectionpopupCallback(int code) {
+    if (code == kOverlayOpened) {
+        setBackKeyEnabled(false);
+        if (auto confirmation =
+                std::dynamic_pointer_cast<ExitLayer>(findTagged(*this, kLeaveConfirmationTag))) {
+            confirmation->removeIngameLayer();
+        }
+        if (auto chat = std::dynamic_pointer_cast<ChatLayer>(findTagged(*this, kChatPopupTag))) {
+            chat->removeLayer();
+        }
+        if (m_inGameState == InGameState::Playing) {
+            m_inGameState = InGameState::ConnectionLost;
+        }
+        setPauseTouchable(false);
+        if (role() == Role::Bowling && m_schedulersState == SchedulersState::Armed) {
+            if (m_controls) {
+                if (auto serve = m_controls->find<engine::Widget>("serveBtn")) {
+                    serve->setTouchable(false);
+                }
+            }
+            stopLaunchTimers();
+            m_markerKnob.reset();
+            m_bowlingControls.showMarkerKnob(0);
+        }
+        return;
+    }
+    if (code != kOverlayClosed) {
+        return;
+    }
+    unschedule(match_timer::kRemoveConnectionPopup);
+    setBackKeyEnabled(true);
+    if (m_inGameState == InGameState::ConnectionLost) {
+        m_inGameState = InGameState::Playing;
+    }
+    if (!m_gameOver) {
+        setPauseTouchable(true);
+    }
+    DataTransfer& transfer = DataTransfer::Instance();
+    if (role() == Role::Batting) {
+        if (m_dataSendState == DataSendState::Acknowledgement) {
+            m_dataSendState = DataSendState::Nothing;
+            transfer.sendAcknowledge(kBatsmanReady);
+        }
+    } else if (role() == Role::Bowling) {
+        if (m_schedulersState == SchedulersState::Armed && !m_gameOver) {
+            if (m_controls) {
+                if (auto serve = m_controls->find<engine::Widget>("serveBtn")) {
+                    serve->setTouchable(true);
+                }
+            }
+            schedule(match_timer::kTimerBar, 0, [this] { updateTimerBar(engine::kUpdateSeconds); });
+            schedule(match_timer::kPowerBar, 0, [this] { updatePowerBar(engine::kUpdateSeconds); });
+            m_reloadPowerBar = true;
+        }
+        if (m_dataSendState == DataSendState::Acknowledgement) {
+            m_dataSendState = DataSendState::Nothing;
+            transfer.sendAcknowledge(kBowlerReady);
+        } else if (m_dataSendState == DataSendState::Delivery) {
+            m_dataSendState = DataSendState::Nothing;
+            transfer.bollingDataSend(m_lastBolling);
+            showPopup(WaitKind::OpponentStroke);
+        }
+    }
+    if (m_dataSendState == DataSendState::Stroke) {
+        m_dataSendState = DataSendState::Nothing;
+        transfer.battingDataSend(m_lastBatting);
+    }
+    if (m_pendingToBatting) {
+        m_pendingToBatting = false;
+        inningChange_bowlingToBatting();
+    }
+    if (m_pendingToBowling) {
+        m_pendingToBowling = false;
+        switchRole(kToBowlingChange);
+    }
+}
+
+void GamePlay::setPauseTouchable(bool touchable) {
+    if (!m_controls) {
+        return;
+    }
+    const int current = GameSession::sharedInstance().getCurrentUID();
+    if (auto pause = std::dynamic_pointer_cast<engine::Widget>(
+            m_controls->findOrNull("pauseBtn_" + std::to_string(current)))) {
+        pause->setTouchable(touchable);
+    }
+}
+
+void GamePlay::onConnectionState(int overlayType) {
+    if (overlayType == static_cast<int>(ConnectionType::OpponentLeft)) {
+        m_forced = ForcedResult::Win;
+    } else if (overlayType == static_cast<int>(ConnectionType::TimedOut)) {
+        m_forced = ForcedResult::Lose;
+    } else {
+        return;
+    }
+    if (!m_gameOver) {
+        gameOver();
+    }
+}
+
+void GamePlay::chatSent() {
+    GameSession& session = GameSession::sharedInstance();
+    if (session.chat.sent.empty()) {
+        return;
+    }
+    if (m_hud) {
+        m_hud->addElementToChatList(0, session.chat.sent.back());
+    }
+    session.chat.sent.clear();
+    if (session.opponentKind == OpponentKind::Computer) {
+        const float delay = kComputerChatDelays[rng::below(static_cast<int>(kComputerChatDelays.size()))];
+        scheduleOnce(match_timer::kComputerChat, delay, [this] { sendAIChatMessage(); });
+    }
+}
+
+void GamePlay::chatRecived() {
+    GameSession& session = GameSession::sharedInstance();
+    if (session.chat.received.empty()) {
+        return;
+    }
+    if (m_hud) {
+        m_hud->addElementToChatList(1, session.chat.received.back());
+    }
+    session.chat.received.clear();
+}
+
+void GamePlay::sendAIChatMessage() {
+    if (role() == Role::Bowling) {
+        GameSession::sharedInstance().generateRandomAIRandomChatMessage();
+    }
+}

@@ -1,0 +1,369 @@
+// A live match on the real scene against a fake opponent who speaks only through the listener calls: whole
+// overs with either role, messages out of turn or out of range, repeats, and the link lost and back.
+#include "core/constants/notifications.h"
+#include "core/profile/user_profile.h"
+#include "core/session/game_session.h"
+#include "core/util/random.h"
+#include "engine/clock.h"
+#include "engine/notifications.h"
+#include "match/layers/layers_fixture.h"
+#include "match/rules/board_manager.h"
+#include "match/rules/game_engine.h"
+#include "match/scene/game_play.h"
+#include "match/scene/timers.h"
+#include "multiplayer/connection_type.h"
+#include "multiplayer/data_transfer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kInningsBalls = 12;
+// Far longer than a delivery takes from the run-up to the keeper, and than the launch clock runs.
+constexpr float kBallSeconds = 14.0f;
+
+LineUp lineUp(int firstId) {
+    LineUp team;
+    for (int i = 0; i < 11; ++i) {
+        auto batsman = std::make_shared<BatsmanStruct>();
+        batsman->name = "Batsman " + std::to_string(i);
+        batsman->playerNameId = firstId + i;
+        batsman->skill = 2;
+        batsman->earlyFactor = 0.3f;
+        batsman->lateFactor = 0.3f;
+        batsman->hand = "R";
+        team.batsmen.push_back(batsman);
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto bowler = std::make_shared<BowlerStruct>();
+        bowler->name = "Bowler " + std::to_string(i);
+        bowler->playerNameId = firstId + 50 + i;
+        bowler->type = BowlerType::Fast;
+        bowler->speed = 1.0f;
+        bowler->loopHeight = 0.3f;
+        bowler->accuracy = 20;
+        bowler->hand = "R";
+        team.bowlers.push_back(bowler);
+    }
+    return team;
+}
+
+BollingData delivery(int power, engine::Vec2 point) {
+    BollingData ball;
+    ball.setPower(power);
+    ball.setTipPos(point);
+    return ball;
+}
+
+BattingData stroke(int id, int side, int runs, float seconds) {
+    BattingData shot;
+    shot.setAnimeID(id);
+    shot.setShotSide(side);
+    shot.setScore(runs);
+    shot.setDiffTime(seconds);
+    return shot;
+}
+
+class LiveMatch : public layers_test::LayersTest {
+protected:
+    std::shared_ptr<GamePlay> start(Role role) {
+        GameSession& session = GameSession::sharedInstance();
+        session.opponentKind = OpponentKind::Live;
+        session.gameMode = GameMode::RandomPlayer;
+        session.room.roomId = 3;
+        session.room.totalBalls = kInningsBalls;
+        session.myLineUp = lineUp(0);
+        session.opponentLineUp = lineUp(100);
+        UserProfile::sharedInstance().matchesPlayed = 10;
+        GameEngine::Instance().setPlayProfile(PlayProfile::Live);
+        GameEngine::Instance().SetCurrentRole(role);
+        rng::seedWithTimeSquared();
+
+        auto match = std::make_shared<GamePlay>();
+        match->setGameEngineProperty();
+        match->CreateFildLayer();
+        match->CreateControlLayer();
+        match->CreateIngamePopup();
+        match->CreateHudLayer();
+        match->CreateInningChangeLayer();
+        match->addStadiumFlashAnimation();
+        match->createReactionBar();
+        match->addUmpireArmature();
+        match->addFielderArmature(false);
+        match->addBowlerArmaure(false);
+        match->addBoldArmature();
+        match->addNoballArmature();
+        match->addScoreArmature();
+        match->setBowlingBoundry();
+        match->setBowlerSide(0);
+        match->changeBowlerPos(0);
+        match->addBatsmanArmature(false);
+        auto matchScene = engine::make<engine::Scene>();
+        matchScene->addChild(match);
+        engine::director::replaceScene(matchScene);
+        match->init();
+        advance(engine::kUpdateSeconds);
+        return match;
+    }
+
+    static int received() { return BoardManager::Instance().getBallRecvCount(); }
+    static int delivered() { return BoardManager::Instance().getBallDeliCount(); }
+    static int opponentTotal() { return BoardManager::Instance().getOponTotalScore(); }
+
+    // Waits for the player's own launch clock to bowl; false when it never does.
+    bool waitForLaunch(const std::shared_ptr<GamePlay>& match) {
+        for (float t = 0; t < kBallSeconds; t += engine::kUpdateSeconds) {
+            if (match->getSchedulersState() == SchedulersState::Served) {
+                return true;
+            }
+            advance(engine::kUpdateSeconds);
+        }
+        return false;
+    }
+
+    // Waits for the next ball to be armed after a stroke; false when the match hangs.
+    bool waitForNextBall(const std::shared_ptr<GamePlay>& match) {
+        for (float t = 0; t < kBallSeconds; t += engine::kUpdateSeconds) {
+            advance(engine::kUpdateSeconds);
+            if (match->getSchedulersState() == SchedulersState::Armed) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(LiveMatch, AnOverFacedFromTheOpponentEachBallOnceWhateverHeSends) {
+    auto match = start(Role::Batting);
+    // Out of turn while batting: a stroke, and the batsman's own acknowledgement, change nothing.
+    const BattingData four = stroke(1, 2, 4, 0.5f);
+    match->playOpponentStroke(&four);
+    match->onAcknowledgeRecieved(DataListner::kBatsmanReady);
+    EXPECT_EQ(match->getSchedulersState(), SchedulersState::Idle);
+    match->onAcknowledgeRecieved(DataListner::kBowlerReady);
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const BollingData balls[] = {
+        delivery(60, {330, 330}), delivery(100000, {1e9f, -1e9f}), delivery(-50, {nan, nan}),
+        delivery(70, {300, 300}), delivery(80, {340, 320}),        delivery(50, {320, 310}),
+    };
+    int legal = 0;
+    for (const BollingData& ball : balls) {
+        const int before = received();
+        match->playOpponentDelivery(&ball);
+        // The same message again, as a resend brings it, is not a second ball.
+        match->playOpponentDelivery(&ball);
+        EXPECT_EQ(received(), before + 1);
+        EXPECT_GE(match->pitchPoint().x, 0);
+        EXPECT_LE(match->pitchPoint().x, 640);
+        EXPECT_TRUE(std::isfinite(match->pitchPoint().y));
+        advance(kBallSeconds);
+        // The ball ended: a legal one stays counted, an extra is taken back.
+        EXPECT_LE(received(), before + 1);
+        legal += received() - before;
+    }
+    EXPECT_EQ(received(), legal);
+    EXPECT_GT(legal, 0);
+    // Nothing the opponent's side sent was scored for him.
+    EXPECT_EQ(opponentTotal(), 0);
+
+    // A delivery message with no record gives the default ball.
+    const int before = received();
+    match->OnBallingDataRecieved();
+    EXPECT_EQ(received(), before + 1);
+    EXPECT_EQ(match->pitchPoint(), (engine::Vec2{400, 250}));
+}
+
+TEST_F(LiveMatch, AnOverBowledToTheOpponentScoresOnlyWhatABallCanMake) {
+    auto match = start(Role::Bowling);
+    // Before the opponent is ready nothing is bowled, and a stroke out of turn is dropped.
+    const BattingData one = stroke(1, 2, 1, 0.4f);
+    match->playOpponentStroke(&one);
+    match->onAcknowledgeRecieved(DataListner::kBowlerReady);
+    EXPECT_EQ(match->getSchedulersState(), SchedulersState::Idle);
+    match->onAcknowledgeRecieved(DataListner::kBatsmanReady);
+    ASSERT_EQ(match->getSchedulersState(), SchedulersState::Armed);
+    // A repeated acknowledgement does not restart the ball being aimed.
+    advance(2.0f);
+    match->onAcknowledgeRecieved(DataListner::kBatsmanReady);
+    const float inf = std::numeric_limits<float>::infinity();
+
+    struct Case {
+        BattingData shot;
+        int runs; // what the opponent's total gains
+    };
+    const Case cases[] = {
+        {stroke(1, 2, 4, 0.5f), 4},   // a cover drive for four
+        {stroke(4, 2, 4, 0.5f), 0},   // a stroke with no flight
+        {stroke(10, 1, 6, 0.5f), 0},  // a block for six
+        {stroke(1, 2, 999, 0.5f), 0}, // no ball makes 999
+        {stroke(1, 2, 5, 0.5f), 0},   // nor five
+        {stroke(12, 1, 2, inf), 2},   // a time that never comes is kept short
+        {stroke(3, 2, 1, 1e9f), 1},   // and so is a huge one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot.getAnimeID() * 1000 + c.shot.getScore());
+        // A stroke before the launch is dropped.
+        const int total = opponentTotal();
+        match->playOpponentStroke(&c.shot);
+        ASSERT_TRUE(waitForLaunch(match));
+        EXPECT_EQ(opponentTotal(), total);
+        match->playOpponentStroke(&c.shot);
+        // The repeat of a stroke already replayed is not played again.
+        match->playOpponentStroke(&c.shot);
+        ASSERT_TRUE(waitForNextBall(match)) << "the match hung after the stroke";
+        EXPECT_EQ(opponentTotal(), total + c.runs);
+    }
+    EXPECT_EQ(delivered(), 7);
+
+    // A ball left alone, once as sent and once with the message repeated a second later: the repeat does not
+    // bowl the ball again, so it ends as soon.
+    const BattingData leftAlone = stroke(0, -1, 0, 0);
+    float seconds[2] = {};
+    for (int repeated = 0; repeated < 2; ++repeated) {
+        ASSERT_TRUE(waitForLaunch(match));
+        match->playOpponentStroke(&leftAlone);
+        if (repeated == 1) {
+            advance(1.0f);
+            seconds[1] += 1.0f;
+            match->playOpponentStroke(&leftAlone);
+        }
+        for (; seconds[repeated] < kBallSeconds; seconds[repeated] += engine::kUpdateSeconds) {
+            advance(engine::kUpdateSeconds);
+            if (match->getSchedulersState() == SchedulersState::Armed) {
+                break;
+            }
+        }
+    }
+    EXPECT_NEAR(seconds[1], seconds[0], 0.1f);
+    EXPECT_LT(seconds[1], kBallSeconds);
+}
+
+TEST_F(LiveMatch, TheLinkLostWhileAimingHoldsTheClocksAndTheOutcomeEndsTheMatchOnce) {
+    auto match = start(Role::Bowling);
+    match->onAcknowledgeRecieved(DataListner::kBatsmanReady);
+    advance(1.0f);
+    match->onConnectionpopupCallback(DataListner::kOverlayOpened);
+    EXPECT_EQ(match->getInGameState(), InGameState::ConnectionLost);
+    EXPECT_FALSE(match->isScheduled(match_timer::kTimerBar));
+    EXPECT_FALSE(match->isScheduled(match_timer::kPowerBar));
+    advance(kBallSeconds);
+    EXPECT_EQ(match->getSchedulersState(), SchedulersState::Armed); // nothing was launched meanwhile
+    match->onConnectionpopupCallback(DataListner::kOverlayClosed);
+    EXPECT_EQ(match->getInGameState(), InGameState::Playing);
+    EXPECT_TRUE(match->isScheduled(match_timer::kTimerBar));
+    // The launch clock carries on from where it stopped: a second of its ten had run.
+    float toLaunch = 0;
+    for (; toLaunch < kBallSeconds && match->getSchedulersState() != SchedulersState::Served;
+         toLaunch += engine::kUpdateSeconds) {
+        advance(engine::kUpdateSeconds);
+    }
+    ASSERT_EQ(match->getSchedulersState(), SchedulersState::Served);
+    EXPECT_NEAR(toLaunch, 9.0f, 0.2f);
+
+    // The opponent left: the player wins, once; what the opponent sends afterwards is not played.
+    match->onConnectionState(static_cast<int>(ConnectionType::OpponentLeft));
+    ASSERT_TRUE(match->isGameOver());
+    EXPECT_EQ(GameSession::sharedInstance().result, MatchResult::Won);
+    const int total = opponentTotal();
+    const BattingData six = stroke(1, 2, 6, 0.5f);
+    match->playOpponentStroke(&six);
+    match->onConnectionState(static_cast<int>(ConnectionType::TimedOut));
+    advance(1.0f); // the result is on show; the result screen follows it later
+    EXPECT_EQ(opponentTotal(), total);
+    EXPECT_EQ(GameSession::sharedInstance().result, MatchResult::Won);
+}
+
+TEST_F(LiveMatch, AnInningsChangeThatFallsWhileTheLinkIsDownWaitsForIt) {
+    auto match = start(Role::Batting);
+    match->onAcknowledgeRecieved(DataListner::kBowlerReady);
+    // Straight at the stumps: the innings ends with the twelfth ball or the tenth wicket, whichever is first.
+    const BollingData ball = delivery(60, {330, 330});
+    const auto inningsOver = [] {
+        return received() == kInningsBalls || BoardManager::Instance().getUserTotalOut() == 10;
+    };
+    bool held = false;
+    for (int sent = 0; sent < 3 * kInningsBalls && !held; ++sent) {
+        const bool last = received() == kInningsBalls - 1 || BoardManager::Instance().getUserTotalOut() == 9;
+        match->playOpponentDelivery(&ball);
+        if (last) {
+            match->onConnectionpopupCallback(DataListner::kOverlayOpened);
+        }
+        advance(kBallSeconds);
+        held = last && inningsOver();
+        if (last && !held) {
+            match->onConnectionpopupCallback(DataListner::kOverlayClosed); // an extra: one more ball
+        }
+    }
+    ASSERT_TRUE(held);
+    // The innings is over, but the player's bowling waits for the link.
+    advance(kBallSeconds);
+    EXPECT_NE(match->getSchedulersState(), SchedulersState::Armed);
+    EXPECT_FALSE(match->isScheduled(match_timer::kInningsChange));
+
+    match->onConnectionpopupCallback(DataListner::kOverlayClosed);
+    for (float t = 0; t < kBallSeconds && match->getSchedulersState() != SchedulersState::Armed;
+         t += engine::kUpdateSeconds) {
+        advance(engine::kUpdateSeconds);
+    }
+    EXPECT_EQ(GameEngine::Instance().GetCurrentRole(), Role::Bowling);
+    EXPECT_EQ(match->getSchedulersState(), SchedulersState::Armed);
+}
+
+TEST_F(LiveMatch, TheOpponentsTextsReachTheSceneThroughTheExchange) {
+    auto match = start(Role::Batting);
+    DataTransfer& exchange = DataTransfer::Instance();
+    ASSERT_EQ(exchange.getDataDelegate(), match.get());
+    exchange.onDataRecieved(R"({"Id":"ack","case":1})");
+    // Rubbish, and a stroke while the player bats, are not played.
+    for (const char* text : {"", "{", "[1,2]", R"({"Id":"zz"})", R"({"Id":"ba","m":1,"n":2,"p":4})"}) {
+        exchange.onDataRecieved(text);
+    }
+    EXPECT_EQ(BoardManager::Instance().getOponTotalScore(), 0);
+    EXPECT_EQ(received(), 0);
+    // A delivery out of every range is brought onto the screen, and played once however often it comes.
+    const int before = received();
+    const char* ball = R"({"Id":"bo","a":0,"b":999999,"c":1e30,"d":-1e30,"g":7})";
+    exchange.onDataRecieved(ball);
+    exchange.onDataRecieved(ball);
+    EXPECT_EQ(received(), before + 1);
+    advance(kBallSeconds);
+    EXPECT_GE(match->pitchPoint().x, 0);
+    EXPECT_LE(match->pitchPoint().x, 640);
+    EXPECT_GE(match->pitchPoint().y, 0);
+    EXPECT_LE(match->pitchPoint().y, 960);
+    // The next delivery after the ball ended is a ball of its own.
+    const int afterFirst = received();
+    exchange.onDataRecieved(R"({"Id":"bo","a":1,"b":60,"c":330,"d":330,"g":0})");
+    EXPECT_EQ(received(), afterFirst + 1);
+    advance(kBallSeconds);
+    EXPECT_EQ(BoardManager::Instance().getOponTotalScore(), 0);
+}
+
+TEST_F(LiveMatch, ChatLinesAreTakenFromTheSessionAndOnlyTheComputerIsDueToAnswer) {
+    auto match = start(Role::Bowling);
+    GameSession& session = GameSession::sharedInstance();
+    session.chat.sent = {"Well played"};
+    engine::notifications::post(notification::kChatSent);
+    EXPECT_THAT(session.chat.sent, testing::IsEmpty());
+    // A live opponent answers for himself.
+    EXPECT_FALSE(match->isScheduled(match_timer::kComputerChat));
+    session.chat.received = {"Thanks"};
+    engine::notifications::post(notification::kChatReceived);
+    EXPECT_THAT(session.chat.received, testing::IsEmpty());
+    // Nothing to show leaves the lists as they are.
+    engine::notifications::post(notification::kChatSent);
+    EXPECT_THAT(session.chat.sent, testing::IsEmpty());
+
+    session.opponentKind = OpponentKind::Computer;
+    session.chat.sent = {"Good luck"};
+    engine::notifications::post(notification::kChatSent);
+    EXPECT_TRUE(match->isScheduled(match_timer::kComputerChat));
+}
+
+} // namespace
