@@ -166,8 +166,8 @@ def teamgraph():
         widget(None, (290, 620), style="ribbon", title="Team Graph"),
         label(None, "Runs", (170, 560), "small", color="sky"),
         label(None, "Success %", (390, 560), "small", color="green"),
-        widget("p_rooms_match", (60, 285), type="bar", image="graph_rooms_match.png", size=[400, PITCH - 6], visible=False),
-        widget("p_tournament", (60, 285), type="bar", image="graph_tournametn.png", size=[400, PITCH - 6], visible=False),
+        widget("p_rooms_match", (60, 285), type="bar", image="sprites/graph_rooms_match.png", size=[400, PITCH - 6], visible=False),
+        widget("p_tournament", (60, 285), type="bar", image="sprites/graph_tournametn.png", size=[400, PITCH - 6], visible=False),
         widget("back_btn", (562, 620), style="button-close"),
     ], size=[580, 640])
     return widget("root", None, [widget(None, style="scrim"), panel])
