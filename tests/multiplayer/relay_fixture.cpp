@@ -15,10 +15,6 @@
 #include "multiplayer/invite_fb_friends_layer.h"
 #include "multiplayer/relay_manager.h"
 
-// Stand-ins, for these tests, of the screens that the game does not have yet. They
-// are weak, so that the real ones win wherever they exist.
-#define STAND_IN [[gnu::weak]]
-
 namespace relay_test {
 
 ClientLog& client() {
@@ -66,12 +62,3 @@ void MultiplayerTest::advance(float seconds) {
 }
 
 } // namespace relay_test
-
-STAND_IN bool TeamLayer::init() {
-    return true;
-}
-STAND_IN void TeamLayer::update(float) {}
-STAND_IN void TeamLayer::onBackKey() {}
-STAND_IN void TeamLayer::updateEnergyFillers() {}
-STAND_IN void TeamLayer::scheduleNormalPlayerSearch() {}
-STAND_IN void TeamLayer::scheduleStarPlayerSearch() {}
