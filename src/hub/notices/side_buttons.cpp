@@ -125,13 +125,14 @@ void bindSideButtons(CricketLayer& hub, const WidgetPtr& layout, const Openers& 
         HelperAnd::resetKeyPressPrevTime();
         hub.addChild(TLeaderBoardLayer::create());
     });
-    bindOpener(layout, "event_tutorial", [&hub, layout](Vec2) {
+    // The openers live inside the layout, so they hold it by plain pointer, or the two would keep each other.
+    bindOpener(layout, "event_tutorial", [&hub, layout = layout.get()](Vec2) {
         if (auto* ui = dynamic_cast<Layer*>(layout->parent())) {
             ui->disableTouch();
             ui->setVisible(false);
         }
-        if (NodePtr badge = find(layout, "bottom_center")
-                                ? find(layout, "bottom_center")->childOrNull("!_anmi")
+        if (NodePtr badge = layout->findOrNull("bottom_center")
+                                ? layout->findOrNull("bottom_center")->childOrNull("!_anmi")
                                 : nullptr) {
             badge->stopAllActions();
             badge->setVisible(false);
@@ -158,9 +159,9 @@ void bindSideButtons(CricketLayer& hub, const WidgetPtr& layout, const Openers& 
         });
     }
     if (openers.shop) {
-        bindOpener(layout, "shop_btn", [&hub, layout, open = openers.shop](Vec2 from) {
+        bindOpener(layout, "shop_btn", [&hub, layout = layout.get(), open = openers.shop](Vec2 from) {
             hideCovered(hub);
-            if (WidgetPtr shop = find(layout, "shop_btn")) {
+            if (auto shop = std::dynamic_pointer_cast<Widget>(layout->findOrNull("shop_btn"))) {
                 shop->setTouchable(false);
             }
             open(from);
