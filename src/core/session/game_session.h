@@ -224,6 +224,8 @@ public:
     void SortTeamData();
     bool isItemAlreadyPresentIn_BatsManVec(const std::string& name) const;
     bool isItemAlreadyPresentIn_BowllerVec(const std::string& name) const;
+    static bool isPresentInBatsManVec(const BatsmanList& list, const std::string& name);
+    static bool isPresentInBowlerVec(const BowlerList& list, const std::string& name);
 
     // ---- Items, rewards and the stadium: inventory.cpp
 
@@ -315,6 +317,9 @@ private:
     GameSession();
 
     void resetForNewOpponent();
+    // A star's row that the squad lacks and this search has not offered yet; null when none is left.
+    const BatsManStruct__* generateStarPlayerID_batsman() const;
+    const BowlerStruct__* generateStarPlayerID_bowler() const;
     void resetForRematch();
     void markReady();
     void seatComputer();
