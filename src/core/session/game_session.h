@@ -93,6 +93,10 @@ public:
     // Reads a peer update without its last field, which names the sender.
     void setRecivedMessage(std::string_view text, std::string_view sender = {});
     void sendTossData();
+    // The opponent's match items, and the names of its line-up from player-name ids, in line-up order.
+    void setOpponentShopData(const IntList& itemIds);
+    void setBatsManNameData(const IntList& nameIds);
+    void setBowlerNameData(const IntList& nameIds);
     bool processTossData() const;
     void setSessionDefaultRole() const;
     void resendUserProfileData();
