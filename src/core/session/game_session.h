@@ -64,6 +64,8 @@ public:
 
     // Prepares the coming match according to the start kind.
     void resetSessionStartData();
+    // Every occurrence of from, scanning on after each replacement.
+    static void ReplaceStringInPlace(std::string& text, std::string_view from, std::string_view to);
     void setConnectionStartTime();
     void setCurrentConnectionStatus(ConnectionStatus status);
     ConnectionStatus getCurrentCnnectionStatus() const { return m_connectionStatus; }
