@@ -4,6 +4,7 @@
 #include "backend/parse_manager.h"
 #include "backend/player_identity.h"
 #include "core/constants/notifications.h"
+#include "core/menu/menu_data_manager.h"
 #include "core/notification.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
@@ -100,8 +101,7 @@ void RelayManager::readChallenge(const std::string& text) {
 
 void RelayManager::readBuddyNotice(const std::string& sender, const std::string& name) {
     GameSession& session = GameSession::sharedInstance();
-    const bool known = std::any_of(session.buddies.begin(), session.buddies.end(),
-                                   [&](const BuddyStruct& buddy) { return buddy.userId == sender; });
+    const bool known = MenuDataManager::isExitInBuddyVec(session.buddies, sender);
     if (known) {
         return; // so the exchange ends after one answer
     }

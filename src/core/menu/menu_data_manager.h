@@ -9,6 +9,7 @@
 
 #include "core/menu/menu_flags.h"
 #include "core/menu/menu_state.h"
+#include "core/session/session_records.h"
 #include "core/tables/records.h"
 #include "match/rules/match_codes.h"
 
@@ -90,6 +91,8 @@ public:
     void getRandomtshirtID();
 
     static std::string getBuddyDataString();
+    // True when a buddy of the list has that user id.
+    static bool isExitInBuddyVec(const std::vector<BuddyStruct>& list, std::string_view userId);
     static void convertfromStringToBuddyVector(std::string_view text);
 
     // The layout has a child "profilepanel"; the other widgets may lie anywhere below that.

@@ -1,4 +1,5 @@
 // The computer's personas, their pictures, and the buddy list in its saved form.
+#include <algorithm>
 #include <array>
 
 #include "backend/social/photo_loader.h"
@@ -141,6 +142,11 @@ std::string MenuDataManager::getBuddyDataString() {
                 "," + std::to_string(buddy.star) + ";";
     }
     return text;
+}
+
+bool MenuDataManager::isExitInBuddyVec(const std::vector<BuddyStruct>& list, std::string_view userId) {
+    return std::any_of(list.begin(), list.end(),
+                       [&](const BuddyStruct& buddy) { return buddy.userId == userId; });
 }
 
 void MenuDataManager::convertfromStringToBuddyVector(std::string_view text) {

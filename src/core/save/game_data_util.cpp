@@ -203,13 +203,13 @@ void GameDataUtil::getDataFromVersionPlist() {
     }
     MenuDataManager& menu = MenuDataManager::sharedInstance();
     if (auto text = save_io::textOf(*save, save_key::kLaunchCount)) {
-        menu.setlaunchCount(UtilHelper::toInt(*text));
+        menu.setlaunchCount(_getIntValue(*text));
     }
     if (auto text = save_io::textOf(*save, save_key::kStakeMultiplier)) {
-        ParseManager::sharedInstance().setMultiplierValue(UtilHelper::toInt(*text));
+        ParseManager::sharedInstance().setMultiplierValue(_getIntValue(*text));
     }
     if (auto text = save_io::textOf(*save, save_key::kLoginTutorial)) {
-        menu.setLoginTutorialValue(UtilHelper::toInt(*text));
+        menu.setLoginTutorialValue(_getIntValue(*text));
     }
 }
 
@@ -220,7 +220,7 @@ void GameDataUtil::getAIData() {
     }
     GameSession& session = GameSession::sharedInstance();
     if (auto text = save_io::textOf(*save, save_key::kPersonaRotation)) {
-        MenuDataManager::sharedInstance().personaIndex = UtilHelper::toInt(*text);
+        MenuDataManager::sharedInstance().personaIndex = _getIntValue(*text);
     }
     if (auto text = save_io::textOf(*save, save_key::kCustomChat)) {
         session.getVectorFromCharStr(*text);

@@ -40,6 +40,9 @@ public:
     PlayState getState() const { return m_state; }
     void setState(PlayState state) { m_state = state; }
 
+    // A saved number; 0 when the text is empty or not a number.
+    static int _getIntValue(const std::string& text);
+
     void saveData();
     // The small save: name, object id and the two balances.
     void saveData_1();

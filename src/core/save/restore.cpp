@@ -14,6 +14,10 @@
 #include "core/util/text.h"
 #include "multiplayer/relay_manager.h"
 
+int GameDataUtil::_getIntValue(const std::string& text) {
+    return UtilHelper::toInt(text);
+}
+
 namespace {
 
 constexpr std::size_t kGraphRows = 15;
@@ -21,10 +25,6 @@ constexpr int kInventoryRecord = 4;
 constexpr int kRewardRecord = 2;
 constexpr int kTrophyRecord = 2;
 constexpr int kGraphRecord = 4;
-
-int number(const std::string& text) {
-    return UtilHelper::toInt(text);
-}
 
 std::vector<InventoryItem> inventoryFrom(const std::string& text) {
     std::vector<InventoryItem> items;
@@ -63,22 +63,30 @@ std::vector<DirectKey> directKeys() {
     MenuDataManager& menu = MenuDataManager::sharedInstance();
     UserProfile& profile = UserProfile::sharedInstance();
     return {
-        {save_key::kTeamInfoSeen, [&](const std::string& t) { menu.setIsteamInfoAccesed(number(t)); }},
-        {save_key::kEnergyCountdown, [&](const std::string& t) { menu.energyCountdown = number(t); }},
-        {save_key::kSwipeTutorial, [&](const std::string& t) { menu.setswipeTutorialStatus(number(t)); }},
-        {save_key::kButtonTutorial, [&](const std::string& t) { menu.setbtnTutorialStatus(number(t)); }},
+        {save_key::kTeamInfoSeen,
+         [&](const std::string& t) { menu.setIsteamInfoAccesed(GameDataUtil::_getIntValue(t)); }},
+        {save_key::kEnergyCountdown,
+         [&](const std::string& t) { menu.energyCountdown = GameDataUtil::_getIntValue(t); }},
+        {save_key::kSwipeTutorial,
+         [&](const std::string& t) { menu.setswipeTutorialStatus(GameDataUtil::_getIntValue(t)); }},
+        {save_key::kButtonTutorial,
+         [&](const std::string& t) { menu.setbtnTutorialStatus(GameDataUtil::_getIntValue(t)); }},
         {save_key::kBattingControl,
          [&](const std::string& t) {
-             session.setPlayerControl(number(t) == static_cast<int>(BattingControl::Tap)
+             session.setPlayerControl(GameDataUtil::_getIntValue(t) == static_cast<int>(BattingControl::Tap)
                                           ? BattingControl::Tap
                                           : BattingControl::Swipe);
          }},
         {save_key::kUnlockedTournament,
-         [&](const std::string& t) { session.setUnLockedTournamentID(number(t)); }},
+         [&](const std::string& t) { session.setUnLockedTournamentID(GameDataUtil::_getIntValue(t)); }},
         {save_key::kUnlocked4P,
-         [&](const std::string& t) { session.setIsUnlokedTournament_4P(number(t) != 0); }},
+         [&](const std::string& t) {
+             session.setIsUnlokedTournament_4P(GameDataUtil::_getIntValue(t) != 0);
+         }},
         {save_key::kUnlocked8P,
-         [&](const std::string& t) { session.setIsUnlokedTournament_8P(number(t) != 0); }},
+         [&](const std::string& t) {
+             session.setIsUnlokedTournament_8P(GameDataUtil::_getIntValue(t) != 0);
+         }},
         {save_key::kStartTime4P, [&](const std::string& t) { session.setStrTournamentStartTime_4P(t); }},
         {save_key::kStartTime8P, [&](const std::string& t) { session.setStrTournamentStartTime_8P(t); }},
         {save_key::kSquadIds, [&](const std::string& t) { session.setSelectedPLayersList(t); }},
@@ -97,13 +105,16 @@ std::vector<DirectKey> directKeys() {
          [&](const std::string& t) {
              session.setTeamData(extractVectorOfFloatVectors(t, GameSession::kSquadRowSize));
          }},
-        {save_key::kStarSearchCountdown, [&](const std::string& t) { menu.starSearchCountdown = number(t); }},
+        {save_key::kStarSearchCountdown,
+         [&](const std::string& t) { menu.starSearchCountdown = GameDataUtil::_getIntValue(t); }},
         {save_key::kNormalSearchCountdown,
-         [&](const std::string& t) { menu.normalSearchCountdown = number(t); }},
-        {save_key::kStadiumRotation, [&](const std::string& t) { session.stadiumRotationIndex = number(t); }},
+         [&](const std::string& t) { menu.normalSearchCountdown = GameDataUtil::_getIntValue(t); }},
+        {save_key::kStadiumRotation,
+         [&](const std::string& t) { session.stadiumRotationIndex = GameDataUtil::_getIntValue(t); }},
         {save_key::kStadiumSetting,
          [&](const std::string& t) {
-             session.setstadiumSetting(number(t) == static_cast<int>(StadiumSetting::Chosen)
+             session.setstadiumSetting(GameDataUtil::_getIntValue(t) ==
+                                               static_cast<int>(StadiumSetting::Chosen)
                                            ? StadiumSetting::Chosen
                                            : StadiumSetting::Random);
          }},
@@ -111,9 +122,11 @@ std::vector<DirectKey> directKeys() {
         {save_key::kPromotionalPackage, [&](const std::string& t) { menu.setPromotionalPackage(t); }},
         {save_key::kDailyStamp,
          [&](const std::string& t) { menu.setDailysavedTime(UtilHelper::toInt64(t)); }},
-        {save_key::kDayCount, [&](const std::string& t) { menu.setDayCount(number(t)); }},
-        {save_key::kTournamentsWon4P, [&](const std::string& t) { profile.tournamentsWon4P = number(t); }},
-        {save_key::kTournamentsWon8P, [&](const std::string& t) { profile.tournamentsWon8P = number(t); }},
+        {save_key::kDayCount, [&](const std::string& t) { menu.setDayCount(GameDataUtil::_getIntValue(t)); }},
+        {save_key::kTournamentsWon4P,
+         [&](const std::string& t) { profile.tournamentsWon4P = GameDataUtil::_getIntValue(t); }},
+        {save_key::kTournamentsWon8P,
+         [&](const std::string& t) { profile.tournamentsWon8P = GameDataUtil::_getIntValue(t); }},
     };
 }
 
@@ -143,7 +156,7 @@ void copyIdentity(const engine::ValueMap& save, UserData& record, bool numbersMu
         }
         bool isNumber =
             std::string_view(key) == save_key::kCoins || std::string_view(key) == save_key::kTrophyPoints;
-        if (isNumber && numbersMustBeNonZero && number(*text) == 0) {
+        if (isNumber && numbersMustBeNonZero && GameDataUtil::_getIntValue(*text) == 0) {
             continue;
         }
         record.texts[key] = *text;
@@ -208,33 +221,49 @@ void GameDataUtil::applyUserData() const {
             apply(*text);
         }
     };
-    with(save_key::kTournamentsPlayed, [&](const std::string& t) { profile.tournamentsPlayed = number(t); });
-    with(save_key::kTrophyPoints,
-         [&](const std::string& t) { economy.trophyPoints().setCurrencyValue(number(t)); });
-    with(save_key::kUnlockedRoom, [&](const std::string& t) { session.setUnLockedRoomID(number(t)); });
-    with(save_key::kShirt, [&](const std::string& t) { profile.user.setTShirtID(number(t)); });
+    with(save_key::kTournamentsPlayed,
+         [&](const std::string& t) { profile.tournamentsPlayed = GameDataUtil::_getIntValue(t); });
+    with(save_key::kTrophyPoints, [&](const std::string& t) {
+        economy.trophyPoints().setCurrencyValue(GameDataUtil::_getIntValue(t));
+    });
+    with(save_key::kUnlockedRoom,
+         [&](const std::string& t) { session.setUnLockedRoomID(GameDataUtil::_getIntValue(t)); });
+    with(save_key::kShirt,
+         [&](const std::string& t) { profile.user.setTShirtID(GameDataUtil::_getIntValue(t)); });
     with(save_key::kFlag, [&](const std::string& t) { profile.user.setflagPath(t); });
-    with(save_key::kWinStreak, [&](const std::string& t) { profile.winStreak = number(t); });
-    with(save_key::kMatchesWon, [&](const std::string& t) { profile.matchesWon = number(t); });
-    with(save_key::kSuccessPercent, [&](const std::string& t) { profile.successPercent = number(t); });
-    with(save_key::kTotalRuns, [&](const std::string& t) { profile.totalRuns = number(t); });
-    with(save_key::kMatchesPlayed, [&](const std::string& t) { profile.matchesPlayed = number(t); });
+    with(save_key::kWinStreak,
+         [&](const std::string& t) { profile.winStreak = GameDataUtil::_getIntValue(t); });
+    with(save_key::kMatchesWon,
+         [&](const std::string& t) { profile.matchesWon = GameDataUtil::_getIntValue(t); });
+    with(save_key::kSuccessPercent,
+         [&](const std::string& t) { profile.successPercent = GameDataUtil::_getIntValue(t); });
+    with(save_key::kTotalRuns,
+         [&](const std::string& t) { profile.totalRuns = GameDataUtil::_getIntValue(t); });
+    with(save_key::kMatchesPlayed,
+         [&](const std::string& t) { profile.matchesPlayed = GameDataUtil::_getIntValue(t); });
     with(save_key::kObjectId, [&](const std::string& t) { profile.user.objectId = t; });
     with(save_key::kName, [&](const std::string& t) { profile.user.name = t; });
     with(save_key::kLoginType, [&](const std::string& t) {
-        profile.setLoginType(number(t) == static_cast<int>(LoginType::Guest) ? LoginType::Guest
-                                                                             : LoginType::None);
+        profile.setLoginType(GameDataUtil::_getIntValue(t) == static_cast<int>(LoginType::Guest)
+                                 ? LoginType::Guest
+                                 : LoginType::None);
     });
-    with(save_key::kGamePoints, [&](const std::string& t) { profile.gamePoints = number(t); });
-    with(save_key::kWickets, [&](const std::string& t) { profile.wickets = number(t); });
-    with(save_key::kRated, [&](const std::string& t) { menu.rated = number(t); });
-    with(save_key::kComputerMatches, [&](const std::string& t) { session.computerMatches = number(t); });
-    with(save_key::kFirstLaunch, [&](const std::string& t) { menu.setIsFirstLauch(number(t)); });
+    with(save_key::kGamePoints,
+         [&](const std::string& t) { profile.gamePoints = GameDataUtil::_getIntValue(t); });
+    with(save_key::kWickets, [&](const std::string& t) { profile.wickets = GameDataUtil::_getIntValue(t); });
+    with(save_key::kRated, [&](const std::string& t) { menu.rated = GameDataUtil::_getIntValue(t); });
+    with(save_key::kComputerMatches,
+         [&](const std::string& t) { session.computerMatches = GameDataUtil::_getIntValue(t); });
+    with(save_key::kFirstLaunch,
+         [&](const std::string& t) { menu.setIsFirstLauch(GameDataUtil::_getIntValue(t)); });
     with(save_key::kSavedTime, [&](const std::string& t) { menu.setsavedTime(UtilHelper::toInt64(t)); });
-    with(save_key::kBonusCountdown, [&](const std::string& t) { menu.bonusCountdown = number(t); });
-    with(save_key::kCoins, [&](const std::string& t) { economy.coins().setCurrencyValue(number(t)); });
-    with(save_key::kRelaySession,
-         [&](const std::string& t) { RelayManager::sharedInstance().keptSessionId = number(t); });
+    with(save_key::kBonusCountdown,
+         [&](const std::string& t) { menu.bonusCountdown = GameDataUtil::_getIntValue(t); });
+    with(save_key::kCoins,
+         [&](const std::string& t) { economy.coins().setCurrencyValue(GameDataUtil::_getIntValue(t)); });
+    with(save_key::kRelaySession, [&](const std::string& t) {
+        RelayManager::sharedInstance().keptSessionId = GameDataUtil::_getIntValue(t);
+    });
 }
 
 void UserProfile::loadDatafromPlist() {

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "core/constants/notifications.h"
+#include "core/menu/menu_data_manager.h"
 #include "core/profile/user_profile.h"
 #include "core/save/game_data_util.h"
 #include "core/session/game_session.h"
@@ -38,8 +39,7 @@ void GameSession::addToBuddyList(const std::string& userId, const std::string& n
         return;
     }
     const std::string id = userId.empty() ? std::string(kNoBuddyId) : peer_text::asField(userId);
-    if (std::any_of(buddies.begin(), buddies.end(),
-                    [&](const BuddyStruct& buddy) { return buddy.userId == id; })) {
+    if (MenuDataManager::isExitInBuddyVec(buddies, id)) {
         return;
     }
     buddies.push_back({id, peer_text::asField(name), star});

@@ -113,6 +113,12 @@ void GameSession::resetForRematch() {
     }
 }
 
+void GameSession::ReplaceStringInPlace(std::string& text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
 void GameSession::setConnectionStartTime() {
     m_connectionStartTime = engine::clock::seconds();
 }

@@ -64,6 +64,8 @@ public:
 
     // Prepares the coming match according to the start kind.
     void resetSessionStartData();
+    // Every occurrence of from, scanning on after each replacement.
+    static void ReplaceStringInPlace(std::string& text, std::string_view from, std::string_view to);
     void setConnectionStartTime();
     void setCurrentConnectionStatus(ConnectionStatus status);
     ConnectionStatus getCurrentCnnectionStatus() const { return m_connectionStatus; }
@@ -93,6 +95,10 @@ public:
     // Reads a peer update without its last field, which names the sender.
     void setRecivedMessage(std::string_view text, std::string_view sender = {});
     void sendTossData();
+    // The opponent's match items, and the names of its line-up from player-name ids, in line-up order.
+    void setOpponentShopData(const IntList& itemIds);
+    void setBatsManNameData(const IntList& nameIds);
+    void setBowlerNameData(const IntList& nameIds);
     bool processTossData() const;
     void setSessionDefaultRole() const;
     void resendUserProfileData();
@@ -224,6 +230,8 @@ public:
     void SortTeamData();
     bool isItemAlreadyPresentIn_BatsManVec(const std::string& name) const;
     bool isItemAlreadyPresentIn_BowllerVec(const std::string& name) const;
+    static bool isPresentInBatsManVec(const BatsmanList& list, const std::string& name);
+    static bool isPresentInBowlerVec(const BowlerList& list, const std::string& name);
 
     // ---- Items, rewards and the stadium: inventory.cpp
 
@@ -315,6 +323,9 @@ private:
     GameSession();
 
     void resetForNewOpponent();
+    // A star's row that the squad lacks and this search has not offered yet; null when none is left.
+    const BatsManStruct__* generateStarPlayerID_batsman() const;
+    const BowlerStruct__* generateStarPlayerID_bowler() const;
     void resetForRematch();
     void markReady();
     void seatComputer();

@@ -131,7 +131,6 @@ void GameSession::setRecivedMessage(std::string_view text, std::string_view send
     if (!message) {
         return;
     }
-    DataManager& tables = DataManager::sharedDataManager();
     if (const auto* name = std::get_if<peer_text::NameText>(&*message)) {
         opponent.name = name->name;
     } else if (const auto* id = std::get_if<peer_text::UserIdText>(&*message)) {
@@ -192,29 +191,42 @@ void GameSession::setRecivedMessage(std::string_view text, std::string_view send
         }
         if (lineUpText->itemIds) {
             opponentItems.clear();
-            for (const int itemId : *lineUpText->itemIds) {
-                for (const ShopStruct& row : tables.getShopDataMgrVector()) {
-                    if (row.itemId == itemId) {
-                        opponentItems.push_back(row);
-                    }
-                }
-            }
+            setOpponentShopData(*lineUpText->itemIds);
         }
         announceLineUp(batsmen ? LineUpNews::BatsmenArrived : LineUpNews::BowlersArrived);
     } else if (const auto* names = std::get_if<peer_text::NamesText>(&*message)) {
-        const std::size_t count = names->role == PlayerRole::Batsman ? opponentLineUp.batsmen.size()
-                                                                     : opponentLineUp.bowlers.size();
-        for (std::size_t i = 0; i < names->nameIds.size() && i < count; ++i) {
-            std::string name = tables.getPlayerName(names->nameIds[i], names->role);
-            if (names->role == PlayerRole::Batsman) {
-                opponentLineUp.batsmen[i]->name = std::move(name);
-            } else {
-                opponentLineUp.bowlers[i]->name = std::move(name);
-            }
+        if (names->role == PlayerRole::Batsman) {
+            setBatsManNameData(names->nameIds);
+        } else {
+            setBowlerNameData(names->nameIds);
         }
     } else if (const auto* request = std::get_if<peer_text::ResendRequest>(&*message)) {
         announceLineUp(request->role == PlayerRole::Batsman ? LineUpNews::BatsmenWanted
                                                             : LineUpNews::BowlersWanted);
+    }
+}
+
+void GameSession::setOpponentShopData(const IntList& itemIds) {
+    for (const int itemId : itemIds) {
+        for (const ShopStruct& row : DataManager::sharedDataManager().getShopDataMgrVector()) {
+            if (row.itemId == itemId) {
+                opponentItems.push_back(row);
+            }
+        }
+    }
+}
+
+void GameSession::setBatsManNameData(const IntList& nameIds) {
+    const DataManager& tables = DataManager::sharedDataManager();
+    for (std::size_t i = 0; i < nameIds.size() && i < opponentLineUp.batsmen.size(); ++i) {
+        opponentLineUp.batsmen[i]->name = tables.getPlayerName(nameIds[i], PlayerRole::Batsman);
+    }
+}
+
+void GameSession::setBowlerNameData(const IntList& nameIds) {
+    const DataManager& tables = DataManager::sharedDataManager();
+    for (std::size_t i = 0; i < nameIds.size() && i < opponentLineUp.bowlers.size(); ++i) {
+        opponentLineUp.bowlers[i]->name = tables.getPlayerName(nameIds[i], PlayerRole::Bowler);
     }
 }
 

@@ -145,12 +145,12 @@ void GameSession::FillTeamDataToGamePlay(Side side, PlayerRole role, int key, in
                 continue;
             }
             if (role == PlayerRole::Batsman && member.tableId == key &&
-                !holdsName(lineUp.batsmen, member.name)) {
+                !isPresentInBatsManVec(lineUp.batsmen, member.name)) {
                 add(lineUp.batsmen, batsmanFromMember(member));
                 return;
             }
             if (role == PlayerRole::Bowler && member.playerNameId == key &&
-                !holdsName(lineUp.bowlers, member.name)) {
+                !isPresentInBowlerVec(lineUp.bowlers, member.name)) {
                 add(lineUp.bowlers, bowlerFromMember(member));
                 return;
             }
@@ -244,7 +244,7 @@ void GameSession::assumeBatsManDataandFill() {
         return record;
     };
     for (const TeamStruct& member : squad) {
-        if (!member.isBowler() || holdsName(myLineUp.bowlers, member.name)) {
+        if (!member.isBowler() || isPresentInBowlerVec(myLineUp.bowlers, member.name)) {
             continue;
         }
         if (myLineUp.batsmen.size() + myLineUp.bowlers.size() > 10) {
@@ -298,9 +298,17 @@ void GameSession::SortTeamData() {
 }
 
 bool GameSession::isItemAlreadyPresentIn_BatsManVec(const std::string& name) const {
-    return holdsName(myLineUp.batsmen, name);
+    return isPresentInBatsManVec(myLineUp.batsmen, name);
 }
 
 bool GameSession::isItemAlreadyPresentIn_BowllerVec(const std::string& name) const {
-    return holdsName(myLineUp.bowlers, name);
+    return isPresentInBowlerVec(myLineUp.bowlers, name);
+}
+
+bool GameSession::isPresentInBatsManVec(const BatsmanList& list, const std::string& name) {
+    return holdsName(list, name);
+}
+
+bool GameSession::isPresentInBowlerVec(const BowlerList& list, const std::string& name) {
+    return holdsName(list, name);
 }

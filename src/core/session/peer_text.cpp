@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/constants/protocol.h"
+#include "core/session/game_session.h"
 #include "core/util/safe_paths.h"
 #include "core/util/text.h"
 
@@ -92,12 +93,6 @@ ProfileText profile(std::string_view list) {
     return text;
 }
 
-void replaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
-
 } // namespace
 
 std::vector<std::string> fields(std::string_view text) {
@@ -121,7 +116,7 @@ std::string photoFromPeer(std::string_view field, std::string_view writable) {
         return usable ? std::string(field) : kFallbackPhoto;
     }
     std::string inside(field.substr(at));
-    replaceAll(inside, kSenderPhotoFolder, kOpponentPhotoFolder);
+    GameSession::ReplaceStringInPlace(inside, kSenderPhotoFolder, kOpponentPhotoFolder);
     const std::string folder = std::string(kOpponentPhotoFolder) + "/";
     if (inside.rfind(folder, 0) != 0 || !isSafeFileName(std::string_view(inside).substr(folder.size()))) {
         return kFallbackPhoto;

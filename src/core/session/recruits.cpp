@@ -228,35 +228,43 @@ std::optional<TeamStruct> GameSession::generateRandomTeam(int position, PlayerRo
     return recruit;
 }
 
+const BatsManStruct__* GameSession::generateStarPlayerID_batsman() const {
+    std::vector<const BatsManStruct__*> stars;
+    for (const BatsManStruct__* row : DataManager::sharedDataManager().getStarBatsMan()) {
+        if (!isBatsManPresentInTeam(row->id) && !contains(offeredStarIds, row->id)) {
+            stars.push_back(row);
+        }
+    }
+    if (stars.empty()) {
+        return nullptr;
+    }
+    return stars[static_cast<std::size_t>(rng::below(static_cast<int>(stars.size())))];
+}
+
+const BowlerStruct__* GameSession::generateStarPlayerID_bowler() const {
+    std::vector<const BowlerStruct__*> stars;
+    for (const BowlerStruct__* row : DataManager::sharedDataManager().getStarBowlers()) {
+        if (!isBowlerPresentInTeam(row->id) && !contains(offeredStarIds, row->id)) {
+            stars.push_back(row);
+        }
+    }
+    if (stars.empty()) {
+        return nullptr;
+    }
+    return stars[static_cast<std::size_t>(rng::below(static_cast<int>(stars.size())))];
+}
+
 std::optional<TeamStruct> GameSession::generateRandomStartTeam(PlayerRole role) const {
     const DataManager& tables = DataManager::sharedDataManager();
-    // Only the stars whom the squad lacks and this search has not offered yet; when none is left, no recruit.
-    const auto eligible = [&](const TablePlayer& row, bool inSquad) {
-        return !inSquad && !contains(offeredStarIds, row.id);
-    };
+    // When no star is left, no recruit.
     const TablePlayer* chosen = nullptr;
     if (role == PlayerRole::Batsman) {
-        std::vector<const BatsManStruct__*> stars;
-        for (const BatsManStruct__* row : tables.getStarBatsMan()) {
-            if (eligible(*row, isBatsManPresentInTeam(row->id))) {
-                stars.push_back(row);
-            }
-        }
-        if (stars.empty()) {
-            return std::nullopt;
-        }
-        chosen = stars[static_cast<std::size_t>(rng::below(static_cast<int>(stars.size())))];
+        chosen = generateStarPlayerID_batsman();
     } else {
-        std::vector<const BowlerStruct__*> stars;
-        for (const BowlerStruct__* row : tables.getStarBowlers()) {
-            if (eligible(*row, isBowlerPresentInTeam(row->id))) {
-                stars.push_back(row);
-            }
-        }
-        if (stars.empty()) {
-            return std::nullopt;
-        }
-        chosen = stars[static_cast<std::size_t>(rng::below(static_cast<int>(stars.size())))];
+        chosen = generateStarPlayerID_bowler();
+    }
+    if (chosen == nullptr) {
+        return std::nullopt;
     }
 
     TeamStruct recruit;

@@ -85,18 +85,44 @@ DataManager& DataManager::sharedDataManager() {
 }
 
 DataManager::DataManager() {
+    initialize();
+}
+
+void DataManager::initialize() {
+    loadFLAGJSONFile();
+    loadAIJSONFile();
+    loadBOWLERJSONile();
+    loadBATSMANJSONFile();
+    loadPLAYERNAMEJSONFile();
+    loadSHOPJSONFile();
+    loadTSHIRTJSON();
+    loadTROPHYJSON();
+    loadPlayerIdsAcctoCountry();
+    loadDailyRewardJson();
+    loadBestScoreRewardJson();
+    loadTOURNAMENTJSONFile();
+    reportTableProblems(dataTableProblems(*this));
+}
+
+void DataManager::loadFLAGJSONFile() {
     m_flags = loadTable<flagStruct>("Flag", [](const JsonReader& in, flagStruct& row) {
         row.timeZone = in.getString("COUNTRY_TIMEZONE");
         row.code = in.getString("COUNTRY_ABV");
         row.countryId = in.getInt("COUNTRY_ID");
         row.shirtId = in.getInt("TSHIRT_ID");
     });
+}
+
+void DataManager::loadAIJSONFile() {
     m_personas = loadTable<AIStruct>("AIData", [](const JsonReader& in, AIStruct& row) {
         row.name = in.getString("AI_NAME");
         row.imageId = in.getInt("AI_IMG_ID");
         row.country = in.getString("AI_COUNTRY_ID");
         row.shirtId = in.getInt("AI_SHIRT_ID");
     });
+}
+
+void DataManager::loadBOWLERJSONile() {
     m_bowlers = loadTable<BowlerStruct__>("Player_Bowler", [](const JsonReader& in, BowlerStruct__& row) {
         readTablePlayer(in, row);
         row.roomAvailable = in.getInt("PLAYER_ROOM_AVAILABLE");
@@ -106,11 +132,17 @@ DataManager::DataManager() {
         row.side = static_cast<int>(in.getFloat("SIDE"));
         row.accuracy = in.getInt("ACCURACY");
     });
+}
+
+void DataManager::loadBATSMANJSONFile() {
     m_batsmen = loadTable<BatsManStruct__>("Player_Batsman", [](const JsonReader& in, BatsManStruct__& row) {
         readTablePlayer(in, row);
         row.unlockRoom = in.getInt("PLAYER_UNLOCK_ROOM");
         row.goodTime = in.getFloat("GOOD_TIME");
     });
+}
+
+void DataManager::loadPLAYERNAMEJSONFile() {
     m_names = loadTable<PlayerNameStruct>("Player", [](const JsonReader& in, PlayerNameStruct& row) {
         row.id = in.getInt("PLAYER_ID");
         row.batsmanName = in.getString("BATSMAN_NAME");
@@ -122,6 +154,9 @@ DataManager::DataManager() {
         row.bowlerHand = in.getString("BOWLER_HAND");
         row.imageId = in.getInt("IMAGE_ID");
     });
+}
+
+void DataManager::loadSHOPJSONFile() {
     m_shop = loadTable<ShopStruct>("Shop", [](const JsonReader& in, ShopStruct& row) {
         row.itemId = in.getInt("ITEM_ID");
         row.name = in.getString("ITEM_NAME");
@@ -136,10 +171,16 @@ DataManager::DataManager() {
         row.pitchName = in.getString("PITCH_NAME");
         row.uiId = in.getInt("UI_ID");
     });
+}
+
+void DataManager::loadTSHIRTJSON() {
     m_shirts = loadTable<TshirtStruct>("TShirt", [](const JsonReader& in, TshirtStruct& row) {
         row.id = in.getInt("TSHIRT_ID");
         row.price = in.getInt("TSHIRT_PRICE");
     });
+}
+
+void DataManager::loadTROPHYJSON() {
     m_trophies = loadTable<TrophyStruct>("Trophy", [](const JsonReader& in, TrophyStruct& row) {
         row.id = in.getInt("TROPHY_ID");
         row.name = in.getString("TROPHY_NAME");
@@ -148,12 +189,18 @@ DataManager::DataManager() {
         row.reward = in.getInt("TROPHY_REWARD");
         row.rewardCurrency = static_cast<Currency>(in.getInt("REWARD_CURRENCY"));
     });
+}
+
+void DataManager::loadDailyRewardJson() {
     m_dailyRewards =
         loadTable<DailyRewardStruct>("Daily_Reward", [](const JsonReader& in, DailyRewardStruct& row) {
             row.day = in.getInt("TROPHY_ID");
             row.amount = in.getInt("Reward_Amount");
             row.currency = static_cast<Currency>(in.getInt("Reward_Currency"));
         });
+}
+
+void DataManager::loadBestScoreRewardJson() {
     m_bestRewards =
         loadTable<BestScoreRewardStruct>("Best", [](const JsonReader& in, BestScoreRewardStruct& row) {
             row.id = in.getInt("BEST_ID");
@@ -161,6 +208,9 @@ DataManager::DataManager() {
             row.bowlerBest = in.getInt("BOWLER_BEST");
             row.itemsReward = extractVector(in.getString("ITEMS_REWARD"));
         });
+}
+
+void DataManager::loadTOURNAMENTJSONFile() {
     m_tournaments =
         loadTable<TournamentStruct>("Tournament", [](const JsonReader& in, TournamentStruct& row) {
             row.id = in.getInt("TOURNAMENT_ID");
@@ -178,7 +228,21 @@ DataManager::DataManager() {
             row.rooms = extractVector(in.getString("TOURNAMENT_ROOMS"));
             row.unlockRuns = in.getInt("TOURNAMENT_UNLOCK_RUNS");
         });
-    reportTableProblems(dataTableProblems(*this));
+}
+
+void DataManager::loadPlayerIdsAcctoCountry() {
+    for (std::size_t i = 0; i < kCountryCodes.size(); ++i) {
+        PlayerIdRange& range = m_countryRanges[i];
+        range = PlayerIdRange{};
+        for (const PlayerNameStruct& row : m_names) {
+            if (row.country == kCountryCodes[i]) {
+                if (range.first == -1) {
+                    range.first = row.id;
+                }
+                range.last = row.id;
+            }
+        }
+    }
 }
 
 const BowlerStruct__* DataManager::getBowlerDataMgrVector(int position) const {
@@ -314,17 +378,10 @@ int DataManager::getRandomPlayerID() const {
 }
 
 PlayerIdRange DataManager::getPlayerIdRange(std::string_view countryCode) const {
-    PlayerIdRange range;
-    if (!contains(kCountryCodes, countryCode)) {
-        return range;
-    }
-    for (const PlayerNameStruct& row : m_names) {
-        if (row.country == countryCode) {
-            if (range.first == -1) {
-                range.first = row.id;
-            }
-            range.last = row.id;
+    for (std::size_t i = 0; i < kCountryCodes.size(); ++i) {
+        if (countryCode == kCountryCodes[i]) {
+            return m_countryRanges[i];
         }
     }
-    return range;
+    return PlayerIdRange{};
 }

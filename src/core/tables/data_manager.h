@@ -2,6 +2,7 @@
 // pointers to them stay good. A damaged pack can leave any table empty.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,20 @@ public:
 
 private:
     DataManager();
+    // Reads every table, in the order below; the country ranges need the table of names first.
+    void initialize();
+    void loadFLAGJSONFile();
+    void loadAIJSONFile();
+    void loadBOWLERJSONile();
+    void loadBATSMANJSONFile();
+    void loadPLAYERNAMEJSONFile();
+    void loadSHOPJSONFile();
+    void loadTSHIRTJSON();
+    void loadTROPHYJSON();
+    void loadPlayerIdsAcctoCountry();
+    void loadDailyRewardJson();
+    void loadBestScoreRewardJson();
+    void loadTOURNAMENTJSONFile();
 
     std::vector<flagStruct> m_flags;
     std::vector<AIStruct> m_personas;
@@ -84,4 +99,5 @@ private:
     std::vector<DailyRewardStruct> m_dailyRewards;
     std::vector<BestScoreRewardStruct> m_bestRewards;
     std::vector<TournamentStruct> m_tournaments;
+    std::array<PlayerIdRange, kCountryCodes.size()> m_countryRanges{};
 };

@@ -19,12 +19,13 @@ inline std::set<std::string>& unreadableTables() {
     return tables;
 }
 
-// fill(reader, row) reads the fields of the record at the reader's cursor.
+// fill(reader, row) reads the fields of the record at the reader's cursor. The file is named in full, without
+// ".json".
 template <class Row, class Fill>
-std::vector<Row> loadTable(const std::string& table, Fill fill) {
+std::vector<Row> loadTableFile(const std::string& file, Fill fill) {
     JsonReader reader;
-    if (!reader.read(tableFileName(table))) {
-        unreadableTables().insert(tableFileName(table));
+    if (!reader.read(file)) {
+        unreadableTables().insert(file);
     }
     std::vector<Row> rows;
     int count = reader.getArrayCount();
@@ -36,4 +37,10 @@ std::vector<Row> loadTable(const std::string& table, Fill fill) {
     }
     reader.purge();
     return rows;
+}
+
+// The same, for a table named without the common prefix.
+template <class Row, class Fill>
+std::vector<Row> loadTable(const std::string& table, Fill fill) {
+    return loadTableFile<Row>(tableFileName(table), fill);
 }

@@ -10,7 +10,11 @@ CRoomDataManager& CRoomDataManager::sharedDataManager() {
 }
 
 CRoomDataManager::CRoomDataManager() {
-    m_rooms = loadTable<RoomStruct>("Room", [](const JsonReader& in, RoomStruct& row) {
+    loadJSONFile("Cricket_v15_Room");
+}
+
+void CRoomDataManager::loadJSONFile(const std::string& file) {
+    m_rooms = loadTableFile<RoomStruct>(file, [](const JsonReader& in, RoomStruct& row) {
         row.roomId = in.getInt("ROOM_ID");
         row.roomName = in.getString("ROOM_NAME");
         row.reward = in.getInt("REWARD");
@@ -37,7 +41,11 @@ CRewardDataManager& CRewardDataManager::sharedDataManager() {
 }
 
 CRewardDataManager::CRewardDataManager() {
-    m_rewards = loadTable<RewardStruct>("Reward", [](const JsonReader& in, RewardStruct& row) {
+    loadJSONFile("Cricket_v15_Reward");
+}
+
+void CRewardDataManager::loadJSONFile(const std::string& file) {
+    m_rewards = loadTableFile<RewardStruct>(file, [](const JsonReader& in, RewardStruct& row) {
         row.id = in.getInt("REWARD_ID");
         row.coins = in.getInt("REWARD_COINS");
     });
@@ -56,7 +64,11 @@ ChatDataManager& ChatDataManager::sharedDataManager() {
 }
 
 ChatDataManager::ChatDataManager() {
-    m_phrases = loadTable<ChatStruct>("Chat", [](const JsonReader& in, ChatStruct& row) {
+    loadJSONFile("Cricket_v15_Chat");
+}
+
+void ChatDataManager::loadJSONFile(const std::string& file) {
+    m_phrases = loadTableFile<ChatStruct>(file, [](const JsonReader& in, ChatStruct& row) {
         row.id = in.getInt("CHAT_ID");
         row.english = in.getString("CHAT_MSG_ENGLISH");
         row.hindi = in.getString("CHAT_MSG_HINDI");
@@ -72,7 +84,11 @@ CIAPDataManager& CIAPDataManager::sharedDataManager() {
 }
 
 CIAPDataManager::CIAPDataManager() {
-    std::vector<TimedCost> rows = loadTable<TimedCost>("Time", [](const JsonReader& in, TimedCost& row) {
+    loadCONSTJOSNFile("Cricket_v15_Time");
+}
+
+void CIAPDataManager::loadCONSTJOSNFile(const std::string& file) {
+    std::vector<TimedCost> rows = loadTableFile<TimedCost>(file, [](const JsonReader& in, TimedCost& row) {
         row.seconds = in.getInt("TIME");
         row.coins = extractVector(in.getString("COINS"));
     });

@@ -1,6 +1,7 @@
 // The managers of a single table each (rooms, rewards, chat, times and costs), loaded on first use.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/tables/records.h"
@@ -12,6 +13,7 @@ public:
 
 private:
     CRoomDataManager();
+    void loadJSONFile(const std::string& file);
     std::vector<RoomStruct> m_rooms;
 };
 
@@ -27,6 +29,7 @@ public:
 
 private:
     CRewardDataManager();
+    void loadJSONFile(const std::string& file);
     std::vector<RewardStruct> m_rewards;
 };
 
@@ -37,6 +40,7 @@ public:
 
 private:
     ChatDataManager();
+    void loadJSONFile(const std::string& file);
     std::vector<ChatStruct> m_phrases;
 };
 
@@ -60,6 +64,7 @@ public:
 
 private:
     CIAPDataManager();
+    void loadCONSTJOSNFile(const std::string& file);
     TimedCost m_energy;
     TimedCost m_normalSearch;
     TimedCost m_starSearch;

@@ -182,9 +182,7 @@ void GameHUDLayer::prepareBuddyButton() {
     if (session.sceneState != SceneState::Match) {
         return;
     }
-    const bool buddy =
-        std::any_of(session.buddies.begin(), session.buddies.end(),
-                    [&](const BuddyStruct& each) { return each.userId == session.opponent.userId; });
+    const bool buddy = MenuDataManager::isExitInBuddyVec(session.buddies, session.opponent.userId);
     if (buddy) {
         setActive(*m_buddyButton, false);
         return;

@@ -128,10 +128,8 @@ void GameHUDLayer::openProfile(Panel panel) {
     const bool opponent = panel == Panel::Opponent;
     if (opponent) {
         const GameSession& session = GameSession::sharedInstance();
-        const bool buddy =
-            session.opponentKind != OpponentKind::Computer &&
-            std::any_of(session.buddies.begin(), session.buddies.end(),
-                        [&](const BuddyStruct& each) { return each.userId == session.opponent.userId; });
+        const bool buddy = session.opponentKind != OpponentKind::Computer &&
+                           MenuDataManager::isExitInBuddyVec(session.buddies, session.opponent.userId);
         setActive(*m_buddyButton, !buddy);
     }
     MenuDataManager::enableProfilePanel(*panelOf(panel), true, true, opponent);

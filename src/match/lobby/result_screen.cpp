@@ -122,10 +122,8 @@ void LoadingLayer::ResultScreenUI() {
             std::dynamic_pointer_cast<engine::Widget>(m_opponentPanel->findOrNull("buddyBtn"))) {
         buddy->stopAllActions();
         const bool computer = session.opponentKind == OpponentKind::Computer;
-        const bool known = !computer && std::any_of(session.buddies.begin(), session.buddies.end(),
-                                                    [&session](const BuddyStruct& buddyRecord) {
-                                                        return buddyRecord.userId == session.opponent.userId;
-                                                    });
+        const bool known =
+            !computer && MenuDataManager::isExitInBuddyVec(session.buddies, session.opponent.userId);
         setActive(*buddy, !known);
         if (!computer && !known) {
             buddy->runAction(engine::repeatForever(
@@ -299,10 +297,8 @@ void LoadingLayer::OppPanelToucchEvent() {
             retrieving->setVisible(session.opponentKind == OpponentKind::Computer);
         }
         if (buddy) {
-            const bool known =
-                session.opponentKind != OpponentKind::Computer &&
-                std::any_of(session.buddies.begin(), session.buddies.end(),
-                            [&session](const BuddyStruct& b) { return b.userId == session.opponent.userId; });
+            const bool known = session.opponentKind != OpponentKind::Computer &&
+                               MenuDataManager::isExitInBuddyVec(session.buddies, session.opponent.userId);
             setActive(*buddy, !known);
         }
         MenuDataManager::enableProfilePanel(*m_opponentPanel, true, true, true);
