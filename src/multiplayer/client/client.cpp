@@ -4,7 +4,11 @@
 #include <engine/pending_work.h>
 #include <engine/settings.h>
 
+#include <curl/curl.h>
+
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace Relay {
@@ -13,6 +17,28 @@ namespace {
 constexpr char kKeepAliveTimer[] = "relay-keepalive";
 constexpr int kNoReason = 0;
 constexpr int kNoReasonGiven = -1;
+
+// Connect workers that are still looking up or connecting when the program ends. They use libcurl and
+// OpenSSL, whose own clean-up runs at exit, so exit waits a moment for them first.
+std::atomic<int> runningWorkers{0};
+constexpr auto kExitWaitStep = std::chrono::milliseconds(10);
+constexpr int kExitWaitSteps = 300;
+
+void waitForWorkers() {
+    for (int step = 0; step < kExitWaitSteps && runningWorkers.load() > 0; ++step) {
+        std::this_thread::sleep_for(kExitWaitStep);
+    }
+}
+
+// Initialised here, on the main thread, so that the libraries' exit handlers are registered before ours and
+// therefore run after it.
+void letExitWaitForWorkers() {
+    static const bool registered = [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        return std::atexit(waitForWorkers) == 0;
+    }();
+    (void)registered;
+}
 
 std::shared_ptr<Client>& instance() {
     static std::shared_ptr<Client> client;
@@ -110,7 +136,13 @@ void Client::startAttempt() {
                      {},         m_recoveryAllowance};
     attempt->sessionId = static_cast<std::uint32_t>(m_sessionId);
     m_attempt = attempt;
-    std::thread(threadConnect, std::move(attempt)).detach();
+    letExitWaitForWorkers();
+    // Counted from here, so that an exit right after this call already waits for it.
+    runningWorkers.fetch_add(1);
+    std::thread([attempt = std::move(attempt)] {
+        threadConnect(attempt);
+        runningWorkers.fetch_sub(1);
+    }).detach();
 }
 
 void Client::threadConnect(std::shared_ptr<Attempt> attempt) {
