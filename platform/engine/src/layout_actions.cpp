@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "armature/easing.h"
 #include "engine/diagnostics.h"
 #include "engine/sprite.h"
 #include "layout_builder.h"
@@ -16,46 +17,8 @@ namespace {
 constexpr int kActionTagBase = 0x4C410000;
 constexpr int kActionTagSpan = 0xFFFF;
 
-enum class Ease { Linear, Smooth, In, Out, Back, Bounce, Step };
-
-float eased(Ease ease, float t) {
-    switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::Smooth: return t * t * (3 - 2 * t);
-        case Ease::In: return t * t;
-        case Ease::Out: return 1 - (1 - t) * (1 - t);
-        case Ease::Back: {
-            constexpr float kOvershoot = 1.70158f;
-            const float u = t - 1;
-            return 1 + u * u * ((kOvershoot + 1) * u + kOvershoot);
-        }
-        case Ease::Bounce: {
-            constexpr float kSpan = 2.75f, kFactor = 7.5625f;
-            if (t < 1 / kSpan) {
-                return kFactor * t * t;
-            }
-            if (t < 2 / kSpan) {
-                t -= 1.5f / kSpan;
-                return kFactor * t * t + 0.75f;
-            }
-            if (t < 2.5f / kSpan) {
-                t -= 2.25f / kSpan;
-                return kFactor * t * t + 0.9375f;
-            }
-            t -= 2.625f / kSpan;
-            return kFactor * t * t + 0.984375f;
-        }
-        case Ease::Step: return t < 1 ? 0 : 1;
-    }
-    return t;
-}
-
 Ease easeOf(const Value& value) {
-    static const std::map<std::string, Ease, std::less<>> eases{
-        {"linear", Ease::Linear}, {"smooth", Ease::Smooth}, {"in", Ease::In},    {"out", Ease::Out},
-        {"back", Ease::Back},     {"bounce", Ease::Bounce}, {"step", Ease::Step}};
-    const auto found = eases.find(value.asString());
-    return found == eases.end() ? Ease::Smooth : found->second;
+    return easeNamed(value.asString()).value_or(Ease::Smooth);
 }
 
 // One key with what the keys before it left in force.
