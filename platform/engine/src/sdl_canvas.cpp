@@ -184,6 +184,8 @@ void SdlCanvas::flush() {
     }
     SDL_RenderGeometry(m_renderer, m_batchTexture, m_vertices.data(), static_cast<int>(m_vertices.size()),
                        m_indices.data(), static_cast<int>(m_indices.size()));
+    ++m_batchesSent;
+    m_verticesSent += static_cast<int>(m_indices.size());
     m_vertices.clear();
     m_indices.clear();
 }

@@ -45,6 +45,8 @@ public:
                        Blend blend = Blend::Normal) override;
     // Sends what is batched to the renderer.
     void flush();
+    int batchesSent() const { return m_batchesSent; }
+    int verticesSent() const { return m_verticesSent; }
 
 private:
     SDL_Renderer* m_renderer;
@@ -55,6 +57,8 @@ private:
     std::vector<int> m_indices;
     std::vector<Vertex> m_clipVertices;
     std::vector<int> m_clipIndices;
+    int m_batchesSent = 0;
+    int m_verticesSent = 0;
 };
 
 enum class ImageFormat { Png, Jpeg };
