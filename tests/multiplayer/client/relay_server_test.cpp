@@ -1,6 +1,8 @@
 // Two real clients against the project's own relay on loopback.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -8,7 +10,7 @@
 
 #include <services/server.h>
 
-#include "multiplayer/client/recorder.h"
+#include "multiplayer/client/scripted_service.h"
 
 namespace Relay {
 namespace {
@@ -165,6 +167,113 @@ TEST_F(RelayServer, AnExpiredRecoveryIsRefusedAndASignInStartsAfresh) {
     alice->client->connect("alice");
     ASSERT_TRUE(waitFor(*alice, "connect 0 0"));
     EXPECT_NE(alice->client->getSessionID(), session);
+}
+
+// A player who speaks the protocol byte by byte and keeps every byte the relay sends it.
+class Tap {
+public:
+    Tap(int port, const ClientSettings& settings, const std::string& user) {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        EXPECT_EQ(::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        fcntl(m_fd, F_SETFL, fcntl(m_fd, F_GETFL, 0) | O_NONBLOCK);
+        const AuthInput logIn{user,
+                              settings.appKey,
+                              settings.secretKey,
+                              settings.version,
+                              getODataUTCDateFilter(std::time(nullptr)),
+                              60};
+        send(RequestCode::kAuth, buildAuthPayload(logIn));
+    }
+    ~Tap() { ::close(m_fd); }
+    void send(int code, const std::string& payload) {
+        const std::string frame = buildRequestFrame(code, payload, m_sessionId);
+        EXPECT_EQ(::send(m_fd, frame.data(), frame.size(), MSG_NOSIGNAL), std::ssize(frame));
+    }
+    // Reads what has come; the frames of the whole stream so far.
+    std::vector<FrameDecoder::Frame> frames() {
+        char bytes[4096];
+        for (ssize_t count; (count = ::recv(m_fd, bytes, sizeof bytes, 0)) > 0;)
+            recorded.append(bytes, static_cast<std::size_t>(count));
+        FrameDecoder decoder;
+        std::vector<FrameDecoder::Frame> all;
+        EXPECT_EQ(decoder.feed(recorded, all), FrameDecoder::Status::Ok);
+        if (!all.empty() && m_sessionId == 0)
+            m_sessionId = static_cast<std::uint32_t>(
+                std::stoul("0" + getJSONString("sessionid", buildResponse(all[0].bytes).payload)));
+        return all;
+    }
+
+    std::string recorded;
+
+private:
+    int m_fd = -1;
+    std::uint32_t m_sessionId = 0;
+};
+
+TEST_F(RelayServer, ARecordedStreamDecodesTheSameAtEverySplit) {
+    auto alice = player("alice");
+    auto bob = player("bob");
+    Tap carol(m_server->port(), m_settings, "carol");
+    ASSERT_TRUE(runUntil(clients(), [&] { return carol.frames().size() == 1; }));
+
+    alice->client->createRoom("PublicRoom", "alice", 3, {{"mode", "2"}});
+    ASSERT_TRUE(waitForStart(*alice, "createRoom "));
+    const std::string created = alice->recorder.find("createRoom ");
+    const std::string roomId = created.substr(11, created.find('|') - 11);
+    const std::string room = R"({"id":")" + roomId + R"("})";
+    alice->client->joinRoom(roomId);
+    alice->client->subscribeRoom(roomId);
+    ASSERT_TRUE(waitForStart(*alice, "subscribe " + roomId));
+    carol.send(RequestCode::kJoinRoom, room);
+    carol.send(RequestCode::kSubscribeRoom, room);
+    ASSERT_TRUE(waitFor(*alice, "joined " + roomId + " carol"));
+    bob->client->joinRoomWithProperties({{"mode", "2"}});
+    ASSERT_TRUE(waitForStart(*bob, "joinRoom " + roomId));
+    alice->client->sendUpdate("ba 3;alice");
+    alice->client->sendChat("well played");
+    bob->client->sendPrivateChat("carol", "hello");
+    carol.send(RequestCode::kGetRoomInfo, room);
+    carol.send(RequestCode::kGetUserInfo, R"({"name":"alice"})");
+    carol.send(RequestCode::kGetUserInfo, R"({"name":"nobody"})");
+    ASSERT_TRUE(runUntil(clients(), [&] { return carol.frames().size() == 10; }));
+    bob->client->disconnect();
+    ASSERT_TRUE(runUntil(clients(), [&] { return carol.frames().size() == 11; }));
+    const std::vector<FrameDecoder::Frame> recorded = carol.frames();
+    // Past the log-in's answer, which a client takes only once.
+    const std::string stream = carol.recorded.substr(recorded[0].bytes.size());
+
+    testing::ScriptedService service;
+    Client replay({testing::kAppKey, testing::kSecret, "127.0.0.1", "", "1.0", service.port()});
+    Recorder heard;
+    heard.listenTo(replay);
+    replay.connect("carol");
+    ASSERT_TRUE(service.accept(replay));
+    ASSERT_EQ(service.next(replay).code, RequestCode::kAuth);
+    service.write(testing::response(1, 0, R"({"sessionid":"3"})"));
+    ASSERT_TRUE(runUntil({&replay}, [&] { return heard.saw("connect 0 0"); }));
+    const auto hear = [&](std::size_t cut) {
+        heard.calls.clear();
+        service.write(stream.substr(0, cut));
+        // Loopback hands the bytes over within the write, so the client reads the first part alone.
+        replay.update(0);
+        service.write(stream.substr(cut));
+        runUntil(
+            {&replay}, [&] { return heard.calls.size() >= recorded.size() - 1; }, 2);
+        return heard.calls;
+    };
+    const std::vector<std::string> whole = hear(stream.size());
+    ASSERT_EQ(whole.size(), recorded.size() - 1) << testing::join(whole);
+    EXPECT_EQ(whole.front(), "joinRoom " + roomId + "|alice|3|PublicRoom|0");
+    EXPECT_TRUE(heard.saw("private bob hello"));
+    EXPECT_TRUE(heard.saw("chat alice well played"));
+    EXPECT_TRUE(heard.saw("left " + roomId + " bob"));
+    for (std::size_t cut = 1; cut < stream.size(); ++cut)
+        ASSERT_EQ(hear(cut), whole) << "cut at " << cut;
+    EXPECT_EQ(replay.getState(), static_cast<int>(ConnectionState::Connected));
 }
 
 } // namespace
