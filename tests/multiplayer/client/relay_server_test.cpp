@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
 
 #include <atomic>
 #include <filesystem>
@@ -274,6 +276,106 @@ TEST_F(RelayServer, ARecordedStreamDecodesTheSameAtEverySplit) {
     for (std::size_t cut = 1; cut < stream.size(); ++cut)
         ASSERT_EQ(hear(cut), whole) << "cut at " << cut;
     EXPECT_EQ(replay.getState(), static_cast<int>(ConnectionState::Connected));
+}
+
+// The relay as its own program, so that a test can stop it dead, as a stalled machine would be.
+class RelayProgram {
+public:
+    explicit RelayProgram(const std::filesystem::path& dir) {
+        const std::string program =
+            (std::filesystem::canonical("/proc/self/exe").parent_path() / "kovalta-server").string();
+        int output[2];
+        EXPECT_EQ(pipe(output), 0);
+        m_pid = fork();
+        if (m_pid == 0) {
+            dup2(output[1], STDOUT_FILENO);
+            execl(program.c_str(), program.c_str(), "--data-dir", dir.c_str(), "--port", "0", "--http-port",
+                  "0", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        ::close(output[1]);
+        std::string said;
+        char byte = 0;
+        pollfd ready{output[0], POLLIN, 0};
+        while (said.find("ready") == std::string::npos && poll(&ready, 1, 10'000) == 1 &&
+               ::read(output[0], &byte, 1) == 1)
+            said += byte;
+        ::close(output[0]);
+        EXPECT_NE(said.find("ready"), std::string::npos) << program << " said " << said;
+        std::ifstream file(dir / "client.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        const std::string config = text.str();
+        settings = {getJSONString("app_key", config),
+                    getJSONString("secret_key", config),
+                    "",
+                    getJSONString("lookup_url", config),
+                    "1.0",
+                    getJSONInt("port", config)};
+    }
+    ~RelayProgram() {
+        kill(m_pid, SIGCONT);
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+    }
+    void stall() { kill(m_pid, SIGSTOP); }
+    void resume() { kill(m_pid, SIGCONT); }
+
+    ClientSettings settings;
+
+private:
+    pid_t m_pid = -1;
+};
+
+TEST_F(RelayServer, NoFrameWaitsOnAStalledRelay) {
+    RelayProgram relay(m_dir / "program");
+    Client alice(relay.settings);
+    Recorder heard;
+    heard.listenTo(alice);
+    alice.connect("alice");
+    ASSERT_TRUE(runUntil({&alice}, [&] { return heard.saw("connect 0 0"); }));
+
+    using Clock = std::chrono::steady_clock;
+    auto longest = Clock::duration::zero();
+    const auto timed = [&](const std::function<void()>& call) {
+        const auto before = Clock::now();
+        call();
+        longest = std::max(longest, Clock::now() - before);
+    };
+    relay.stall();
+    // The frame side goes on writing until every buffer on the way is full and the client gives the link up.
+    const std::string update(999, 'u');
+    int frames = 0;
+    for (; frames < 40'000 && !heard.saw("connect 9 0"); ++frames) {
+        timed([&] { alice.update(0); });
+        timed([&] { alice.sendUpdate(update); });
+        timed([&] { alice.sendChat(update.substr(0, 500)); });
+        timed([&] { alice.getLiveRoomInfo("r"); });
+        if (frames % 100 == 0)
+            timed([&] { alice.sendKeepAlive(); });
+    }
+    EXPECT_TRUE(heard.saw("connect 9 0")) << frames << " frames";
+    // A recovery and a fresh player's look-up, both unanswered while the relay stands still.
+    Client bob(relay.settings);
+    Recorder bobHeard;
+    bobHeard.listenTo(bob);
+    timed([&] { alice.recoverConnection(); });
+    timed([&] { bob.connect("bob"); });
+    const auto stalledUntil = Clock::now() + std::chrono::milliseconds(300);
+    while (Clock::now() < stalledUntil) {
+        timed([&] { alice.update(0); });
+        timed([&] { bob.update(0); });
+        timed([&] { bob.getLiveUserInfo("alice"); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_LT(longest, std::chrono::milliseconds(50));
+    EXPECT_EQ(alice.getState(), static_cast<int>(ConnectionState::Recovering));
+    EXPECT_EQ(bob.getState(), static_cast<int>(ConnectionState::Connecting));
+
+    // Once it moves again, both get their answers.
+    relay.resume();
+    EXPECT_TRUE(runUntil(
+        {&alice, &bob}, [&] { return heard.saw("connect 8 0") && bobHeard.saw("connect 0 0"); }, 20));
 }
 
 } // namespace
