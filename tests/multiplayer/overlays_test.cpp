@@ -89,6 +89,16 @@ TEST_F(Overlays, ANewSessionTellsTheBuddiesWithoutSeparatorsInTheName) {
     EXPECT_EQ(RelayManager::sharedInstance().getCurrentConnectionCode(), Relay::Result::kSuccess);
 }
 
+TEST_F(Overlays, TheCustomDataKeepsLongFieldsWholeAndItsSeparatorsOwn) {
+    User player;
+    player.name = "Dev:" + std::string(1500, 'n');
+    player.saveUserPhotoPath("/photos/" + std::string(900, 'p') + ".jpg");
+    player.setflagPath("IND");
+    player.setTShirtID(12);
+    const std::string data = GlobalLayer::customUserData(player);
+    EXPECT_EQ(data, "Dev " + std::string(1500, 'n') + ":/photos/" + std::string(900, 'p') + ".jpg:IND:12");
+}
+
 TEST_F(Overlays, TheExitButtonFollowsTheInterfaceThemeNotTheGround) {
     GameSession& session = GameSession::sharedInstance();
     session.sceneState = SceneState::Match;
