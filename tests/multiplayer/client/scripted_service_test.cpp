@@ -227,6 +227,18 @@ TEST_F(ScriptedClient, WithoutAllowanceALossForgetsTheSession) {
     EXPECT_EQ(client->getSessionID(), 0);
 }
 
+TEST_F(ScriptedClient, AWriteToAClosedLinkIsALossNotASignal) {
+    signIn("alice", 9);
+    m_service->cut();
+    // The first write draws the reset, the next would raise SIGPIPE and end the game.
+    for (int chat = 0; chat < 3; ++chat) {
+        client->sendChat("hi");
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(waitFor("connect 9 0"));
+    EXPECT_EQ(client->getState(), static_cast<int>(ConnectionState::Disconnected));
+}
+
 TEST_F(ScriptedClient, DisconnectSignsOut) {
     signIn("alice", 9);
     client->disconnect();
