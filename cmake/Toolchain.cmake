@@ -24,7 +24,8 @@ if(KOVALTA_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 if(KOVALTA_TSAN)
-    add_compile_options(-O1 -g1 -fsanitize=thread -fno-omit-frame-pointer)
+    # Asio fences its handlers, which the sanitizer cannot follow; its locks it does.
+    add_compile_options(-O1 -g1 -fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
     add_link_options(-fsanitize=thread)
 endif()
 

@@ -151,6 +151,15 @@ TEST_F(RelayServer, TwoPlayersMeetExchangeAndRecover) {
     ASSERT_TRUE(waitFor(*alice, "left " + roomId + " bob"));
 }
 
+TEST_F(RelayServer, TheLookUpNamesTheRelayOnlyForItsKey) {
+    std::string host;
+    EXPECT_EQ(lookupHost(m_settings.lookupUrl, m_settings.appKey, "", host), 200);
+    EXPECT_EQ(host, "127.0.0.1");
+    std::string other;
+    EXPECT_NE(lookupHost(m_settings.lookupUrl, std::string(64, 'f'), "", other), 200);
+    EXPECT_EQ(other, "");
+}
+
 TEST_F(RelayServer, AnExpiredRecoveryIsRefusedAndASignInStartsAfresh) {
     auto alice = player("alice");
     const int session = alice->client->getSessionID();
