@@ -183,8 +183,11 @@ TEST_F(RelayServer, AnExpiredRecoveryIsRefusedAndASignInStartsAfresh) {
 // A player who speaks the protocol byte by byte and keeps every byte the relay sends it.
 class Tap {
 public:
-    Tap(int port, const ClientSettings& settings, const std::string& user) {
+    // A small receive buffer makes a reader that falls behind quickly.
+    Tap(int port, const ClientSettings& settings, const std::string& user, int receiveBuffer = 0) {
         m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (receiveBuffer > 0)
+            setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -200,9 +203,10 @@ public:
         send(RequestCode::kAuth, buildAuthPayload(logIn));
     }
     ~Tap() { ::close(m_fd); }
-    void send(int code, const std::string& payload) {
+    // False once the relay has ended the link.
+    bool send(int code, const std::string& payload) {
         const std::string frame = buildRequestFrame(code, payload, m_sessionId);
-        EXPECT_EQ(::send(m_fd, frame.data(), frame.size(), MSG_NOSIGNAL), std::ssize(frame));
+        return ::send(m_fd, frame.data(), frame.size(), MSG_NOSIGNAL) == std::ssize(frame);
     }
     // Reads what has come; the frames of the whole stream so far.
     std::vector<FrameDecoder::Frame> frames() {
@@ -225,6 +229,36 @@ private:
     std::uint32_t m_sessionId = 0;
 };
 
+TEST_F(RelayServer, AReaderThatFallsBehindIsDroppedAlone) {
+    auto alice = player("alice");
+    alice->client->createRoom("PublicRoom", "alice", 2, {});
+    ASSERT_TRUE(waitForStart(*alice, "createRoom "));
+    const std::string created = alice->recorder.find("createRoom ");
+    const std::string roomId = created.substr(11, created.find('|') - 11);
+    alice->client->joinRoom(roomId);
+    alice->client->subscribeRoom(roomId);
+    ASSERT_TRUE(waitForStart(*alice, "subscribe " + roomId));
+
+    Tap slow(m_server->port(), m_settings, "slow", 4096);
+    ASSERT_TRUE(runUntil(clients(), [&] { return slow.frames().size() == 1; }));
+    ASSERT_TRUE(slow.send(RequestCode::kJoinRoom, R"({"id":")" + roomId + R"("})"));
+    ASSERT_TRUE(waitFor(*alice, "joined " + roomId + " slow"));
+    // Large answers, asked for and never read.
+    ASSERT_TRUE(slow.send(RequestCode::kSetUserData,
+                          R"({"name":"slow","data":")" + std::string(7000, 'd') + R"("})"));
+    bool open = true;
+    for (int asked = 0; asked < 20'000 && open; asked += 50) {
+        for (int each = 0; each < 50 && open; ++each)
+            open = slow.send(RequestCode::kGetUserInfo, R"({"name":"slow"})");
+        runUntil(
+            clients(), [] { return false; }, 0.002);
+    }
+    ASSERT_TRUE(waitFor(*alice, "paused slow " + roomId));
+    alice->client->getLiveUserInfo("alice");
+    EXPECT_TRUE(waitFor(*alice, "userInfo alice|" + roomId + "||0"));
+    EXPECT_EQ(alice->client->getState(), static_cast<int>(ConnectionState::Connected));
+}
+
 TEST_F(RelayServer, ARecordedStreamDecodesTheSameAtEverySplit) {
     auto alice = player("alice");
     auto bob = player("bob");
@@ -239,17 +273,17 @@ TEST_F(RelayServer, ARecordedStreamDecodesTheSameAtEverySplit) {
     alice->client->joinRoom(roomId);
     alice->client->subscribeRoom(roomId);
     ASSERT_TRUE(waitForStart(*alice, "subscribe " + roomId));
-    carol.send(RequestCode::kJoinRoom, room);
-    carol.send(RequestCode::kSubscribeRoom, room);
+    ASSERT_TRUE(carol.send(RequestCode::kJoinRoom, room));
+    ASSERT_TRUE(carol.send(RequestCode::kSubscribeRoom, room));
     ASSERT_TRUE(waitFor(*alice, "joined " + roomId + " carol"));
     bob->client->joinRoomWithProperties({{"mode", "2"}});
     ASSERT_TRUE(waitForStart(*bob, "joinRoom " + roomId));
     alice->client->sendUpdate("ba 3;alice");
     alice->client->sendChat("well played");
     bob->client->sendPrivateChat("carol", "hello");
-    carol.send(RequestCode::kGetRoomInfo, room);
-    carol.send(RequestCode::kGetUserInfo, R"({"name":"alice"})");
-    carol.send(RequestCode::kGetUserInfo, R"({"name":"nobody"})");
+    ASSERT_TRUE(carol.send(RequestCode::kGetRoomInfo, room));
+    ASSERT_TRUE(carol.send(RequestCode::kGetUserInfo, R"({"name":"alice"})"));
+    ASSERT_TRUE(carol.send(RequestCode::kGetUserInfo, R"({"name":"nobody"})"));
     ASSERT_TRUE(runUntil(clients(), [&] { return carol.frames().size() == 10; }));
     bob->client->disconnect();
     ASSERT_TRUE(runUntil(clients(), [&] { return carol.frames().size() == 11; }));
