@@ -192,6 +192,21 @@ TEST_F(ScriptedClient, AnUnaskedKeepAliveAnswerDoesNotEndTheLink) {
     EXPECT_EQ(client->getSessionID(), 9);
 }
 
+TEST_F(ScriptedClient, RegularTrafficNeedsNoKeepAlive) {
+    signIn("alice", 9);
+    for (int tick = 0; tick < 6; ++tick) {
+        client->sendChat("line " + std::to_string(tick));
+        client->sendKeepAlive();
+        const Request sent = m_service->next(*client);
+        EXPECT_EQ(sent.code, RequestCode::kChat) << "tick " << tick;
+        m_service->write(response(RequestCode::kChat, 0, ""));
+    }
+    // A tick that follows a silent interval sends one.
+    client->sendKeepAlive();
+    EXPECT_EQ(m_service->next(*client).code, RequestCode::kKeepAlive);
+    EXPECT_EQ(client->getState(), static_cast<int>(ConnectionState::Connected));
+}
+
 TEST_F(ScriptedClient, ALossClearsThePartialFrameBeforeTheRecovery) {
     signIn("alice", 9);
     m_service->write(response(20, 0, R"({"id":"r1","usernames":"a;"})").substr(0, 12));
