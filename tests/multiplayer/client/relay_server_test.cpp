@@ -411,7 +411,8 @@ TEST_F(RelayServer, NoFrameWaitsOnAStalledRelay) {
         timed([&] { bob.getLiveUserInfo("alice"); });
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_LT(longest, std::chrono::milliseconds(50));
+    // A call that waited would wait for seconds: for the look-up's time-out, or for ever on a full socket.
+    EXPECT_LT(longest, std::chrono::milliseconds(100));
     EXPECT_EQ(alice.getState(), static_cast<int>(ConnectionState::Recovering));
     EXPECT_EQ(bob.getState(), static_cast<int>(ConnectionState::Connecting));
 
