@@ -165,6 +165,8 @@ TEST_F(RelayServer, AnExpiredRecoveryIsRefusedAndASignInStartsAfresh) {
     const int session = alice->client->getSessionID();
     cutLink(*alice);
     ASSERT_TRUE(waitFor(*alice, "connect 9 0"));
+    // The relay has seen the link end before its clock moves on.
+    m_server->settle();
     // Past the 60 s that the log-in asked the relay to keep the session.
     m_now = m_now.load() + 61;
     for (int i = 0; i < 3; ++i) {
