@@ -55,7 +55,7 @@ protected:
     // Signs a user in on a new link; the session id granted, 0 when refused.
     LinkId signIn(const std::string& user, std::uint32_t* sessionId = nullptr, std::uint32_t recovering = 0,
                   const std::string& secret = kSecret) {
-        const LinkId link = ++m_lastLink;
+        const LinkId link = ++lastLink;
         zone.opened(link);
         zone.received(link, request(Op::LogIn, logInPayload(user, secret), recovering));
         const std::string answer = response(link);
@@ -115,7 +115,7 @@ protected:
     Wire wire;
     double now = 1.8e9;
     Zone zone{{kAppKey, kSecret}, [this] { return now; }, wire};
-    LinkId m_lastLink = 0;
+    LinkId lastLink = 0;
 };
 
 TEST_F(RelayZone, SignsInOnlyWithTheSignatureAndNothingBefore) {
@@ -125,14 +125,14 @@ TEST_F(RelayZone, SignsInOnlyWithTheSignatureAndNothingBefore) {
     EXPECT_TRUE(wire.closed.contains(forged));
     EXPECT_EQ(session, 0u);
 
-    const LinkId early = ++m_lastLink;
+    const LinkId early = ++lastLink;
     zone.opened(early);
     zone.received(early, request(Op::OnlineUsers, ""));
     EXPECT_EQ(response(early), "r18 1 ");
     EXPECT_TRUE(wire.closed.contains(early));
 
     // Who never signs in is dropped after a while.
-    const LinkId idle = ++m_lastLink;
+    const LinkId idle = ++lastLink;
     zone.opened(idle);
     later(11);
     EXPECT_TRUE(wire.closed.contains(idle));
@@ -170,8 +170,7 @@ TEST_F(RelayZone, ALostLinkIsPausedRecoveredWithItsSessionAndEndsAfterItsAllowan
     EXPECT_TRUE(wire.closed.contains(alice));
     EXPECT_EQ(notices(bob), std::vector<std::string>{"n14 " + presence});
     // Paused, still listed; an update meanwhile is not kept for later.
-    EXPECT_EQ(ask(bob, Op::RoomInfo, id(room)).find("\"usernames\":\"alice;bob;\"") != std::string::npos,
-              true);
+    EXPECT_NE(ask(bob, Op::RoomInfo, id(room)).find(R"("usernames":"alice;bob;")"), std::string::npos);
     ask(bob, Op::Update, "x;bob");
     notices(bob);
 
