@@ -1,6 +1,10 @@
 // The save files: what a save holds, that it comes back after a restart, and that no file can stop the game.
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "backend/parse_manager.h"
+#include "core/media_player.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/economy.h"
 #include "core/profile/user_profile.h"
@@ -215,6 +219,129 @@ TEST_F(CoreTest, EverySavedValueComesBackAfterARestart) {
     EXPECT_TRUE(Notes::take() == notes);
     EXPECT_EQ(MenuDataManager::sharedInstance().getFBRewardState(), kSocialRewardGiven);
     EXPECT_EQ(MenuDataManager::sharedInstance().getpreviousColorChanged(), 5);
+}
+
+// What the other tests leave alone: the squad, the eight-player tournament, the search lists and the
+// smaller files.
+void playTheRest() {
+    GameSession& s = GameSession::sharedInstance();
+    MenuDataManager& m = MenuDataManager::sharedInstance();
+    s.resetSelectedPlayersList();
+    s.fillMyPlayersData();
+    s.squad[0].runs = 140;
+    s.squad[0].fifties = 2;
+    s.squad[0].name = "Renamed Opener";
+    s.squad[9].wickets = 9;
+    s.squad[9].energy = 55;
+    s.batsmanSearchList = {s.squad[1], s.squad[2], s.squad[3]};
+    s.bowlerSearchList = {s.squad[7], s.squad[8], s.squad[10]};
+    for (TeamList* list : {&s.batsmanSearchList, &s.bowlerSearchList}) {
+        for (TeamStruct& candidate : *list) {
+            candidate.cost = 300;
+        }
+    }
+    s.trophies8P = {{7, 0}, {8, 1}};
+    s.setIsUnlokedTournament_8P(true);
+    s.setStrTournamentStartTime_8P("1699999500");
+    m.setPromotionalPackage("com.example.other");
+    m.setbtnTutorialStatus(1);
+    MediaPlayer::sharedInstance().setSoundEnabled(false);
+    s.buddies = {{"u1", "Ann", 2.5f}};
+    s.chat.customPhrases = {"well played"};
+    m.loadAIImagesDataFromPlist();
+    m.personaIndex = 14;
+    m.setFBRewardState(kSocialRewardGiven);
+    m.setlaunchCount(6);
+    m.setLoginTutorialValue(2);
+    ParseManager::sharedInstance().setMultiplierValue(3);
+}
+
+void forgetTheRest() {
+    GameSession& s = GameSession::sharedInstance();
+    MenuDataManager& m = MenuDataManager::sharedInstance();
+    s.batsmanSearchList.clear();
+    s.bowlerSearchList.clear();
+    s.setIsUnlokedTournament_8P(false);
+    s.setStrTournamentStartTime_8P("0");
+    m.setPromotionalPackage("");
+    m.setbtnTutorialStatus(0);
+    MediaPlayer::sharedInstance().setSoundEnabled(true);
+    MediaPlayer::sharedInstance().setMusicEnabled(true);
+    s.buddies.clear();
+    s.chat.customPhrases.clear();
+    m.personaIndex = -1;
+    m.setFBRewardState(kSocialRewardDue);
+    m.setsavedTime(0);
+    m.setDailysavedTime(0);
+    m.setlaunchCount(0);
+    m.setLoginTutorialValue(0);
+    ParseManager::sharedInstance().setMultiplierValue(1);
+}
+
+constexpr const char* kEveryFile[] = {save_file::kMain, save_file::kSmall, save_file::kOpponents,
+                                      save_file::kVersion};
+
+using Saves = std::map<std::string, engine::ValueMap>;
+
+Saves saveEveryFile() {
+    GameDataUtil& util = GameDataUtil::sharedInstance();
+    util.saveData();
+    util.saveAIData(MenuDataManager::sharedInstance().saveAIIMagesDataToPlist());
+    util.saveCustomDatastr(GameSession::sharedInstance().getCustomChatStrFromVector());
+    util.saveVersionDataPlist();
+    Saves saves;
+    for (const char* file : kEveryFile) {
+        saves[file] = engine::files::parsePropertyList(
+                          engine::files::read(engine::files::writablePath() + file).value_or(""))
+                          .value_or(engine::ValueMap{});
+    }
+    return saves;
+}
+
+TEST_F(CoreTest, EveryKeyOfEverySaveComesBackAsItWasWritten) {
+    GameDataUtil::sharedInstance().saveGateOpen = true;
+    playSomeTime();
+    leaveNotes();
+    playTheRest();
+    const Saves played = saveEveryFile();
+    EXPECT_EQ(played.at(save_file::kMain).size(), 51u);
+    std::map<std::string, std::string> bytes;
+    for (const char* file : kEveryFile) {
+        bytes[file] = read(userFile(file));
+    }
+
+    // A new player saves something else under every key, so that each key below shows its own way back.
+    forgetEverything();
+    forgetNotes();
+    forgetTheRest();
+    const Saves forgotten = saveEveryFile();
+    for (const auto& [file, save] : played) {
+        for (const auto& [key, value] : save) {
+            if (key == save_key::kPersonas) {
+                continue; // the list of personas is made afresh from the table at each start
+            }
+            auto other = forgotten.at(file).find(key);
+            EXPECT_TRUE(other == forgotten.at(file).end() || other->second.asString() != value.asString())
+                << file << " " << key << " = " << value.asString();
+        }
+    }
+
+    // The next start reads the played files, and its first saves write them again, unchanged.
+    for (const auto& [file, content] : bytes) {
+        putUserFile(file, content);
+    }
+    GameSession::sharedInstance().squad.clear();
+    UserProfile::sharedInstance().loadDatafromPlist();
+    GameDataUtil::sharedInstance().getDataFromVersionPlist();
+    const Saves again = saveEveryFile();
+    for (const auto& [file, save] : played) {
+        for (const auto& [key, value] : save) {
+            auto back = again.at(file).find(key);
+            ASSERT_NE(back, again.at(file).end()) << file << " " << key;
+            EXPECT_EQ(back->second.asString(), value.asString()) << file << " " << key;
+        }
+        EXPECT_EQ(again.at(file).size(), save.size()) << file;
+    }
 }
 
 TEST_F(CoreTest, NothingIsSavedBeforeTheRestoreAndALoneSmallSaveIsIgnored) {
