@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "backend/parse_manager.h"
 #include "core/media_player.h"
@@ -360,15 +361,32 @@ TEST_F(CoreTest, NothingIsSavedBeforeTheRestoreAndALoneSmallSaveIsIgnored) {
     EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(), kStartingCoins);
 }
 
-TEST_F(CoreTest, AMainSaveWithoutItsSmallSaveKeepsTheCoins) {
-    putUserPlist(save_file::kMain, {{save_key::kTotalRuns, "77"}, {save_key::kMatchesPlayed, "5"}});
-    UserProfile::sharedInstance().loadDatafromPlist();
-    EXPECT_EQ(UserProfile::sharedInstance().totalRuns, 77);
-    EXPECT_EQ(UserProfile::sharedInstance().matchesPlayed, 5);
-    EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(), kStartingCoins);
-    EXPECT_EQ(MenuDataManager::sharedInstance().getIsFirstLauch(), -1);
-    // The saved game holds no sound switch, so the player's own stays as it was.
-    EXPECT_TRUE(engine::settings::get("sound").isNull());
+TEST_F(CoreTest, AMainSaveWithoutAReadableSmallSaveKeepsTheCoins) {
+    const struct {
+        const char* what;
+        std::optional<std::string> small;
+    } cases[] = {
+        {"absent", std::nullopt}, {"empty", ""}, {"cut short", "<?xml version=\"1.0\"?><plist><dict><key>"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameEconomyInfo::sharedEconomyinfo().coins().setCurrencyValue(kStartingCoins);
+        UserProfile::sharedInstance().user.name = "Live";
+        putUserPlist(save_file::kMain, {{save_key::kTotalRuns, "77"}, {save_key::kMatchesPlayed, "5"}});
+        std::filesystem::remove(userFile(save_file::kSmall));
+        if (c.small) {
+            putUserFile(save_file::kSmall, *c.small);
+        }
+        UserProfile::sharedInstance().loadDatafromPlist();
+        EXPECT_EQ(UserProfile::sharedInstance().totalRuns, 77);
+        EXPECT_EQ(UserProfile::sharedInstance().matchesPlayed, 5);
+        EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(), kStartingCoins);
+        EXPECT_EQ(UserProfile::sharedInstance().user.name, "Live");
+        EXPECT_EQ(MenuDataManager::sharedInstance().getIsFirstLauch(), -1);
+        // The saved game holds no sound switch, so the player's own stays as it was.
+        EXPECT_TRUE(engine::settings::get("sound").isNull());
+        EXPECT_EQ(userFileExists(std::string(save_file::kSmall) + ".unreadable"), c.small.has_value());
+        std::filesystem::remove(userFile(std::string(save_file::kSmall) + ".unreadable"));
+    }
 }
 
 TEST_F(CoreTest, AFirstLaunchStartsTheSearchWaitsAndLeavesTheSoundAlone) {
