@@ -429,6 +429,23 @@ TEST_F(CoreTest, AnUnreadableSaveIsSetAsideAndNeverStopsTheGame) {
         EXPECT_EQ(read(userFile(std::string(save_file::kMain) + ".unreadable")), c.bytes);
         std::vector<std::string> problems = engine::takeProblems();
         EXPECT_FALSE(problems.empty()); // the setting aside is told
+
+        // The smaller files are read the same way, and a save of each writes it afresh.
+        for (const char* file : {save_file::kVersion, save_file::kOpponents, save_file::kEvents}) {
+            putUserFile(file, c.bytes);
+        }
+        MenuDataManager::sharedInstance().setlaunchCount(3);
+        util.getDataFromVersionPlist();
+        util.getAIData();
+        EXPECT_EQ(util.getEventListData(), "");
+        EXPECT_EQ(MenuDataManager::sharedInstance().getlaunchCount(), 3);
+        for (const char* file : {save_file::kVersion, save_file::kOpponents, save_file::kEvents}) {
+            EXPECT_FALSE(userFileExists(file)) << file;
+            EXPECT_EQ(read(userFile(std::string(file) + ".unreadable")), c.bytes) << file;
+        }
+        util.saveVersionDataPlist();
+        EXPECT_EQ(savedText(save_file::kVersion, save_key::kLaunchCount), "3");
+        engine::takeProblems();
     }
 }
 
