@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/constants/asset_names.h"
 #include "core/constants/countries.h"
 #include "core/session/game_session.h"
 #include "core/tables/data_manager.h"
@@ -29,6 +30,31 @@ TEST_F(CoreTest, ShippedTablesKeepEveryRule) {
     }
     EXPECT_GE(CRoomDataManager::sharedDataManager().getRoomDataMgrVector().size(), 4u);
     EXPECT_GT(CIAPDataManager::sharedDataManager().getEnergyTime(), 0);
+}
+
+TEST_F(CoreTest, ShippedTablesNameOnlyPicturesThePackHas) {
+    const DataManager& tables = DataManager::sharedDataManager();
+    std::set<int> portraits = {101, 102, 103, 104, 105, 106}; // the first squad's faces
+    std::set<int> shirts = {1};                               // the first squad's shirt
+    for (const PlayerNameStruct& row : tables.getPlayerNameMgrVector()) {
+        portraits.insert(row.imageId);
+    }
+    for (const BatsManStruct__& row : tables.getBatsManDataMgrVector()) {
+        portraits.insert(row.id);
+        shirts.insert(row.costumeId);
+    }
+    for (const BowlerStruct__& row : tables.getBowlerDataMgrVector()) {
+        portraits.insert(row.id);
+        shirts.insert(row.costumeId);
+    }
+    ASSERT_GT(portraits.size(), 6u);
+    for (const int id : portraits) {
+        EXPECT_TRUE(engine::files::exists(image_file::batsmanPortrait(id))) << id;
+        EXPECT_TRUE(engine::files::exists(image_file::bowlerPortrait(id))) << id;
+    }
+    for (const int id : shirts) {
+        EXPECT_TRUE(engine::files::exists(image_file::shirt(id))) << id;
+    }
 }
 
 TEST_F(CoreTest, ShippedPlayersAnswerTheLookUps) {
