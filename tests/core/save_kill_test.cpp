@@ -57,6 +57,7 @@ void becomeGeneration(int g) {
     profile.totalRuns = 3 * g;
     menu.setPromotionalPackage("package " + std::to_string(g));
     menu.setDayCount(g);
+    menu.personaIndex = g;
 }
 
 // Values that no generation has, so that a restore that brings nothing back is seen.
@@ -66,8 +67,9 @@ void forgetGeneration() {
 }
 
 struct Restored {
-    int main = 0;  // the generation of the main save, 0 for none
-    int small = 0; // the generation of the small save, 0 for none
+    int main = 0;      // the generation of the main save, 0 for none
+    int small = 0;     // the generation of the small save, 0 for none
+    int opponents = 0; // the generation of the file of personas, 0 for none
 };
 
 // Starts the game's restore and reads back which generation each save held; a mix fails the test.
@@ -87,6 +89,9 @@ Restored restore() {
         EXPECT_EQ(profile.totalRuns, 3 * g);
         EXPECT_EQ(menu.getPromotionalPackage(), "package " + std::to_string(g));
         EXPECT_EQ(menu.getDayCount(), g);
+    }
+    if (menu.personaIndex != -5) {
+        found.opponents = menu.personaIndex;
     }
     if (!profile.user.name.empty()) {
         found.small = std::stoi(profile.user.name.substr(3));
@@ -113,6 +118,7 @@ Restored restore() {
     for (;;) {
         becomeGeneration(++g);
         util.saveData();
+        util.saveAIData("");
     }
 }
 
@@ -204,6 +210,7 @@ TEST_F(SavesCutShort, AKilledSaveLeavesTheOldOrTheNewValues) {
     for (int g = 1; g <= kTimedSaves; ++g) {
         becomeGeneration(g);
         GameDataUtil::sharedInstance().saveData();
+        GameDataUtil::sharedInstance().saveAIData("");
     }
     const auto perSave =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start) /
@@ -225,14 +232,18 @@ TEST_F(SavesCutShort, AKilledSaveLeavesTheOldOrTheNewValues) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself";
 
         const Restored now = restore();
-        // The small save is written first, so it is the same save as the main one or the one after.
+        // Each save writes the small save, the main save and the personas in turn, so the small save is
+        // the main save's generation or the next, and the personas its own or the one before.
         if (now.main > 0) {
             EXPECT_TRUE(now.small == now.main || now.small == now.main + 1)
                 << now.small << " against " << now.main;
+            EXPECT_TRUE(now.opponents == now.main || now.opponents == now.main - 1)
+                << now.opponents << " against " << now.main;
         }
         // What was saved once is never lost, nor does a later start go back to an older save.
         EXPECT_GE(now.main, last.main);
         EXPECT_GE(now.small, last.small);
+        EXPECT_GE(now.opponents, last.opponents);
         EXPECT_TRUE(leftovers(folder, ".unreadable").empty());
         // The start tidies away the temporary file of a write that the kill cut short.
         EXPECT_TRUE(leftovers(folder, ".new-").empty());
