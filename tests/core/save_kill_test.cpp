@@ -233,13 +233,13 @@ TEST_F(SavesCutShort, AKilledSaveLeavesTheOldOrTheNewValues) {
 
         const Restored now = restore();
         // Each save writes the small save, the main save and the personas in turn, so the small save is
-        // the main save's generation or the next, and the personas its own or the one before.
+        // the main save's generation or the next. The personas are never ahead of the main save, and lag
+        // by more than one save when several runs in a row are cut off just before them.
         if (now.main > 0) {
             EXPECT_TRUE(now.small == now.main || now.small == now.main + 1)
                 << now.small << " against " << now.main;
-            EXPECT_TRUE(now.opponents == now.main || now.opponents == now.main - 1)
-                << now.opponents << " against " << now.main;
         }
+        EXPECT_LE(now.opponents, now.main);
         // What was saved once is never lost, nor does a later start go back to an older save.
         EXPECT_GE(now.main, last.main);
         EXPECT_GE(now.small, last.small);
