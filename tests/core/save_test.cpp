@@ -334,6 +334,7 @@ TEST_F(CoreTest, EveryKeyOfEverySaveComesBackAsItWasWritten) {
     GameSession::sharedInstance().squad.clear();
     UserProfile::sharedInstance().loadDatafromPlist();
     GameDataUtil::sharedInstance().getDataFromVersionPlist();
+    EXPECT_FALSE(MediaPlayer::sharedInstance().isMusicEnabled()); // one saved switch for both
     const Saves again = saveEveryFile();
     for (const auto& [file, save] : played) {
         for (const auto& [key, value] : save) {
@@ -382,6 +383,9 @@ TEST_F(CoreTest, AMainSaveWithoutAReadableSmallSaveKeepsTheCoins) {
         EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(), kStartingCoins);
         EXPECT_EQ(UserProfile::sharedInstance().user.name, "Live");
         EXPECT_EQ(MenuDataManager::sharedInstance().getIsFirstLauch(), -1);
+        // The waits of a first launch are for a first launch only.
+        EXPECT_EQ(MenuDataManager::sharedInstance().starSearchCountdown, 0);
+        EXPECT_EQ(MenuDataManager::sharedInstance().normalSearchCountdown, 0);
         // The saved game holds no sound switch, so the player's own stays as it was.
         EXPECT_TRUE(engine::settings::get("sound").isNull());
         EXPECT_EQ(userFileExists(std::string(save_file::kSmall) + ".unreadable"), c.small.has_value());
