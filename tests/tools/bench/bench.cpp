@@ -129,7 +129,9 @@ class Bench {
 public:
     Bench() : m_folder(folderOfItsOwn()) {
         launcher::Options options;
-        options.headless = true;
+        // A window as the player has it (off screen), whose frames do not wait for the network as a driven
+        // game's do; the clock still moves only when told.
+        options.headless = false;
         options.userDir = m_folder;
         options.size = {640, 960};
         engine::clock::freezeAt(kStartTime);
@@ -154,6 +156,7 @@ public:
     bool tap(const char* name) {
         const auto point = drive::findOnScreen(name);
         if (!point) {
+            std::fprintf(stderr, "kovalta-bench: nothing on screen is called %s\n", name);
             return false;
         }
         tapAt(*point);
@@ -381,12 +384,15 @@ int measure(int matches, int relayMatches) {
         matchGameSeconds / matchUpdateSeconds >= 100);
     row("memory above a bare SDL window", format("%.1f MB", gameMemory - bareMemory), "100 MB",
         gameMemory - bareMemory <= 100);
-    if (played >= 10) {
+    if (played > 10) {
         row(format("growth from match 10 to match %.0f", played).c_str(),
             format("%.2f MB", memoryAtEnd - memoryAtTen), "under 1 MB", memoryAtEnd - memoryAtTen < 1);
     }
-    std::printf("(draw batches and triangles' corners: match %d and %d, hub %d and %d)\n", matchCounts.batches,
-                matchCounts.vertices, hubCounts.batches, hubCounts.vertices);
+    std::printf(
+        "(update in the match: mean %.3f ms, slowest %.1f ms; in the hub: mean %.3f ms, slowest %.1f ms)\n",
+        mean(matchUpdates), percentile(matchUpdates, 1), mean(hubUpdates), percentile(hubUpdates, 1));
+    std::printf("(draw batches and triangles' corners: match %d and %d, hub %d and %d)\n",
+                matchCounts.batches, matchCounts.vertices, hubCounts.batches, hubCounts.vertices);
     return measureRelay(relayMatches);
 }
 
@@ -407,6 +413,7 @@ int measureRelay(int relayMatches) {
 int main(int argc, char** argv) {
     // No display is needed: SDL draws off screen.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     int matches = 200;
     int relayMatches = 1000;
     bool bare = false;
