@@ -98,7 +98,10 @@ void applyMenuState(const StoredRecord& record) {
 
 void applySquad(const StoredRecord& record) {
     GameSession& session = GameSession::sharedInstance();
-    const IntList ids = extractVector(record.text(kTeamList));
+    // The selection is ids each followed by ",", with no brackets.
+    IntList ids;
+    for (const std::string& id : UtilHelper::tokenizeStr(record.text(kTeamList), ","))
+        ids.push_back(UtilHelper::toInt(UtilHelper::trim(id)));
     const bool complete = std::ssize(ids) >= kSquadSize && std::all_of(ids.begin(), ids.end(), [](int id) {
                               return DataManager::sharedDataManager().getPlayerDataStruct(id) != nullptr;
                           });
