@@ -56,8 +56,7 @@ IntLists inventoryRows(const std::vector<InventoryItem>& inventory) {
 }
 
 void sendRecord(const std::string& pairs, int flag) {
-    callParseHelper("createOrSaveUser", pairs, player_identity::objectId(), player_identity::socialId(),
-                    flag);
+    createOrSaveUserJNI(pairs, player_identity::objectId(), player_identity::socialId(), flag);
 }
 
 // The one record of a reply. Its values will index tables, so they are checked as they are applied.
@@ -207,12 +206,12 @@ void ParseManager::saveDataToParse(const std::string& key, const std::string& va
 }
 
 void ParseManager::updateInstallationData() {
-    callParseHelper("updateInstallationData", player_identity::objectId(), player_identity::socialId());
+    updateInstallationDataJNI(player_identity::objectId(), player_identity::socialId());
 }
 
 void ParseManager::checkFBDataAvailability() {
-    callParseHelper("checkFBDataAvailability", player_identity::objectId(),
-                    social::facebook::Facebook::getInstance().getUserId());
+    checkFBDataAvailabilityJNI(player_identity::objectId(),
+                               social::facebook::Facebook::getInstance().getUserId());
 }
 
 void ParseManager::setParseObjectID(const std::string& objectId) {
