@@ -147,6 +147,7 @@ TEST_F(BackendScreens, TheLogInPopupSendsTheStartUpOnByTheChoice) {
         menu().startupStep = 5;
         UserProfile::sharedInstance().user.name = choice.name;
         auto popup = show(LoginLayer::create());
+        shoot("login");
         tap(*find(*popup, choice.button));
         advance(1.5f);
         EXPECT_EQ(menu().startupStep, choice.step) << choice.button << " " << choice.name;
