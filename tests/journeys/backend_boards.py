@@ -13,7 +13,7 @@ import tempfile
 import urllib.error
 import urllib.request
 
-from kovalta_journey import Game, Server, name_and_skip_lessons
+from kovalta_journey import Game, Server, first_launch_to_hub, stop_and_remove
 
 OBJECT_ID_KEY = "###5"
 OTHERS = [("Kiran Das", 300), ("Lena Hart", 200), ("Omar Said", 100)]
@@ -63,18 +63,6 @@ def seed(server):
     if status != 200:
         raise SystemExit(f"the account was not made: {me}")
     phone.join("Asha Verma", OWN_POINTS, social=me["id"])
-
-
-def to_hub(game, name):
-    name_and_skip_lessons(game, name)
-    game.say("wait 60 Hiring closes in")
-    game.say("wait 600 Points")
-    game.say("run 3")
-    for button in ("cancel_btn", "cancal_btn"):
-        game.tap_if_shown(button)
-    game.say("wait 30 Quick Match")
-    game.say("run 3")
-    game.tap_if_shown("back")
 
 
 def settle(game, seconds):
@@ -159,7 +147,7 @@ def main():
         seed(server)
         with tempfile.TemporaryDirectory() as user_dir:
             game = Game(drive, user_dir, config=server.config)
-            to_hub(game, "Nila Rao")
+            first_launch_to_hub(game, "Nila Rao")
             guest_id = saved_object_id(user_dir)
             stranger = Installation(server)
             if not guest_id or [row[4] for row in stranger.board() if row[2] == "Nila Rao"] != [guest_id]:
@@ -178,7 +166,7 @@ def main():
             expect_board(game, "Asha VermaJr")
             game.close()
     finally:
-        server.stop()
+        stop_and_remove(server)
     print("1 passed, 0 failed")
 
 

@@ -6,24 +6,11 @@ squad, and logging in to it on a fresh install brings them back; a log-in cancel
 import sys
 import tempfile
 
-from kovalta_journey import START, Game, Server, name_and_skip_lessons
+from kovalta_journey import START, Game, Server, first_launch_to_hub, stop_and_remove
 
 ACCOUNT, PASSPHRASE = "asha", "square cut 7"
 # The squad is drawn from the clock: a later first launch draws another.
 LATER = START + 3 * 86400
-
-
-def to_hub(game, name):
-    """A first launch up to the hub: the name, both lessons skipped, the first match and its result."""
-    name_and_skip_lessons(game, name)
-    game.say("wait 60 Hiring closes in")
-    game.say("wait 600 Points")
-    game.say("run 3")
-    for button in ("cancel_btn", "cancal_btn"):
-        game.tap_if_shown(button)
-    game.say("wait 30 Quick Match")
-    game.say("run 3")
-    game.tap_if_shown("back")  # a room that the coins can unlock
 
 
 def coins(game):
@@ -87,7 +74,7 @@ def buy_a_bat(game):
 
 def first_install(drive, config, user_dir):
     game = Game(drive, user_dir, config=config)
-    to_hub(game, "Asha Verma")
+    first_launch_to_hub(game, "Asha Verma")
     log_in(game)
     game.tap_if_shown("play_btn", settle=3)  # the welcome reward
     buy_a_bat(game)
@@ -98,7 +85,7 @@ def first_install(drive, config, user_dir):
 
 def second_install(drive, config, user_dir, account):
     game = Game(drive, user_dir, start=LATER, config=config)
-    to_hub(game, "Bina Shah")
+    first_launch_to_hub(game, "Bina Shah")
     own = coins(game), squad(game)
     if own[1] == account[1]:
         raise SystemExit("both installs drew the same squad, so a restore would prove nothing")
@@ -136,7 +123,7 @@ def main():
             account = first_install(drive, server.config, first)
             second_install(drive, server.config, second, account)
     finally:
-        server.stop()
+        stop_and_remove(server)
     print("1 passed, 0 failed")
 
 

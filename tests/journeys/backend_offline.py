@@ -6,7 +6,7 @@ for ever at the start.
 import sys
 import tempfile
 
-from kovalta_journey import Game, Server
+from kovalta_journey import Game, Server, stop_and_remove
 
 
 def main():
@@ -19,6 +19,7 @@ def main():
         if "What shall the crowd call you?" in game.texts():
             raise SystemExit("the start went on without a server")
         game.kill()
+    stop_and_remove(server)
     print("1 passed, 0 failed")
 
 

@@ -9,7 +9,7 @@ import subprocess
 import sys
 import tempfile
 
-from kovalta_journey import Game, Server
+from kovalta_journey import Game, Server, stop_and_remove
 
 
 class ServerOfVersion(Server):
@@ -65,7 +65,7 @@ def main():
     try:
         texts = fourth_launch(drive, newer)
     finally:
-        newer.stop()
+        stop_and_remove(newer)
     if "V 1.0.1" not in texts or "Batting Tutorial" in texts:
         raise SystemExit(f"a newer server version did not stop the start-up: {texts}")
 
@@ -73,7 +73,7 @@ def main():
     try:
         texts = fourth_launch(drive, same)
     finally:
-        same.stop()
+        stop_and_remove(same)
     if "Batting Tutorial" not in texts:
         raise SystemExit(f"the current version did not go on: {texts}")
     print("1 passed, 0 failed")
