@@ -10,6 +10,7 @@
 namespace {
 
 using backend_test::BackendTest;
+using backend_test::JavaCall;
 
 class Bridge : public BackendTest {
 protected:
@@ -104,6 +105,21 @@ TEST_F(Bridge, ChallengesSkipTheExpiredAndTheReceived) {
     session.addToChallengesReceived("first");
     bridge.loadChallengesData("first,second,third");
     EXPECT_EQ(session.challenges.received, (TextList{"first", "third"}));
+}
+
+TEST_F(Bridge, AChallengeNamesItsSenderWithoutTheListsSeparators) {
+    UserProfile::sharedInstance().user.name = "Nila;Rao,Jr";
+    // A social user whose details have not come yet: the display name stands in.
+    session.setFBUser(true);
+    bridge.uploadUserChallanges("friend1", "record1");
+    session.setFBUser(false);
+    bridge.uploadUserChallanges("friend2", "record2");
+    const auto uploads = callsTo("uploadUserChallanges");
+    ASSERT_EQ(uploads.size(), 2u);
+    for (const JavaCall& upload : uploads)
+        EXPECT_EQ(upload.text(2), "Nila Rao Jr");
+    EXPECT_EQ(uploads[1].text(0), "friend2");
+    EXPECT_EQ(uploads[1].text(1), "record2");
 }
 
 TEST_F(Bridge, EventsKeepTheRunningOnesAndSafePicturePaths) {
