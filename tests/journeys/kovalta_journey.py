@@ -91,3 +91,24 @@ def name_and_skip_lessons(game, name):
     game.say("tap go")
     game.say("run 4")
     game.say("tap sckipBtn")
+
+
+def stop_and_remove(server):
+    """Stops a server, if it still runs, and removes its data folder."""
+    import shutil
+    if server.process.poll() is None:
+        server.stop()
+    shutil.rmtree(server.data_dir, ignore_errors=True)
+
+
+def first_launch_to_hub(game, name):
+    """A first launch up to the hub: the name, both lessons skipped, the first match and its result."""
+    name_and_skip_lessons(game, name)
+    game.say("wait 60 Hiring closes in")
+    game.say("wait 600 Points")
+    game.say("run 3")
+    for button in ("cancel_btn", "cancal_btn"):
+        game.tap_if_shown(button)
+    game.say("wait 30 Quick Match")
+    game.say("run 3")
+    game.tap_if_shown("back")  # a room that the coins can unlock
