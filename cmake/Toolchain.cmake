@@ -16,6 +16,15 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -We
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 raises these wrongly inside std::string and std::optional when it optimises.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # RapidJSON's iterators compare in a way that C++20 finds ambiguous, though the result is the same.
+    add_compile_options(-Wno-ambiguous-reversed-operator)
+endif()
+
+option(KOVALTA_FUZZ "Build the fuzz targets for libFuzzer (clang), with the sanitizers" OFF)
+if(KOVALTA_FUZZ)
+    set(KOVALTA_SANITIZE ON)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 if(KOVALTA_SANITIZE)

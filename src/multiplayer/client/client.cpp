@@ -311,7 +311,8 @@ void Client::stopKeepAlive() {
 }
 
 void Client::sendKeepAlive() {
-    if (m_state != ConnectionState::Connected) {
+    // The state can say connected while the socket is gone: the manager sets it when it recovers.
+    if (!canSend()) {
         stopKeepAlive();
         return;
     }
