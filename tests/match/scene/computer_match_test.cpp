@@ -240,4 +240,21 @@ TEST_F(ComputerMatch, TheSameStartGivesTheSameMatch) {
     EXPECT_GT(once.size(), 2 * kInningsBalls / 2);
 }
 
+TEST_F(ComputerMatch, NoStartTimeLeavesAMatchStuck) {
+    // A player who never touches the screen: wides, balls left alone and the timer bar's own deliveries
+    // must still bring every match to its result, whichever start time draws the balls.
+    constexpr int kStarts = 30;
+    for (int i = 0; i < kStarts; ++i) {
+        engine::director::replaceScene(engine::make<engine::Scene>());
+        advance(engine::kUpdateSeconds);
+        const double startTime = layers_test::kStart + 7919.0 * i;
+        engine::clock::freezeAt(startTime);
+        auto match = start(i % 2 == 0 ? Role::Batting : Role::Bowling);
+        const std::vector<Moment> moments = play(match);
+        ASSERT_TRUE(match->isGameOver())
+            << "start " << static_cast<long long>(startTime) << " stuck at " << moments.back().received
+            << " received, " << moments.back().delivered << " delivered";
+    }
+}
+
 } // namespace
