@@ -12,6 +12,7 @@
 #include "match/rules/game_engine.h"
 #include "match/scene/game_play.h"
 #include "match/scene/timers.h"
+#include "multiplayer/data_buffer_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -255,6 +256,19 @@ TEST_F(ComputerMatch, NoStartTimeLeavesAMatchStuck) {
             << "start " << static_cast<long long>(startTime) << " stuck at " << moments.back().received
             << " received, " << moments.back().delivered << " delivered";
     }
+}
+
+TEST_F(ComputerMatch, LeavingMidMatchForgetsTheMessageLogs) {
+    // Counts left over from this match would make the next one resend or wait for messages of this one.
+    auto match = start(Role::Batting);
+    advance(20);
+    ASSERT_GT(BoardManager::Instance().getBallRecvCount(), 0);
+    DataBufferManager::Instance().saveInDataBufferSend("bo;1");
+    DataBufferManager::Instance().saveInDataBufferRecieved("ba;1");
+    engine::director::replaceScene(engine::make<engine::Scene>());
+    advance(engine::kUpdateSeconds);
+    EXPECT_EQ(DataBufferManager::Instance().getSendCount(), 0);
+    EXPECT_EQ(DataBufferManager::Instance().getRecieveCount(), 0);
 }
 
 } // namespace
