@@ -67,6 +67,9 @@ protected:
         session.gameMode = GameMode::RandomPlayer;
         session.startKind = StartKind::NewMatch;
         session.opponentKind = OpponentKind::None;
+        // A rematch pressed in an earlier test leaves its toss numbers behind.
+        session.myToss = kNoToss;
+        session.opponentToss = kNoToss;
         session.fillMyPlayersData();
         coins().setCurrencyValue(1000);
         if (const char* shots = std::getenv("KOVALTA_SHOTS")) {
