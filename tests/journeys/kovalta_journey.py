@@ -112,3 +112,53 @@ def first_launch_to_hub(game, name):
     game.say("wait 30 Quick Match")
     game.say("run 3")
     game.tap_if_shown("back")  # a room that the coins can unlock
+
+
+FRAME = 1 / 60
+# The ball is drawn at 0.45 of its size where it pitches; its picture is 56 units across.
+BALL_TAG = 6
+BOUNCE_WIDTH = 0.45 * 56
+
+
+def ball_box(game):
+    for node in game.nodes():
+        if node["tag"] == BALL_TAG and node["box"][2] > 0:
+            return node["box"]
+    return None
+
+
+def play_ball(game, stroke="swipe", lead=7, limit=3.0):
+    """Waits up to `limit` seconds for a ball to leave the bowler's hand and strokes it about as it pitches:
+    a swipe up towards the side it comes down on, or a tap. The ball grows at an even rate until it pitches,
+    so its size tells when that will be. Gives whether a ball came."""
+    waited = 0.0
+    box = ball_box(game)
+    while box is None or box[1] < 500 or box[2] > 12:
+        if waited >= limit:
+            return False
+        game.say("run 0.1")
+        waited += 0.1
+        box = ball_box(game)
+    first = box[2]
+    for frames in range(1, 240):
+        game.say(f"run {FRAME}")
+        box = ball_box(game)
+        if box is None:
+            return True
+        rate = (box[2] - first) / frames
+        if frames >= 8 and rate > 0 and (BOUNCE_WIDTH - box[2]) / rate <= lead:
+            if stroke == "tap":
+                game.say("tap 320 300")
+            else:
+                across = -130 if box[0] + box[2] / 2 < 320 else 130
+                game.say(f"drag 320 200 {320 + across} 330 0.05")
+            return True
+    return True
+
+
+def label(game, name):
+    """The text of the first label of that name on screen, or None."""
+    for node in game.nodes():
+        if node["name"] == name:
+            return node["text"]
+    return None

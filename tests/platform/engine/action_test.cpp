@@ -159,6 +159,19 @@ TEST_F(ActionTest, ANestedSequenceEndsWhenTheOuterOneDoes) {
     }
 }
 
+TEST_F(ActionTest, AnActionTakenOffWithinTheToleranceStillRunsItsLastCall) {
+    // Sixty frames fall a few hundred-thousandths short of these lengths, close enough to count as done.
+    for (const float seconds : {1.00005f, 1.00008f}) {
+        const NodePtr node = onScene();
+        bool ended = false;
+        node->runAction(engine::sequence(
+            {engine::delay(seconds), engine::fadeOut(0), engine::call([&ended] { ended = true; })}));
+        frames(60);
+        EXPECT_EQ(node->runningActionCount(), 0) << seconds;
+        EXPECT_TRUE(ended) << seconds;
+    }
+}
+
 TEST_F(ActionTest, ForeverRunsUntilStoppedEvenFromItsOwnCallback) {
     const NodePtr node = onScene();
     int calls = 0;
