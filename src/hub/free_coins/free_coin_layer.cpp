@@ -13,6 +13,7 @@
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
 #include "engine/settings.h"
+#include "hub/screen_fit.h"
 
 using namespace engine;
 
@@ -20,6 +21,8 @@ namespace free_coins {
 namespace {
 
 constexpr char kVideoPayment[] = "video_payment";
+// The height of the coin bar pinned to the top, kept clear at both edges.
+constexpr float kCoinBarReserve = 2 * 80;
 constexpr float kVideoPaymentDelay = 1.0f;
 constexpr float kPanelDelay = 0.5f;
 constexpr float kPanelSeconds = 0.5f;
@@ -67,6 +70,8 @@ void FreeCoinLayer::Loading(Vec2 point) {
     m_point = point;
     m_layout = addLayoutLayer(*this, "free coin.ExportJson");
     m_rootPanel = m_layout->child<Widget>("rootpanel");
+    // The coin bar keeps its corner; the popup shrinks to stay clear of it where the window shows less.
+    fitToScreen(*m_rootPanel, free_coins::kCoinBarReserve);
     initWithPopup(MenuState::FreeCoins, OpenKind::Slide, m_rootPanel, point);
     initUIBtn();
     initLabelData();

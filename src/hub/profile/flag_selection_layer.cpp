@@ -8,6 +8,7 @@
 #include "core/ui/widgets.h"
 #include "engine/ui.h"
 #include "hub/profile/user_profile_layer.h"
+#include "hub/screen_fit.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void FlagSelectionLayer::Loading() {
     m_chosenFlag.clear();
     m_layout = addLayoutLayer(*this, kLayout);
     m_rootPanel = m_layout->child<engine::Widget>("rootpanel");
+    fitToScreen(*m_rootPanel);
     initWithPopup(MenuState::Choice, OpenKind::None, m_layout, {0, 0});
     bindButton(*m_rootPanel, "exit_btn", [this] {
         HelperAnd::resetKeyPressPrevTime();

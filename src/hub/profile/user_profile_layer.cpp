@@ -13,6 +13,7 @@
 #include "engine/ui.h"
 #include "hub/profile/flag_selection_layer.h"
 #include "hub/profile/tshirt_selection_layer.h"
+#include "hub/screen_fit.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void UserProfileLayer::Loading(engine::Vec2 point) {
     m_point = point;
     m_layout = addLayoutLayer(*this, kProfileLayout);
     m_rootPanel = m_layout->child<engine::Widget>("rootpanel");
+    fitToScreen(*m_rootPanel);
     initWithPopup(MenuState::Profile, m_moveDirection, m_layout, point);
     clampTournamentWins();
     fillCard();
@@ -99,6 +101,7 @@ void UserProfileLayer::buildEditPanel() {
     m_editPanel->setY(-VisibleRect::center().y / 2);
     bindButton(*m_editPanel, "bg", [this] { enableEditPanel(false); });
     const auto buttons = m_editPanel->child<engine::Widget>("Panel_2");
+    buttons->setScale(screenWidthFitScale());
     bindButton(*buttons, "edit_btn", [this] {
         goToEditScreen(MenuState::NameEntry, [] {
             GameSession::sharedInstance().setFromSetting(true);

@@ -8,6 +8,7 @@
 #include "core/session/game_session.h"
 #include "core/ui/widgets.h"
 #include "hub/profile/tshirt_selection_layer.h"
+#include "hub/screen_fit.h"
 #include "hub/settings/about_layer.h"
 #include "tutorial/controls_select_layer.h"
 #include "tutorial/tutorial_layer.h"
@@ -51,6 +52,7 @@ void SettingsLayer::Loading(Vec2 point) {
     m_point = point;
     m_layout = addLayoutLayer(*this, "settingScreen.ExportJson");
     m_rootPanel = m_layout->child<Widget>("rootpanel");
+    fitToScreen(*m_rootPanel);
     initWithPopup(MenuState::Settings, OpenKind::Slide, m_rootPanel, point);
     showSoundSwitch();
 
