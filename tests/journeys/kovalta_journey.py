@@ -161,3 +161,11 @@ def finish_match(game):
     game.say("wait 30 Quick Match")
     game.say("run 3")
     close_notices(game)
+
+
+def coins(game):
+    """The coin balance on the hub's coin bar."""
+    label = node(game, "totalcoinlabel")
+    if label is None:
+        raise SystemExit("the hub shows no coin balance")
+    return int(label["text"].lstrip("^").strip())
