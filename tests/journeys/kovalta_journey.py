@@ -169,3 +169,17 @@ def coins(game):
     if label is None:
         raise SystemExit("the hub shows no coin balance")
     return int(label["text"].lstrip("^").strip())
+
+
+def watch_video(game):
+    """Watches the free-coins screen's video to its end; True when one was on offer."""
+    game.say("tap freeCoinBtn")
+    game.say("run 2")
+    offer = node(game, "packname")
+    watched = offer is not None and "Watch Video" in offer["text"]
+    if watched:
+        game.say("tap videoBtn")
+        game.say("run 40")
+    game.say("tap back Button")
+    game.say("run 2")
+    return watched
