@@ -131,7 +131,7 @@ def close_notices(game, most=10):
     for _ in range(most):
         if hub_shows(game):
             return
-        for name in ("back", "collect_btn", "cancel_btn", "close_btn"):
+        for name in ("back", "collect_btn", "cancel_btn", "close_btn", "play_btn"):
             found = node(game, name)
             if found and found["touchable"] and 0 <= found["box"][1] < 960:
                 tap_node(game, found, 2)
