@@ -139,9 +139,13 @@ void FreeCoinLayer::initLabelData() {
 void FreeCoinLayer::freecoinBtnCallack() {
     MediaPlayer::playSFXButton();
     if (MenuDataManager::sharedInstance().collectBonusCoins()) {
-        coinsAddedEffect(rewardCoins(Reward::HourlyBonus));
-        GameDataUtil::sharedInstance().saveData();
+        collectFreeCoins(Reward::HourlyBonus);
     }
+}
+
+void FreeCoinLayer::collectFreeCoins(Reward reward) {
+    coinsAddedEffect(rewardCoins(reward));
+    GameDataUtil::sharedInstance().saveData();
 }
 
 void FreeCoinLayer::coinsAddedEffect(int amount) {
@@ -181,6 +185,10 @@ void FreeCoinLayer::OnPokktVideoAvailable() {
 }
 
 void FreeCoinLayer::inviteFriendsBtnAddCallBack() {
+    friends_btn_add_call_back_helper();
+}
+
+void FreeCoinLayer::friends_btn_add_call_back_helper() {
     MediaPlayer::playSFXButton();
     const std::string configured = deployment()["store_host"].asString();
     const std::string host = configured.empty() ? free_coins::kDefaultStoreHost : configured;

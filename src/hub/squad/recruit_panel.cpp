@@ -277,8 +277,7 @@ void TeamLayer::search(bool star) {
     const std::weak_ptr<TeamLayer> self = weak(this);
     scheduleOnce("recruits_in", kRefillDelay, [self] {
         if (auto layer = self.lock()) {
-            layer->slideCandidates(true);
-            layer->fillCandidates();
+            layer->effectEnded();
         }
     });
     slideCandidates(false);
@@ -287,6 +286,11 @@ void TeamLayer::search(bool star) {
     searchPlayerFun();
     scheduleNormalPlayerSearch();
     scheduleStarPlayerSearch();
+}
+
+void TeamLayer::effectEnded() {
+    slideCandidates(true);
+    fillCandidates();
 }
 
 void TeamLayer::normal_searchBtnCallback() {

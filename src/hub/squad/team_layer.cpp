@@ -224,7 +224,7 @@ void TeamLayer::initTeaminListView() {
         const auto card = item->child<engine::Widget>("my_players");
         auto button = card->child<engine::Widget>("player_1");
         button->setTag(position);
-        bindButton(button, [this, position] { onCardTapped(position); });
+        bindButton(button, [this, position] { onlistViewBtnAdded(position); });
         const TeamStruct& member = game.squad[position];
         fillCard(*button, member, true);
         auto highlight = card->child<engine::Widget>("img_opnePanel");
