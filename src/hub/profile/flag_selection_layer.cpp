@@ -103,6 +103,7 @@ void FlagSelectionLayer::enableChangTeamConfirmation(bool shown) {
     const engine::WidgetPtr confirmation =
         addLayoutLayer(*this, kConfirmationLayout, kConfirmationZOrder, kConfirmationTag);
     const auto root = confirmation->child<engine::Widget>("rootpanel");
+    fitToScreen(*root);
     addMissingParts(*root);
     bindButton(*root, "yes_button", [this] { Conf_yesBtnCallBack(); });
     bindButton(*root, "cancel_button", [this] { Conf_cancelBtnCallBack(); });

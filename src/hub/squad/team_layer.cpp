@@ -338,7 +338,9 @@ void TeamLayer::openGraph() {
     m_rootPanel->setVisible(false);
     setCovered(true);
     removeChildByTag(kGraphTag);
-    addChild(TeamGraphLayer::create(), 2, kGraphTag);
+    auto graph = TeamGraphLayer::create();
+    fitToScreen(*graph);
+    addChild(graph, 2, kGraphTag);
     moveButtonOutSide();
 }
 
