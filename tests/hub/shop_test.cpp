@@ -187,6 +187,26 @@ TEST_F(ShopScreenTest, AStadiumIsBoughtThenPutOn) {
     EXPECT_EQ(hubProblems(), std::vector<std::string>{});
 }
 
+TEST_F(ShopScreenTest, AShrunkShopsCarouselsFollowTheirCards) {
+    prepareShop(5000);
+    auto shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    // As where the window shows less of the design: the shop at half size about the middle of the screen.
+    engine::Node& widgets = *shop->layout()->parent();
+    widgets.setScale(0.5f);
+    const auto shown = [&widgets](engine::Vec2 point) { return widgets.toWorld().apply(point); };
+    // Low on the stadium shelf, where the unshrunk shelf would not reach.
+    ASSERT_LT(shown({480, 590}).y, kStadiumArea.bottom);
+    drag(shown({480, 590}), shown({160, 590}));
+    advance(0.5f);
+    EXPECT_EQ(shop->stadiumCarousel()->getCurCardIndex(), 2);
+    // A tap on the shrunk shirt shelf still centres the shirt under it and offers it.
+    drag(shown({407, 450}), shown({327, 450}));
+    advance(0.5f);
+    EXPECT_EQ(shop->shirtCarousel()->getCurCardIndex(), 1);
+    EXPECT_TRUE(shop->layout()->child("itme_info_t-shirt")->isVisible());
+}
+
 TEST_F(ShopScreenTest, AShirtIsBoughtAndPutOnAsItIsCentred) {
     prepareShop(1000);
     UserProfile::sharedInstance().user.setTShirtID(0);
