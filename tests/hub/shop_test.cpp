@@ -127,6 +127,27 @@ TEST_F(ShopScreenTest, ARefusedPurchaseSpendsNothing) {
     EXPECT_NE(hub->childByTag(node_tag::kShop), nullptr) << "the hub's shop button works again";
 }
 
+TEST_F(ShopScreenTest, TheItemPanelOfAnEndCardStaysOnScreenPointingAtIt) {
+    prepareShop(1000);
+    auto shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    const auto& rows = DataManager::sharedDataManager().getShopDataMgrVector();
+    for (const int item : {0, 3, 4, 7}) {
+        const auto picture =
+            shop->layout()->child("root_panel/shop_item/" + std::to_string(item))->child(rows[item].name);
+        tap(centreOf(*picture));
+        advance(0.1f);
+        const auto panel = shop->layout()->child("itme_info");
+        ASSERT_TRUE(panel->isVisible()) << item;
+        const engine::Rect box = panel->child("panel_bg")->worldBox();
+        EXPECT_GE(box.minX(), 0) << item;
+        EXPECT_LE(box.maxX(), 640) << item;
+        EXPECT_NEAR(centreOf(*panel->child("select_btnImg")).x, centreOf(*picture).x, 1) << item;
+        tap(centreOf(*shop->layout()->child("Image_221")));
+        advance(0.1f);
+    }
+}
+
 TEST_F(ShopScreenTest, AFreeItemIsTakenFromTheRewards) {
     prepareShop(0);
     GameSession::sharedInstance().rewardInventory = {{4, 1}};
