@@ -1,5 +1,6 @@
 # Language level, warnings, sanitizers and the tools that make builds quick.
 option(KOVALTA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(KOVALTA_TSAN "Build with the thread sanitizer" OFF)
 
 if(NOT CMAKE_BUILD_TYPE)
     set(CMAKE_BUILD_TYPE Release CACHE STRING "" FORCE)
@@ -21,6 +22,11 @@ if(KOVALTA_SANITIZE)
     add_compile_options(-Og -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(KOVALTA_TSAN)
+    # Asio fences its handlers, which the sanitizer cannot follow; its locks it does.
+    add_compile_options(-O1 -g1 -fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
+    add_link_options(-fsanitize=thread)
 endif()
 
 find_program(CCACHE ccache)

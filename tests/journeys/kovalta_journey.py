@@ -93,8 +93,16 @@ def name_and_skip_lessons(game, name):
     game.say("tap sckipBtn")
 
 
-def new_player_in_hub(game, name):
-    """A first launch up to the hub: the name, both lessons skipped, the first match left to run, its result."""
+def stop_and_remove(server):
+    """Stops a server, if it still runs, and removes its data folder."""
+    import shutil
+    if server.process.poll() is None:
+        server.stop()
+    shutil.rmtree(server.data_dir, ignore_errors=True)
+
+
+def first_launch_to_hub(game, name):
+    """A first launch up to the hub: the name, both lessons skipped, the first match and its result."""
     name_and_skip_lessons(game, name)
     game.say("wait 60 Hiring closes in")
     game.say("wait 600 Points")
@@ -103,6 +111,12 @@ def new_player_in_hub(game, name):
         game.tap_if_shown(button)
     game.say("wait 30 Quick Match")
     game.say("run 3")
+    game.tap_if_shown("back")  # a room that the coins can unlock
+
+
+def new_player_in_hub(game, name):
+    """A first launch up to the hub, with the queue of notices that greets it answered."""
+    first_launch_to_hub(game, name)
     close_notices(game)
 
 
@@ -183,3 +197,4 @@ def watch_video(game):
     game.say("tap back Button")
     game.say("run 2")
     return watched
+
