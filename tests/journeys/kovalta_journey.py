@@ -162,3 +162,89 @@ def label(game, name):
         if node["name"] == name:
             return node["text"]
     return None
+
+
+def new_player_in_hub(game, name):
+    """A first launch up to the hub, with the queue of notices that greets it answered."""
+    first_launch_to_hub(game, name)
+    close_notices(game)
+
+
+def node(game, name, tag=None):
+    """The first node on screen of that name (and tag), or None."""
+    for found in game.nodes():
+        if found["name"] == name and (tag is None or found["tag"] == tag):
+            return found
+    return None
+
+
+def tap_node(game, found, settle=1):
+    x, y, width, height = found["box"]
+    game.say(f"tap {x + width / 2} {y + height / 2}")
+    game.say(f"run {settle}")
+
+
+def hub_shows(game):
+    """Whether the hub's bottom bar is on screen and nothing covers it."""
+    squad = node(game, "event_tutorial")
+    return squad is not None and 0 <= squad["box"][1] < 200
+
+
+def close_notices(game, most=10):
+    """Answers the hub's queue of notices (unlocks, rewards) until the hub itself shows."""
+    for _ in range(most):
+        if hub_shows(game):
+            return
+        for name in ("back", "collect_btn", "cancel_btn", "close_btn", "play_btn"):
+            found = node(game, name)
+            if found and found["touchable"] and 0 <= found["box"][1] < 960:
+                tap_node(game, found, 2)
+                break
+        else:
+            game.say("run 2")
+    if not hub_shows(game):
+        raise SystemExit("the hub stays covered by its notices")
+
+
+def start_quick_match(game):
+    """From the hub into a match against whoever comes, in the first room."""
+    game.say("tap randomplayerbtn/button")
+    game.say("run 2")
+    play = [n for n in game.nodes() if n["name"] == "0 RoomName" and n["touchable"]]
+    if not play:
+        raise SystemExit("the first room offers no play button")
+    tap_node(game, min(play, key=lambda n: n["box"][2] * n["box"][3]), 2)
+
+
+def finish_match(game):
+    """Lets the match run to its result, closes it and comes back to the hub."""
+    game.say("wait 900 Points")
+    game.say("run 3")
+    for button in ("cancel_btn", "cancal_btn"):
+        game.tap_if_shown(button)
+    game.say("wait 30 Quick Match")
+    game.say("run 3")
+    close_notices(game)
+
+
+def coins(game):
+    """The coin balance on the hub's coin bar."""
+    label = node(game, "totalcoinlabel")
+    if label is None:
+        raise SystemExit("the hub shows no coin balance")
+    return int(label["text"].lstrip("^").strip())
+
+
+def watch_video(game):
+    """Watches the free-coins screen's video to its end; True when one was on offer."""
+    game.say("tap freeCoinBtn")
+    game.say("run 2")
+    offer = node(game, "packname")
+    watched = offer is not None and "Watch Video" in offer["text"]
+    if watched:
+        game.say("tap videoBtn")
+        game.say("run 40")
+    game.say("tap back Button")
+    game.say("run 2")
+    return watched
+
