@@ -48,7 +48,12 @@ def game_selection():
         widget("facebook_connect", (205, 52), [widget(None, style="plate-gold", size=[120, 40]), label(None, "Log in", None, "small", fontSize=20)]),
         widget("facebook_invite", (205, 52), [widget(None, style="plate-purple", size=[120, 40]), label(None, "Invite", None, "small", fontSize=20)],
                visible=False),
-        widget("dselected_bg", (0, 0), style="plate-grey", size=[560, 150], opacity=160, visible=False),
+        # Stands in for the friends button until the second match: the same plate, greyed, saying why.
+        widget("dselected_bg", (0, 0), [
+            label(None, "Friends", None, "heading", fontSize=44, mid=[50, 20], fit=330),
+            label(None, "Opens after 2 matches", None, "small", fontSize=22, mid=[50, -30], fit=340),
+            icon(None, "lock", None, 64, mid=[-190, 0]),
+        ], style="plate-grey", size=[560, 150], visible=False),
     ])
     cup = widget("tournament_panel", (0, 270), [widget("tournament_panel", (0, 0), [
         widget("btn", (0, 0), [

@@ -39,11 +39,14 @@ def popup(name, size, title, children, at=(320, 480)):
 
 def feature_unlocked():
     def named_unlock(name, line):
+        # One sentence ("... enough / to unlock NAME") over the name on a plaque; the second name label is
+        # filled with the rest but kept out of sight, so the name is not read out three times.
         return widget(name, (0, 20), [
-            label(None, line, (0, 88), "text"),
-            label("BitmapLabel_37", "", (0, 34), "title", fit=440),
-            label("room_no", "", (0, -18), "heading", fit=440, color="sky"),
-            label("text_0", "", (0, -66), "text", fit=440),
+            label(None, line, (0, 92), "text"),
+            label("text_0", "", (0, 54), "text", fit=440),
+            widget(None, (0, -22), style="plate", size=[420, 84]),
+            label("BitmapLabel_37", "", (0, -22), "title", fit=380),
+            label("room_no", "", (0, -22), "heading", fit=380, visible=False),
         ], visible=False)
     return widget("root", None, [
         widget(None, style="scrim"),
@@ -55,7 +58,7 @@ def feature_unlocked():
                                          label(None, "Play your friends online", (0, -30), "heading", fit=480),
                                          label(None, "Log in and challenge them", (0, -74), "small")], visible=False),
             named_unlock("random", "Your coins are enough"),
-            named_unlock("runs", "Your runs have opened"),
+            named_unlock("runs", "Your runs are enough"),
             widget("back", (0, -160), style="button-green", title="OK"),
         ]),
     ])

@@ -113,6 +113,8 @@ void ConfirmTutorialLayer::start() {
         GameDataUtil::sharedInstance().saveVersionDataPlist();
     }
     menu.setIsFirstLauch(1);
+    // Begun: the squad's practice button now opens the practice popup, and the hub stops offering.
+    menu.setbtnTutorialStatus(1);
     menu.hidePanelsForTutorial = true;
     TutorialSingleton& settings = TutorialSingleton::Instance();
     settings.setIsFirstLaunch(true);
@@ -123,6 +125,8 @@ void ConfirmTutorialLayer::start() {
 
 void ConfirmTutorialLayer::cancel() {
     MenuDataManager::sharedInstance().setIsFirstLauch(1);
+    // Turned down: not offered again; the squad screen still leads to the lesson's practice.
+    MenuDataManager::sharedInstance().setbtnTutorialStatus(1);
     close();
 }
 

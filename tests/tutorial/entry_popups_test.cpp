@@ -74,6 +74,7 @@ TEST_F(EntryPopups, PracticeOpensTheSceneOfTheTutorialControlForOneRole) {
 TEST_F(EntryPopups, TheOfferStartsTheGuidedTapLessonOrIsPutOff) {
     MenuDataManager& menu = MenuDataManager::sharedInstance();
     menu.setIsFirstLauch(0);
+    menu.setbtnTutorialStatus(0);
     auto offer = ConfirmTutorialLayer::create();
     scene->addChild(offer);
     offer->Loading(0);
@@ -81,9 +82,11 @@ TEST_F(EntryPopups, TheOfferStartsTheGuidedTapLessonOrIsPutOff) {
     tapNode(*offer->find<engine::Node>("cancel_btn"));
     advance(1);
     EXPECT_EQ(menu.getIsFirstLauch(), 1);
+    EXPECT_EQ(menu.getbtnTutorialStatus(), 1) << "turned down: the hub offers it no more";
     EXPECT_FALSE(runningTutorial());
 
     menu.setIsFirstLauch(0);
+    menu.setbtnTutorialStatus(0);
     TutorialSingleton::Instance().preparePractice(Role::Bowling);
     auto again = ConfirmTutorialLayer::create();
     scene->addChild(again);
@@ -92,6 +95,7 @@ TEST_F(EntryPopups, TheOfferStartsTheGuidedTapLessonOrIsPutOff) {
     tapNode(*again->find<engine::Node>("start_btn"));
     advance(1);
     EXPECT_EQ(menu.getIsFirstLauch(), 1);
+    EXPECT_EQ(menu.getbtnTutorialStatus(), 1);
     EXPECT_TRUE(menu.hidePanelsForTutorial);
     EXPECT_TRUE(TutorialSingleton::Instance().getIsFirstLaunch());
     EXPECT_EQ(TutorialSingleton::Instance().getNumberOfBallsRecInTute(), 3);

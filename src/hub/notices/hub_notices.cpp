@@ -26,6 +26,7 @@
 #include "hub/startup/social_restart.h"
 #include "hub/startup/step_machine.h"
 #include "multiplayer/relay_manager.h"
+#include "tutorial/confirm_tutorial_layer.h"
 
 using namespace engine;
 using social::facebook::Session;
@@ -101,6 +102,8 @@ void showRatingScreen(CricketLayer& hub, const WidgetPtr& layout) {
     inputs.calendarRows =
         static_cast<int>(DataManager::sharedDataManager().getDailyRewardDataMgrVector().size());
     inputs.ratingCheckPending = state.ratingCheckPending;
+    inputs.tapControl = GameSession::sharedInstance().getPlayerControl() == BattingControl::Tap;
+    inputs.tapLessonStatus = state.getbtnTutorialStatus();
 
     auto& pending = GameSession::sharedInstance().pendingPopups;
     for (const HubNotice notice : planNotices(inputs)) {
@@ -122,6 +125,12 @@ void showRatingScreen(CricketLayer& hub, const WidgetPtr& layout) {
                 break;
             }
             case HubNotice::DailyReward: pending.push_back(DailyRewardLayer::create()); break;
+            case HubNotice::TapLessonOffer: {
+                auto offer = ConfirmTutorialLayer::create();
+                offer->Loading(0);
+                pending.push_back(offer);
+                break;
+            }
             case HubNotice::Rating:
                 pending.push_back(RatingLayer::create());
                 state.hubSlideState = SlideState::EnteredFromRight;
