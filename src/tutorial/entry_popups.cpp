@@ -5,6 +5,7 @@
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
 #include "engine/director.h"
+#include "hub/settings/settings_layer.h"
 #include "tutorial/confirm_tutorial_layer.h"
 #include "tutorial/controls_select_layer.h"
 #include "tutorial/tutorial_layer.h"
@@ -180,7 +181,10 @@ void ControlsSelectLayer::enableControl(int control) {
 }
 
 void ControlsSelectLayer::leave() {
-    removeWithAction(MenuState::Profile, CloseKind::AtOnce, m_layout);
+    // The settings screen was closed to open this choice: a new one takes its place.
+    auto settings = SettingsLayer::create();
+    settings->Loading({});
+    removeWithAction(MenuState::Profile, CloseKind::PushRight, m_layout, settings, {});
 }
 
 void ControlsSelectLayer::onBackKey() {

@@ -91,3 +91,22 @@ def name_and_skip_lessons(game, name):
     game.say("tap go")
     game.say("run 4")
     game.say("tap sckipBtn")
+
+
+def first_match_to_hub(game):
+    """From the first match's lobby to the hub: the computer bowls to a player who does not swing, the launch
+    clock bowls for him, and the result is closed."""
+    game.say("wait 60 Hiring closes in")
+    game.say("wait 600 Points")
+    game.say("run 3")
+    for button in ("cancel_btn", "cancal_btn"):
+        game.tap_if_shown(button)
+    game.say("wait 30 Quick Match")
+
+
+def label(game, name):
+    """The text of the first label of that name on screen, or None."""
+    for node in game.nodes():
+        if node["name"] == name:
+            return node["text"]
+    return None

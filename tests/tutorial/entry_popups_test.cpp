@@ -3,6 +3,7 @@
 #include "core/menu/menu_data_manager.h"
 #include "core/session/game_session.h"
 #include "engine/director.h"
+#include "hub/settings/settings_layer.h"
 #include "match/layers/layers_fixture.h"
 #include "tutorial/confirm_tutorial_layer.h"
 #include "tutorial/controls_select_layer.h"
@@ -122,6 +123,17 @@ TEST_F(EntryPopups, TheControlChoiceTakesEffectAtOnceAndStaysOpen) {
     EXPECT_TRUE(choice->isRunning());
     choice->enableControl(7);
     EXPECT_EQ(session.getPlayerControl(), BattingControl::Tap);
+
+    // Leaving hands over to a new settings screen, where the choice was opened from.
+    tapNode(*choice->find<engine::Node>("exit_btn"));
+    advance(1);
+    EXPECT_FALSE(choice->isRunning());
+    bool settingsShown = false;
+    for (const auto& child : scene->children()) {
+        settingsShown = settingsShown || std::dynamic_pointer_cast<SettingsLayer>(child) != nullptr;
+    }
+    EXPECT_TRUE(settingsShown);
+    session.setPlayerControl(BattingControl::Swipe);
 }
 
 } // namespace
