@@ -259,6 +259,8 @@ def player_energy():
         image("img", "GameData/batsman/101.png", (50, 40), (64, 64)),
         widget(None, (270, 40), style="well", size=[360, 40]),
         widget("team_energy", (270, 40), style="bar-green", size=[348, 28], percent=0),
+        # Only tired members get a row, so their bars are nearly empty: say so.
+        label(None, "Needs a rest", (270, 40), "small"),
     ], size=[480, 80])
 
 
