@@ -104,9 +104,10 @@ def daily_reward():
             widget("light", (0, 0), image="ui/glow.png", size=[240, 240], visible=False),
             widget(None, (0, 0), style="card", size=[170, 200]),
             label(None, f"Day {i + 1}", (0, 72), "heading", fontSize=30),
-            icon(None, "gift", (0, 18), 64),
-            label("amount_txt", "", (0, -36), "number", fit=150),
-            widget("collected_img", (0, 0), [widget(None, style="card", size=[170, 200], color="#27a338", opacity=200),
+            icon(None, "gift", (0, 26), 60),
+            # Above the collect button, which rises over the card's foot.
+            label("amount_txt", "", (0, -22), "number", fit=150),
+            widget("collected_img", (0, 0), [widget(None, style="card", size=[170, 200], color="#27a338", opacity=245),
                                              icon(None, "check", (0, 8), 80),
                                              label(None, "Taken", (0, -58), "small")], visible=False),
             widget("collect_btn", (0, -84), style="button-green", size=[150, 64], title="Collect",
