@@ -198,11 +198,13 @@ void showFBReward(CricketLayer& hub) {
     if (menu().getFBRewardState() != kSocialRewardDue) {
         return;
     }
-    hub.scheduleOnce(kRewardTimer, kRewardDelay, [&hub] {
-        if (menu().getFBRewardState() == kSocialRewardDue) {
-            hub.addChild(FBRewardLayer::create());
-        }
-    });
+    hub.scheduleOnce(kRewardTimer, kRewardDelay, [&hub] { showFBRewardScreen(hub); });
+}
+
+void showFBRewardScreen(CricketLayer& hub) {
+    if (menu().getFBRewardState() == kSocialRewardDue) {
+        hub.addChild(FBRewardLayer::create());
+    }
 }
 
 void scheduleVedioAddCheck(CricketLayer& hub, const WidgetPtr& layout) {
@@ -219,24 +221,26 @@ void scheduleVedioAddCheck(CricketLayer& hub, const WidgetPtr& layout) {
     });
 }
 
+void onDelayEndedVedio(const WidgetPtr& layout) {
+    const auto& rewards = CRewardDataManager::sharedDataManager().getRewardDataMgrVector();
+    if (rewards.size() <= kVideoRewardRow) {
+        return;
+    }
+    CGameEconomyManager& coins = GameEconomyInfo::sharedEconomyinfo().coins();
+    coins.EarnCurrency(rewards[kVideoRewardRow].coins);
+    auto label = panel(layout, "totalcoinlabel");
+    if (auto text = std::dynamic_pointer_cast<Label>(label)) {
+        text->setText(fmt::format("^{}", coins.getCurrencyValue()));
+    }
+    const float scale = label->scale();
+    label->runAction(sequence({scaleTo(kPulseSeconds, 1.2f), scaleTo(kPulseSeconds, 0.5f),
+                               scaleTo(kPulseSeconds, 1.2f), scaleTo(kPulseSeconds, scale)}));
+}
+
 void onAddResponse(CricketLayer& hub, const WidgetPtr& layout, bool watched) {
     setUiTouchable(layout, true);
     if (watched) {
-        hub.scheduleOnce("videoPay", kVideoPayDelay, [layout] {
-            const auto& rewards = CRewardDataManager::sharedDataManager().getRewardDataMgrVector();
-            if (rewards.size() <= kVideoRewardRow) {
-                return;
-            }
-            CGameEconomyManager& coins = GameEconomyInfo::sharedEconomyinfo().coins();
-            coins.EarnCurrency(rewards[kVideoRewardRow].coins);
-            auto label = panel(layout, "totalcoinlabel");
-            if (auto text = std::dynamic_pointer_cast<Label>(label)) {
-                text->setText(fmt::format("^{}", coins.getCurrencyValue()));
-            }
-            const float scale = label->scale();
-            label->runAction(sequence({scaleTo(kPulseSeconds, 1.2f), scaleTo(kPulseSeconds, 0.5f),
-                                       scaleTo(kPulseSeconds, 1.2f), scaleTo(kPulseSeconds, scale)}));
-        });
+        hub.scheduleOnce("videoPay", kVideoPayDelay, [layout] { onDelayEndedVedio(layout); });
     }
     scheduleVedioAddCheck(hub, layout);
 }
