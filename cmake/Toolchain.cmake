@@ -1,5 +1,6 @@
 # Language level, warnings, sanitizers and the tools that make builds quick.
 option(KOVALTA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(KOVALTA_TSAN "Build with the thread sanitizer" OFF)
 
 if(NOT CMAKE_BUILD_TYPE)
     set(CMAKE_BUILD_TYPE Release CACHE STRING "" FORCE)
@@ -15,12 +16,26 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -We
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 raises these wrongly inside std::string and std::optional when it optimises.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # RapidJSON's iterators compare in a way that C++20 finds ambiguous, though the result is the same.
+    add_compile_options(-Wno-ambiguous-reversed-operator)
+endif()
+
+option(KOVALTA_FUZZ "Build the fuzz targets for libFuzzer (clang), with the sanitizers" OFF)
+if(KOVALTA_FUZZ)
+    set(KOVALTA_SANITIZE ON)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 if(KOVALTA_SANITIZE)
     add_compile_options(-Og -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(KOVALTA_TSAN)
+    # Asio fences its handlers, which the sanitizer cannot follow; its locks it does.
+    add_compile_options(-O1 -g1 -fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
+    add_link_options(-fsanitize=thread)
 endif()
 
 find_program(CCACHE ccache)

@@ -80,6 +80,8 @@ def update_popup():
 def rating_popup():
     return widget("root", None, [
         widget(None, style="scrim"),
+        # A bare window-sized panel that the tournament's leave confirmation shows beneath the dialog.
+        widget("Panel_225_0", (0, 0), size=[640, 960], visible=False),
         widget("rootpanel", (320, 480), anchor=[0.5, 0.5], children=[
             widget("white_popup", (0, 0), [
                 widget(None, style="dialog", size=[560, 420]),
@@ -149,6 +151,8 @@ def exit_screen():
                               visible=shown, touch=shown))
     return widget("root", None, [
         widget(None, style="scrim"),
+        # A bare window-sized panel that the tournament's leave confirmation shows beneath the dialog.
+        widget("Panel_225_0", (0, 0), size=[640, 960], visible=False),
         widget("rootpanel", (320, 480), anchor=[0.5, 0.5], children=[
             # The plain buttons lie beneath the themed ones, which take the touches.
             widget("cancel_button", (-132, -130), size=[220, 84], visible=False),

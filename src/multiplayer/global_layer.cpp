@@ -147,14 +147,16 @@ void GlobalLayer::onConnectionDone(int result) {
     }
 }
 
+std::string GlobalLayer::customUserData(const User& player) {
+    return private_chat::asField(player.name) + ":" + private_chat::asField(player.getPhotoPath()) + ":" +
+           private_chat::asField(player.getflagPath()) + ":" + std::to_string(player.getTShirtID());
+}
+
 void GlobalLayer::onSignedIn() {
     RelayManager& relay = RelayManager::sharedInstance();
     GameSession& session = GameSession::sharedInstance();
     const User& me = player();
-    // Others read this at ":", so no field may hold one.
-    relay.SetCustomUserData(
-        me.userId, private_chat::asField(me.name) + ":" + private_chat::asField(me.getPhotoPath()) + ":" +
-                       private_chat::asField(me.getflagPath()) + ":" + std::to_string(me.getTShirtID()));
+    relay.SetCustomUserData(me.userId, customUserData(me));
     if (!session.getFBUser()) {
         relay.announceOnline(me.name);
         relay.getliveUserInfo(me.userId);

@@ -2,8 +2,12 @@
 // result of connecting to the multiplayer service.
 #pragma once
 
+#include <string>
+
 #include "backend/facebook_listener.h"
 #include "engine/layer.h"
+
+class User;
 
 class GlobalLayer final : public engine::Layer, public FacebookListener {
 public:
@@ -15,6 +19,9 @@ public:
     static void postSavedPicture();
 
     void onConnectionDone(int result) override;
+    // What others learn of the player from the service: name, photo path, flag path and shirt, each field
+    // whole however long, and none holding the ":" that parts them.
+    static std::string customUserData(const User& player);
     void scheduleConRecvory() override { scheduleRecover(); }
 
 private:

@@ -1,6 +1,11 @@
 // The save files: what a save holds, that it comes back after a restart, and that no file can stop the game.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+
+#include "backend/parse_manager.h"
+#include "core/media_player.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/economy.h"
 #include "core/profile/user_profile.h"
@@ -217,6 +222,130 @@ TEST_F(CoreTest, EverySavedValueComesBackAfterARestart) {
     EXPECT_EQ(MenuDataManager::sharedInstance().getpreviousColorChanged(), 5);
 }
 
+// What the other tests leave alone: the squad, the eight-player tournament, the search lists and the
+// smaller files.
+void playTheRest() {
+    GameSession& s = GameSession::sharedInstance();
+    MenuDataManager& m = MenuDataManager::sharedInstance();
+    s.resetSelectedPlayersList();
+    s.fillMyPlayersData();
+    s.squad[0].runs = 140;
+    s.squad[0].fifties = 2;
+    s.squad[0].name = "Renamed Opener";
+    s.squad[9].wickets = 9;
+    s.squad[9].energy = 55;
+    s.batsmanSearchList = {s.squad[1], s.squad[2], s.squad[3]};
+    s.bowlerSearchList = {s.squad[7], s.squad[8], s.squad[10]};
+    for (TeamList* list : {&s.batsmanSearchList, &s.bowlerSearchList}) {
+        for (TeamStruct& candidate : *list) {
+            candidate.cost = 300;
+        }
+    }
+    s.trophies8P = {{7, 0}, {8, 1}};
+    s.setIsUnlokedTournament_8P(true);
+    s.setStrTournamentStartTime_8P("1699999500");
+    m.setPromotionalPackage("com.example.other");
+    m.setbtnTutorialStatus(1);
+    MediaPlayer::sharedInstance().setSoundEnabled(false);
+    s.buddies = {{"u1", "Ann", 2.5f}};
+    s.chat.customPhrases = {"well played"};
+    m.loadAIImagesDataFromPlist();
+    m.personaIndex = 14;
+    m.setFBRewardState(kSocialRewardGiven);
+    m.setlaunchCount(6);
+    m.setLoginTutorialValue(2);
+    ParseManager::sharedInstance().setMultiplierValue(3);
+}
+
+void forgetTheRest() {
+    GameSession& s = GameSession::sharedInstance();
+    MenuDataManager& m = MenuDataManager::sharedInstance();
+    s.batsmanSearchList.clear();
+    s.bowlerSearchList.clear();
+    s.setIsUnlokedTournament_8P(false);
+    s.setStrTournamentStartTime_8P("0");
+    m.setPromotionalPackage("");
+    m.setbtnTutorialStatus(0);
+    MediaPlayer::sharedInstance().setSoundEnabled(true);
+    MediaPlayer::sharedInstance().setMusicEnabled(true);
+    s.buddies.clear();
+    s.chat.customPhrases.clear();
+    m.personaIndex = -1;
+    m.setFBRewardState(kSocialRewardDue);
+    m.setsavedTime(0);
+    m.setDailysavedTime(0);
+    m.setlaunchCount(0);
+    m.setLoginTutorialValue(0);
+    ParseManager::sharedInstance().setMultiplierValue(1);
+}
+
+constexpr const char* kEveryFile[] = {save_file::kMain, save_file::kSmall, save_file::kOpponents,
+                                      save_file::kVersion};
+
+using Saves = std::map<std::string, engine::ValueMap>;
+
+Saves saveEveryFile() {
+    GameDataUtil& util = GameDataUtil::sharedInstance();
+    util.saveData();
+    util.saveAIData(MenuDataManager::sharedInstance().saveAIIMagesDataToPlist());
+    util.saveCustomDatastr(GameSession::sharedInstance().getCustomChatStrFromVector());
+    util.saveVersionDataPlist();
+    Saves saves;
+    for (const char* file : kEveryFile) {
+        saves[file] = engine::files::parsePropertyList(
+                          engine::files::read(engine::files::writablePath() + file).value_or(""))
+                          .value_or(engine::ValueMap{});
+    }
+    return saves;
+}
+
+TEST_F(CoreTest, EveryKeyOfEverySaveComesBackAsItWasWritten) {
+    GameDataUtil::sharedInstance().saveGateOpen = true;
+    playSomeTime();
+    leaveNotes();
+    playTheRest();
+    const Saves played = saveEveryFile();
+    EXPECT_EQ(played.at(save_file::kMain).size(), 51u);
+    std::map<std::string, std::string> bytes;
+    for (const char* file : kEveryFile) {
+        bytes[file] = read(userFile(file));
+    }
+
+    // A new player saves something else under every key, so that each key below shows its own way back.
+    forgetEverything();
+    forgetNotes();
+    forgetTheRest();
+    const Saves forgotten = saveEveryFile();
+    for (const auto& [file, save] : played) {
+        for (const auto& [key, value] : save) {
+            if (key == save_key::kPersonas) {
+                continue; // the list of personas is made afresh from the table at each start
+            }
+            auto other = forgotten.at(file).find(key);
+            EXPECT_TRUE(other == forgotten.at(file).end() || other->second.asString() != value.asString())
+                << file << " " << key << " = " << value.asString();
+        }
+    }
+
+    // The next start reads the played files, and its first saves write them again, unchanged.
+    for (const auto& [file, content] : bytes) {
+        putUserFile(file, content);
+    }
+    GameSession::sharedInstance().squad.clear();
+    UserProfile::sharedInstance().loadDatafromPlist();
+    GameDataUtil::sharedInstance().getDataFromVersionPlist();
+    EXPECT_FALSE(MediaPlayer::sharedInstance().isMusicEnabled()); // one saved switch for both
+    const Saves again = saveEveryFile();
+    for (const auto& [file, save] : played) {
+        for (const auto& [key, value] : save) {
+            auto back = again.at(file).find(key);
+            ASSERT_NE(back, again.at(file).end()) << file << " " << key;
+            EXPECT_EQ(back->second.asString(), value.asString()) << file << " " << key;
+        }
+        EXPECT_EQ(again.at(file).size(), save.size()) << file;
+    }
+}
+
 TEST_F(CoreTest, NothingIsSavedBeforeTheRestoreAndALoneSmallSaveIsIgnored) {
     GameDataUtil& util = GameDataUtil::sharedInstance();
     UserProfile::sharedInstance().matchesWon = 8;
@@ -233,15 +362,35 @@ TEST_F(CoreTest, NothingIsSavedBeforeTheRestoreAndALoneSmallSaveIsIgnored) {
     EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(), kStartingCoins);
 }
 
-TEST_F(CoreTest, AMainSaveWithoutItsSmallSaveKeepsTheCoins) {
-    putUserPlist(save_file::kMain, {{save_key::kTotalRuns, "77"}, {save_key::kMatchesPlayed, "5"}});
-    UserProfile::sharedInstance().loadDatafromPlist();
-    EXPECT_EQ(UserProfile::sharedInstance().totalRuns, 77);
-    EXPECT_EQ(UserProfile::sharedInstance().matchesPlayed, 5);
-    EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(), kStartingCoins);
-    EXPECT_EQ(MenuDataManager::sharedInstance().getIsFirstLauch(), -1);
-    // The saved game holds no sound switch, so the player's own stays as it was.
-    EXPECT_TRUE(engine::settings::get("sound").isNull());
+TEST_F(CoreTest, AMainSaveWithoutAReadableSmallSaveKeepsTheCoins) {
+    const struct {
+        const char* what;
+        std::optional<std::string> small;
+    } cases[] = {
+        {"absent", std::nullopt}, {"empty", ""}, {"cut short", "<?xml version=\"1.0\"?><plist><dict><key>"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameEconomyInfo::sharedEconomyinfo().coins().setCurrencyValue(kStartingCoins);
+        UserProfile::sharedInstance().user.name = "Live";
+        putUserPlist(save_file::kMain, {{save_key::kTotalRuns, "77"}, {save_key::kMatchesPlayed, "5"}});
+        std::filesystem::remove(userFile(save_file::kSmall));
+        if (c.small) {
+            putUserFile(save_file::kSmall, *c.small);
+        }
+        UserProfile::sharedInstance().loadDatafromPlist();
+        EXPECT_EQ(UserProfile::sharedInstance().totalRuns, 77);
+        EXPECT_EQ(UserProfile::sharedInstance().matchesPlayed, 5);
+        EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(), kStartingCoins);
+        EXPECT_EQ(UserProfile::sharedInstance().user.name, "Live");
+        EXPECT_EQ(MenuDataManager::sharedInstance().getIsFirstLauch(), -1);
+        // The waits of a first launch are for a first launch only.
+        EXPECT_EQ(MenuDataManager::sharedInstance().starSearchCountdown, 0);
+        EXPECT_EQ(MenuDataManager::sharedInstance().normalSearchCountdown, 0);
+        // The saved game holds no sound switch, so the player's own stays as it was.
+        EXPECT_TRUE(engine::settings::get("sound").isNull());
+        EXPECT_EQ(userFileExists(std::string(save_file::kSmall) + ".unreadable"), c.small.has_value());
+        std::filesystem::remove(userFile(std::string(save_file::kSmall) + ".unreadable"));
+    }
 }
 
 TEST_F(CoreTest, AFirstLaunchStartsTheSearchWaitsAndLeavesTheSoundAlone) {
@@ -284,6 +433,23 @@ TEST_F(CoreTest, AnUnreadableSaveIsSetAsideAndNeverStopsTheGame) {
         EXPECT_EQ(read(userFile(std::string(save_file::kMain) + ".unreadable")), c.bytes);
         std::vector<std::string> problems = engine::takeProblems();
         EXPECT_FALSE(problems.empty()); // the setting aside is told
+
+        // The smaller files are read the same way, and a save of each writes it afresh.
+        for (const char* file : {save_file::kVersion, save_file::kOpponents, save_file::kEvents}) {
+            putUserFile(file, c.bytes);
+        }
+        MenuDataManager::sharedInstance().setlaunchCount(3);
+        util.getDataFromVersionPlist();
+        util.getAIData();
+        EXPECT_EQ(util.getEventListData(), "");
+        EXPECT_EQ(MenuDataManager::sharedInstance().getlaunchCount(), 3);
+        for (const char* file : {save_file::kVersion, save_file::kOpponents, save_file::kEvents}) {
+            EXPECT_FALSE(userFileExists(file)) << file;
+            EXPECT_EQ(read(userFile(std::string(file) + ".unreadable")), c.bytes) << file;
+        }
+        util.saveVersionDataPlist();
+        EXPECT_EQ(savedText(save_file::kVersion, save_key::kLaunchCount), "3");
+        engine::takeProblems();
     }
 }
 

@@ -1,8 +1,10 @@
 // The shipped tables against the rules that the game's code relies on, and the loading of broken ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
+#include "core/constants/asset_names.h"
 #include "core/constants/countries.h"
 #include "core/session/game_session.h"
 #include "core/tables/data_manager.h"
@@ -28,6 +30,31 @@ TEST_F(CoreTest, ShippedTablesKeepEveryRule) {
     }
     EXPECT_GE(CRoomDataManager::sharedDataManager().getRoomDataMgrVector().size(), 4u);
     EXPECT_GT(CIAPDataManager::sharedDataManager().getEnergyTime(), 0);
+}
+
+TEST_F(CoreTest, ShippedTablesNameOnlyPicturesThePackHas) {
+    const DataManager& tables = DataManager::sharedDataManager();
+    std::set<int> portraits = {101, 102, 103, 104, 105, 106}; // the first squad's faces
+    std::set<int> shirts = {1};                               // the first squad's shirt
+    for (const PlayerNameStruct& row : tables.getPlayerNameMgrVector()) {
+        portraits.insert(row.imageId);
+    }
+    for (const BatsManStruct__& row : tables.getBatsManDataMgrVector()) {
+        portraits.insert(row.id);
+        shirts.insert(row.costumeId);
+    }
+    for (const BowlerStruct__& row : tables.getBowlerDataMgrVector()) {
+        portraits.insert(row.id);
+        shirts.insert(row.costumeId);
+    }
+    ASSERT_GT(portraits.size(), 6u);
+    for (const int id : portraits) {
+        EXPECT_TRUE(engine::files::exists(image_file::batsmanPortrait(id))) << id;
+        EXPECT_TRUE(engine::files::exists(image_file::bowlerPortrait(id))) << id;
+    }
+    for (const int id : shirts) {
+        EXPECT_TRUE(engine::files::exists(image_file::shirt(id))) << id;
+    }
 }
 
 TEST_F(CoreTest, ShippedPlayersAnswerTheLookUps) {
@@ -116,6 +143,40 @@ TEST_F(CoreTest, ABrokenTableIsNamedInOneLineAndLeftEmpty) {
 
     RoomData room;
     EXPECT_FALSE(room.LoadAllData(0));
+}
+
+TEST_F(CoreTest, EmptyForeignOrBinaryTablesAreNamedOnceAndLeaveTheirManagerEmpty) {
+    useAssets(assetFolder());
+    const struct {
+        const char* table;
+        std::string bytes;
+    } cases[] = {
+        {"Cricket_v15_Room", ""},
+        {"Cricket_v15_Reward", R"({"Cricket_v15_Rewards":[{"REWARD_ID":0,"REWARD_COINS":100}]})"},
+        {"Cricket_v15_Chat", R"([{"CHAT_ID":0}])"},
+        {"Cricket_v15_Time", std::string("\x89PNG\r\n\x1a\n\0\0", 10)},
+    };
+    for (const auto& c : cases) {
+        putAsset(std::string("JsonData/") + c.table + ".json", c.bytes);
+    }
+    EXPECT_TRUE(CRoomDataManager::sharedDataManager().getRoomDataMgrVector().empty());
+    EXPECT_TRUE(CRewardDataManager::sharedDataManager().getRewardDataMgrVector().empty());
+    EXPECT_EQ(CRewardDataManager::sharedDataManager().coinsFor(Reward::StartingCoins), 0);
+    EXPECT_TRUE(ChatDataManager::sharedDataManager().getChatDataMgrVector().empty());
+    EXPECT_EQ(CIAPDataManager::sharedDataManager().getEnergyTime(), 0);
+    EXPECT_TRUE(CIAPDataManager::sharedDataManager().getStarPLayerSearchCost().empty());
+
+    const std::vector<std::string> problems = engine::takeProblems();
+    for (const auto& c : cases) {
+        EXPECT_EQ(
+            std::count_if(problems.begin(), problems.end(),
+                          [&](const std::string& line) { return line.find(c.table) != std::string::npos; }),
+            1)
+            << c.table << " in " << testing::PrintToString(problems);
+    }
+    for (const std::string& line : problems) {
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    }
 }
 
 TEST_F(CoreTest, ATableThatBreaksARuleIsNamedInOneLine) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/constants/notifications.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
 #include "engine/director.h"
+#include "engine/notifications.h"
 #include "multiplayer/connection.h"
 #include "multiplayer/global_layer.h"
 #include "multiplayer/relay_manager.h"
@@ -89,6 +91,16 @@ TEST_F(Overlays, ANewSessionTellsTheBuddiesWithoutSeparatorsInTheName) {
     EXPECT_EQ(RelayManager::sharedInstance().getCurrentConnectionCode(), Relay::Result::kSuccess);
 }
 
+TEST_F(Overlays, TheCustomDataKeepsLongFieldsWholeAndItsSeparatorsOwn) {
+    User player;
+    player.name = "Dev:" + std::string(1500, 'n');
+    player.saveUserPhotoPath("/photos/" + std::string(900, 'p') + ".jpg");
+    player.setflagPath("IND");
+    player.setTShirtID(12);
+    const std::string data = GlobalLayer::customUserData(player);
+    EXPECT_EQ(data, "Dev " + std::string(1500, 'n') + ":/photos/" + std::string(900, 'p') + ".jpg:IND:12");
+}
+
 TEST_F(Overlays, TheExitButtonFollowsTheInterfaceThemeNotTheGround) {
     GameSession& session = GameSession::sharedInstance();
     session.sceneState = SceneState::Match;
@@ -154,6 +166,109 @@ TEST_F(Overlays, ATournamentOpponentGoneAfterAReconnectionClosesTheOutcome) {
     advance(1.0f);
     EXPECT_FALSE(overlay.isShown());
     EXPECT_EQ(session.liveRoomQuery, RoomQuery::None);
+}
+
+} // namespace
+
+namespace {
+
+// The screens below learn of the overlay's outcomes by notification.
+class OverlayOutcomes : public Overlays {
+protected:
+    OverlayOutcomes() {
+        for (const char* name : {notification::kChangeScene, notification::kRemoveLayer}) {
+            engine::notifications::observe(this, name, [this, name](const engine::Value& object) {
+                posted.push_back(std::string(name) + (object.isText() ? " " + object.asString() : ""));
+            });
+        }
+    }
+    ~OverlayOutcomes() override { engine::notifications::removeAll(this); }
+
+    std::vector<std::string> posted;
+};
+
+TEST_F(OverlayOutcomes, EachWayOfClosingTellsTheScreensBelow) {
+    GameSession& session = GameSession::sharedInstance();
+    Connection& overlay = Connection::sharedInstance();
+    const struct {
+        SceneState scene;
+        GameMode mode;
+        ConnectionType type;
+        ConnectionRemoval removal;
+        bool visible; // while shown
+        std::vector<std::string> posted;
+    } cases[] = {
+        // Outside a match the overlay keeps to itself, and its removal sends the lobby its status.
+        {SceneState::Hub,
+         GameMode::RandomPlayer,
+         ConnectionType::NoNetwork,
+         ConnectionRemoval::Connected,
+         false,
+         {"changescene Finding Players..."}},
+        {SceneState::Hub,
+         GameMode::Friend,
+         ConnectionType::Reconnecting,
+         ConnectionRemoval::Disconnected,
+         false,
+         {"changescene Disconnecting..."}},
+        {SceneState::Match,
+         GameMode::RandomPlayer,
+         ConnectionType::LeavingRoom,
+         ConnectionRemoval::RoomGone,
+         true,
+         {"removelayer", "changescene"}},
+        {SceneState::Match,
+         GameMode::RandomPlayer,
+         ConnectionType::OpponentLeft,
+         ConnectionRemoval::RoomGone,
+         true,
+         {"removelayer"}},
+        {SceneState::Match,
+         GameMode::RandomPlayer,
+         ConnectionType::Disconnecting,
+         ConnectionRemoval::Disconnected,
+         true,
+         {"removelayer"}},
+        {SceneState::Match,
+         GameMode::RandomPlayer,
+         ConnectionType::Reconnecting,
+         ConnectionRemoval::Connected,
+         true,
+         {}},
+    };
+    for (const auto& c : cases) {
+        session.sceneState = c.scene;
+        session.gameMode = c.mode;
+        posted.clear();
+        overlay.addConnectionNode("status", c.type);
+        advance(0.6f);
+        EXPECT_TRUE(overlay.isShown()) << static_cast<int>(c.type);
+        EXPECT_EQ(overlay.isVisible(), c.visible) << static_cast<int>(c.type);
+        overlay.removeConnectionNode(c.removal);
+        advance(0.4f);
+        EXPECT_FALSE(overlay.isShown());
+        EXPECT_FALSE(overlay.isVisible());
+        EXPECT_EQ(posted, c.posted) << static_cast<int>(c.type);
+    }
+}
+
+TEST_F(OverlayOutcomes, ATournamentOpponentWhoDoesNotComeBackInAMinuteHasLeft) {
+    GameSession& session = GameSession::sharedInstance();
+    session.sceneState = SceneState::Match;
+    session.gameMode = GameMode::Tournament;
+    Connection& overlay = Connection::sharedInstance();
+    overlay.addConnectionNode("Waiting for Opponent...", ConnectionType::WaitingForOpponent);
+    advance(30.0f);
+    // Shown twice: the text changes, the tournament's one minute runs on.
+    overlay.addConnectionNode("Waiting for Opponent...", ConnectionType::WaitingForOpponent);
+    advance(29.5f);
+    EXPECT_EQ(overlay.currentType(), ConnectionType::WaitingForOpponent);
+    EXPECT_TRUE(posted.empty());
+    advance(1.5f);
+    EXPECT_EQ(overlay.message(), "Opponent Left the Game");
+    advance(1.0f);
+    EXPECT_FALSE(overlay.isShown());
+    EXPECT_EQ(posted, std::vector<std::string>{"removelayer"});
 }
 
 } // namespace

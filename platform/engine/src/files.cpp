@@ -47,6 +47,10 @@ bool climbsOut(std::string_view name) {
     return false;
 }
 
+// Beside the file it becomes: "<name>.new-" and six characters of the temporary name.
+constexpr std::string_view kUnfinishedInfix = ".new-";
+constexpr std::size_t kUnfinishedSuffix = 6;
+
 bool isFile(const std::string& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
@@ -175,7 +179,7 @@ bool write(const std::string& path, std::string_view bytes, Access access) {
     if (!folder.empty()) {
         fs::create_directories(folder, error);
     }
-    std::string temporary = path + ".new-XXXXXX";
+    std::string temporary = path + std::string(kUnfinishedInfix) + std::string(kUnfinishedSuffix, 'X');
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) {
         return false;
@@ -189,6 +193,22 @@ bool write(const std::string& path, std::string_view bytes, Access access) {
     }
     syncFolder(folder);
     return true;
+}
+
+void removeUnfinishedWrites(const std::string& path) {
+    const fs::path target(path);
+    const std::string prefix = target.filename().string() + std::string(kUnfinishedInfix);
+    std::error_code error;
+    fs::directory_iterator entries(target.parent_path().empty() ? fs::path(".") : target.parent_path(),
+                                   error);
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        const std::string name = entries->path().filename().string();
+        if (name.size() == prefix.size() + kUnfinishedSuffix && name.starts_with(prefix) &&
+            entries->is_regular_file(error)) {
+            std::error_code ignored;
+            fs::remove(entries->path(), ignored);
+        }
+    }
 }
 
 bool remove(const std::string& path) {

@@ -113,7 +113,8 @@ struct Runtime::Parts {
         return view::current().toDesign({x * across, y * up});
     }
 
-    void draw() {
+    Runtime::DrawCounts draw() {
+        Runtime::DrawCounts counts;
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -130,9 +131,12 @@ struct Runtime::Parts {
         {
             sdl::SdlCanvas canvas(renderer, fit);
             frame::draw(canvas);
+            canvas.flush();
+            counts = {canvas.batchesSent(), canvas.verticesSent()};
         }
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_RenderPresent(renderer);
+        return counts;
     }
 
     void enterBackground() {
@@ -443,9 +447,14 @@ void Runtime::enterForeground() {
     m_parts->enterForeground();
 }
 
+Runtime::DrawCounts Runtime::drawFrame() {
+    return m_parts->draw();
+}
+
 bool Runtime::saveFrame(const std::string& path) {
     return sdl::drawToFile(
-        m_parts->renderer, director::windowSize(), [](Canvas& canvas) { frame::draw(canvas); }, path);
+        m_parts->renderer, director::windowSize(), director::visibleRect(),
+        [](Canvas& canvas) { frame::draw(canvas); }, path);
 }
 
 } // namespace engine

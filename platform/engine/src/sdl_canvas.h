@@ -45,6 +45,8 @@ public:
                        Blend blend = Blend::Normal) override;
     // Sends what is batched to the renderer.
     void flush();
+    int batchesSent() const { return m_batchesSent; }
+    int verticesSent() const { return m_verticesSent; }
 
 private:
     SDL_Renderer* m_renderer;
@@ -55,14 +57,17 @@ private:
     std::vector<int> m_indices;
     std::vector<Vertex> m_clipVertices;
     std::vector<int> m_clipIndices;
+    int m_batchesSent = 0;
+    int m_verticesSent = 0;
 };
 
 enum class ImageFormat { Png, Jpeg };
 // PNG unless the path ends in .jpg or .jpeg, in any case.
 ImageFormat formatFor(const std::string& path);
 
-// Paints the design, one pixel to a unit, into an offscreen picture and writes it as a file the safe way.
-bool drawToFile(SDL_Renderer* renderer, Size design, const std::function<void(Canvas&)>& paint,
+// Paints the shown part of the design, one pixel to a unit, into an offscreen picture and writes it as a file
+// the safe way.
+bool drawToFile(SDL_Renderer* renderer, Size design, Rect shown, const std::function<void(Canvas&)>& paint,
                 const std::string& path);
 
 } // namespace engine::sdl

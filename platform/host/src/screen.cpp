@@ -15,7 +15,8 @@ constexpr engine::Size kToastPadding{56, 36};
 } // namespace
 
 Dialog::Dialog(const std::string& layout) {
-    setName(layout);
+    // Not the layout's own name: a button may carry that ("confirm"), and finding it would find the dialog.
+    setName(layout + "_dialog");
     addLayout("host/" + layout + ".json");
     setBackKeyEnabled(true);
 }

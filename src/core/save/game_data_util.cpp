@@ -241,6 +241,13 @@ std::string GameDataUtil::getEventListData() {
     return save ? save_io::textOf(*save, save_key::kJoinedEvents).value_or("") : "";
 }
 
+void GameDataUtil::removeUnfinishedSaves() {
+    for (const char* file : {save_file::kMain, save_file::kSmall, save_file::kVersion, save_file::kEvents,
+                             save_file::kOpponents}) {
+        engine::files::removeUnfinishedWrites(save_io::pathOf(file));
+    }
+}
+
 bool GameDataUtil::isPlistFileExist(const std::string& name) const {
     return engine::files::exists(save_io::pathOf(name));
 }

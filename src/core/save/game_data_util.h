@@ -75,6 +75,9 @@ public:
     void setBackgroundEnterTime();
     TimeOfDay getBackgroundTimerEnter() const;
 
+    // Removes what saves cut short by a crash left beside the files; run at start-up, before any save.
+    static void removeUnfinishedSaves();
+
     // Migration from the saves of older versions; true when one was found.
     bool plistCheck();
 

@@ -185,6 +185,7 @@ bool GameDataUtil::readMainSave() {
 
 bool GameDataUtil::getGuesteUserData() {
     m_record.reset();
+    removeUnfinishedSaves();
     // A save that cannot be read is set aside and counts as none.
     std::optional<engine::ValueMap> small = save_io::read(save_file::kSmall);
     if (readMainSave()) {

@@ -158,17 +158,27 @@ void Client::threadConnect(std::shared_ptr<Attempt> attempt) {
         }
     }
     auto socket = std::make_unique<Utility::Socket>();
-    if (!socket->sockConnect(a.host, a.settings.port)) {
-        a.state.store(SocketState::Failed, std::memory_order_release);
+    const bool connected = connectSocket(a, *socket);
+    socketConnectionCallback(a, std::move(socket), connected);
+}
+
+bool Client::connectSocket(Attempt& attempt, Utility::Socket& socket) {
+    return socket.sockConnect(attempt.host, attempt.settings.port);
+}
+
+void Client::socketConnectionCallback(Attempt& attempt, std::unique_ptr<Utility::Socket> socket,
+                                      bool connected) {
+    if (!connected) {
+        attempt.state.store(SocketState::Failed, std::memory_order_release);
         return;
     }
-    a.auth.timeStamp = getODataUTCDateFilter(static_cast<std::time_t>(engine::clock::seconds()));
-    const bool sent =
-        socket->send(buildRequestFrame(RequestCode::kAuth, buildAuthPayload(a.auth), a.sessionId));
+    attempt.auth.timeStamp = getODataUTCDateFilter(static_cast<std::time_t>(engine::clock::seconds()));
+    const bool sent = socket->send(buildAuthRequest(attempt.auth, attempt.sessionId));
     if (sent)
         engine::expectInput(socket->descriptor());
-    a.socket = std::move(socket);
-    a.state.store(sent ? SocketState::Up : SocketState::Failed, std::memory_order_release);
+    attempt.socket = std::move(socket);
+    // Written last: the main thread takes the socket and the host once it sees this.
+    attempt.state.store(sent ? SocketState::Up : SocketState::Failed, std::memory_order_release);
 }
 
 void Client::adoptAttempt() {
@@ -301,7 +311,8 @@ void Client::stopKeepAlive() {
 }
 
 void Client::sendKeepAlive() {
-    if (m_state != ConnectionState::Connected) {
+    // The state can say connected while the socket is gone: the manager sets it when it recovers.
+    if (!canSend()) {
         stopKeepAlive();
         return;
     }
@@ -318,7 +329,7 @@ void Client::sendKeepAlive() {
 
 void Client::disconnect() {
     if (m_tcp) {
-        m_tcp->send(buildRequestFrame(RequestCode::kSignOut, "{}", static_cast<std::uint32_t>(m_sessionId)));
+        m_tcp->send(buildSignOutRequest(static_cast<std::uint32_t>(m_sessionId)));
         m_state = ConnectionState::Disconnecting;
         if (m_tcp->sockDisconnect())
             return;

@@ -59,6 +59,9 @@ bool Client::canSend() const {
 
 bool Client::sendRequest(int code, std::string_view payload) {
     m_sentSinceTick = false;
+    if (!m_tcp) {
+        return false;
+    }
     if (!m_tcp->send(buildRequestFrame(code, payload, static_cast<std::uint32_t>(m_sessionId)))) {
         loseSocket();
         return false;

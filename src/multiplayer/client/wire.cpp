@@ -231,4 +231,12 @@ std::string buildAuthPayload(const AuthInput& input) {
     return print(object.get());
 }
 
+std::string buildAuthRequest(const AuthInput& input, std::uint32_t sessionId) {
+    return buildRequestFrame(RequestCode::kAuth, buildAuthPayload(input), sessionId);
+}
+
+std::string buildSignOutRequest(std::uint32_t sessionId) {
+    return buildRequestFrame(RequestCode::kSignOut, "{}", sessionId);
+}
+
 } // namespace Relay

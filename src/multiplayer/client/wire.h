@@ -166,5 +166,8 @@ constexpr int kKeepAliveSeconds = 6;
 // The percent-encoded HMAC-SHA1 of the log-in's fields.
 std::string authSignature(const AuthInput& input);
 std::string buildAuthPayload(const AuthInput& input);
+// The log-in frame; a recovery's carries the session it asks back.
+std::string buildAuthRequest(const AuthInput& input, std::uint32_t sessionId);
+std::string buildSignOutRequest(std::uint32_t sessionId);
 
 } // namespace Relay

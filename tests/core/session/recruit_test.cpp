@@ -3,6 +3,7 @@
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
 #include "core/session/session_tables.h"
+#include "core/tables/data_manager.h"
 #include "engine/clock.h"
 
 namespace {
@@ -118,6 +119,28 @@ TEST_F(Recruits, SearchListsComeBackWithTheirRowsTechniqueAndReplaceTheOldList) 
         "61,0,0,0,0,0,0,0,0,2,L,1,0,0,0,104,0,3,C;");
     ASSERT_EQ(session.batsmanSearchList.size(), 2u);
     EXPECT_EQ(session.batsmanSearchList[0].name, "B");
+
+    // Bowlers come back with the pace, loop and spin of their row, which the saved text does not hold.
+    session.bowlerSearchList.clear();
+    for (const int tableId : {2, session_test::kStarBowlerA, 3}) {
+        TeamStruct recruit;
+        recruit.role = PlayerRole::Bowler;
+        recruit.playerNameId = 61;
+        recruit.tableId = tableId;
+        recruit.ability = 2;
+        recruit.name = "Pace " + std::to_string(tableId);
+        session.bowlerSearchList.push_back(recruit);
+    }
+    session.loadTempBowlerData(session.saveBowler_searchData());
+    ASSERT_EQ(session.bowlerSearchList.size(), 3u);
+    for (const TeamStruct& bowler : session.bowlerSearchList) {
+        const BowlerStruct__* row = DataManager::sharedDataManager().getBowlerDataStruct(bowler.tableId);
+        ASSERT_NE(row, nullptr);
+        EXPECT_GT(bowler.speed, 0) << bowler.name;
+        EXPECT_FLOAT_EQ(bowler.speed, row->speed) << bowler.name;
+        EXPECT_FLOAT_EQ(bowler.loopHeight, row->loopHeight) << bowler.name;
+        EXPECT_FLOAT_EQ(bowler.spin, row->spin) << bowler.name;
+    }
 }
 
 } // namespace

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
 #include "core/session/session_tables.h"
+#include "core/tables/table_managers.h"
 #include "engine/clock.h"
+#include "engine/files.h"
 
 namespace {
 
@@ -183,6 +189,18 @@ TEST_F(Squad, MatchFiguresGrowTheRightMember) {
     session.upDateTeamData(PlayerRole::Batsman, 70, MatchFigures{0, 0});
     EXPECT_TRUE(session.bestList.size() == 1); // only the bowler's best; a duck is no best
     EXPECT_EQ(session.squad[1].matches, 1);
+
+    // A match sat out counts for the member of that role only; every third one grows him.
+    session.upDateTeamData(PlayerRole::Bowler, 70, std::nullopt);
+    session.upDateTeamData(PlayerRole::Bowler, 70, std::nullopt);
+    EXPECT_EQ(session.squad[8].idleMatches, 2);
+    EXPECT_EQ(session.squad[1].idleMatches, 0);
+    const float before = session.squad[8].ability;
+    const float batsman = session.squad[1].ability;
+    session.upDateTeamData(PlayerRole::Bowler, 70, std::nullopt);
+    EXPECT_EQ(session.squad[8].idleMatches, 0);
+    EXPECT_FLOAT_EQ(session.squad[8].ability, before + 0.1f / static_cast<float>(static_cast<int>(before)));
+    EXPECT_FLOAT_EQ(session.squad[1].ability, batsman);
 }
 
 TEST_F(Squad, EnergyRefillsToItsMaximumAndNoFurther) {
@@ -227,6 +245,47 @@ TEST_F(Squad, EnergyDecidesWhoMayPlay) {
     EXPECT_TRUE(session.consumeEnergyNew(0));
     EXPECT_FLOAT_EQ(session.squad[0].energy, 70);
     EXPECT_EQ(MenuDataManager::sharedInstance().energyCountdown, 65);
+}
+
+// Tables of their own, whose energy refill period is 0: nothing may divide by it.
+TEST(SquadWithoutARefillPeriod, EnergyStaysWithinItsBounds) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("no-refill-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "JsonData");
+    std::ofstream(root / "JsonData" / "Cricket_v15_Time.json")
+        << R"({"Cricket_v15_Time":[{"TIME":0,"COINS":"[1]"},{"TIME":0,"COINS":"[1]"},{"TIME":0,"COINS":"[1]"}]})";
+    std::ofstream(root / "JsonData" / "Cricket_v15_Room.json")
+        << R"({"Cricket_v15_Room":[{"ROOM_ID":0,"TOTAL_BALLS":12,"PLAYER_ENERGY_CONSUME":30}]})";
+    engine::files::setAssetRoot(root.string());
+    engine::files::setSearchPaths({"JsonData", ""});
+    engine::files::setWritablePath((root / "user").string());
+    ASSERT_EQ(CIAPDataManager::sharedDataManager().getEnergyTime(), 0);
+
+    GameSession& session = GameSession::sharedInstance();
+    MenuDataManager& menu = MenuDataManager::sharedInstance();
+    session.squad.clear();
+    session.squadLoaded = true;
+    menu.energyCountdown = 40;
+    EXPECT_TRUE(session.consumeEnergyNew(0)); // an empty squad owes nothing
+    EXPECT_EQ(menu.energyCountdown, 0);
+    session.updateEnergyBars(true);
+
+    session.squad.assign(kSquadSize, TeamStruct{});
+    for (TeamStruct& member : session.squad) {
+        member.ability = 2;
+        member.energy = 50;
+    }
+    EXPECT_TRUE(session.consumeEnergyNew(0));
+    EXPECT_FLOAT_EQ(session.squad[0].energy, 20);
+    EXPECT_EQ(menu.energyCountdown, 0);
+    for (const bool full : {false, true}) {
+        session.squad[3].energy = 20;
+        session.updateEnergyBars(full);
+        for (const TeamStruct& member : session.squad) {
+            EXPECT_FLOAT_EQ(member.energy, 200) << full;
+        }
+    }
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(Squad, AbilityBands) {

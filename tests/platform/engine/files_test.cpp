@@ -95,6 +95,19 @@ TEST_F(Files, AFailedWriteLeavesTheOldFile) {
     EXPECT_THAT(assets.names(), ElementsAre("save.plist"));
 }
 
+TEST_F(Files, WritesCutShortLeaveNothingOnceTidied) {
+    const std::string path = assets.put("save.plist", "the save");
+    assets.put("save.plist.new-a1B2c3", "half a sa");
+    assets.put("save.plist.new-zzzzzz", "");
+    assets.put("save.plist.new-longer-name", "kept");
+    assets.put("other.plist.new-a1B2c3", "kept");
+    files::removeUnfinishedWrites(path);
+    EXPECT_THAT(assets.names(),
+                ElementsAre("other.plist.new-a1B2c3", "save.plist", "save.plist.new-longer-name"));
+    EXPECT_EQ(assets.get("save.plist"), "the save");
+    files::removeUnfinishedWrites(assets.path() + "missing/save.plist");
+}
+
 TEST_F(Files, MakesRemovesAndSetsAside) {
     EXPECT_TRUE(files::makeFolder(assets.path() + "pictures/friends"));
     EXPECT_TRUE(files::makeFolder(assets.path() + "pictures/friends"));

@@ -31,6 +31,8 @@ enum class Access { Normal, OwnerOnly };
 // Writes beside the file, syncs and renames, so the file is either the old one or the new one.
 // Makes missing folders. False when the bytes did not all reach the disk.
 bool write(const std::string& path, std::string_view bytes, Access access = Access::Normal);
+// Removes what writes of this file left behind when the process died before their rename.
+void removeUnfinishedWrites(const std::string& path);
 // Removes a file, or a folder with all that it holds.
 bool remove(const std::string& path);
 bool makeFolder(const std::string& path);

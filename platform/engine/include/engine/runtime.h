@@ -49,7 +49,14 @@ public:
     void enterBackground();
     void enterForeground();
 
-    // Draws the current frame at the design resolution into a PNG or JPEG (by suffix).
+    // Draws the current frame to the window as the real loop does, and says what the renderer was handed.
+    struct DrawCounts {
+        int batches = 0;
+        int vertices = 0;
+    };
+    DrawCounts drawFrame();
+
+    // Draws what the window shows of the current frame, one pixel a design unit, into a PNG or JPEG (by suffix).
     bool saveFrame(const std::string& path);
 
 private:

@@ -1,0 +1,21 @@
+// The relay under load: the time an update takes from one peer to the other, through the relay and through a
+// bare TCP forwarder, and with many matches at once.
+#pragma once
+
+#include <vector>
+
+namespace bench {
+
+struct Latencies {
+    std::vector<double> milliseconds;
+    double percentile(double share) const;
+};
+
+// One pair, `updates` updates one after another, through a relay started in this process.
+Latencies relayPair(int updates);
+// The same bytes through a forwarder that only copies them from one socket to the other.
+Latencies barePair(int updates);
+// `matches` pairs at once, each sending `rounds` updates spread over a tenth of a second per round.
+Latencies relayMatches(int matches, int rounds);
+
+} // namespace bench
