@@ -45,6 +45,8 @@ protected:
         engine::files::setAssetRoot(packFolder() + "/640_960");
         engine::files::setSearchPaths({"ToolData", "JsonData", "GameData", "Layers", "sprites", ""});
         engine::takeProblems();
+        // A swipe batsman, whom the hub offers no tap lesson.
+        GameSession::sharedInstance().setPlayerControl(BattingControl::Swipe);
         // The phone: a network, and a toast that the test reads.
         engine::java::define("com/util/Helper", "isNetworkAvailable", "()Z",
                              [this](const engine::ValueList&) { return engine::Value(network); });

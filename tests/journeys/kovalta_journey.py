@@ -101,15 +101,21 @@ def stop_and_remove(server):
     shutil.rmtree(server.data_dir, ignore_errors=True)
 
 
-def first_launch_to_hub(game, name):
-    """A first launch up to the hub: the name, both lessons skipped, the first match and its result."""
-    name_and_skip_lessons(game, name)
+def first_match_to_hub(game):
+    """From the first match's lobby to the hub: the computer bowls to a player who does not swing, the launch
+    clock bowls for him, and the result is closed."""
     game.say("wait 60 Hiring closes in")
     game.say("wait 600 Points")
     game.say("run 3")
     for button in ("cancel_btn", "cancal_btn"):
         game.tap_if_shown(button)
     game.say("wait 30 Quick Match")
+
+
+def first_launch_to_hub(game, name):
+    """A first launch up to the hub: the name, both lessons skipped, the first match and its result."""
+    name_and_skip_lessons(game, name)
+    first_match_to_hub(game)
     game.say("run 3")
     game.tap_if_shown("back")  # a room that the coins can unlock
 
