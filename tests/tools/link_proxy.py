@@ -76,6 +76,13 @@ class LinkProxy:
         self.open_sockets = []
         threading.Thread(target=self._accept, daemon=True).start()
 
+    def arm(self, cut_at):
+        """Starts counting afresh, for the next match, with a new cut (or none)."""
+        with self.lock:
+            self.cut_at = cut_at
+            self.counts = {"out": 0, "in": 0}
+            self.cuts = 0
+
     def cut_now(self):
         """Drops every open connection at once, as a dead network would."""
         with self.lock:
