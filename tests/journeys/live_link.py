@@ -13,12 +13,14 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
-from kovalta_journey import Server  # noqa: E402
+from kovalta_journey import START, Server  # noqa: E402
 from link_proxy import LinkProxy  # noqa: E402
 from live_pair import both, enter_quick_match, make_players, open_pair, result_of  # noqa: E402
 
 NAMES = ("Asha", "Bilal")
 MATCH_LIMIT = 900
+# Each match of a sweep takes well under this on the simulated clock.
+RESTART_GAP = 6 * 3600
 # Cuts tried in CI: (whose link, direction, message index); the first ten or so messages carry the toss and
 # the line-ups, the later ones the acknowledgements and the balls.
 CI_CUTS = [(0, "out", 12), (1, "out", 17), (1, "in", 26)]
@@ -86,6 +88,7 @@ def sweep(drive, dirs, configs, games, proxies):
     """Every sent message in turn; a failed cut is noted and the two games start afresh."""
     counts = play_with_cut(games, proxies, None)
     failed = []
+    restarts = 0
     for side in (0, 1):
         for index in range(counts[side]["out"]):
             cut = (side, "out", index)
@@ -98,7 +101,8 @@ def sweep(drive, dirs, configs, games, proxies):
                     game.kill()
                 for proxy in proxies:
                     proxy.arm(None)
-                games = open_pair(drive, dirs, configs, NAMES)
+                restarts += 1
+                games = open_pair(drive, dirs, configs, NAMES, start=START + restarts * RESTART_GAP)
     if failed:
         raise SystemExit(f"cuts that failed: {failed}")
     return games

@@ -109,8 +109,11 @@ def make_players(drive, root, config, names=("Asha", "Bilal")):
     return dirs
 
 
-def open_pair(drive, dirs, configs, names=("Asha", "Bilal")):
-    games = [PacedGame(drive, user_dir, config, name) for user_dir, config, name in zip(dirs, configs, names)]
+def open_pair(drive, dirs, configs, names=("Asha", "Bilal"), start=START):
+    """The two games at their hubs. A pair opened again must start later than the last one ended, since the
+    saves hold times of the clock."""
+    games = [PacedGame(drive, user_dir, config, name, start=start)
+             for user_dir, config, name in zip(dirs, configs, names)]
     both(lambda: games[0].say("wait 30 Quick Match"), lambda: games[1].say("wait 30 Quick Match"))
     both(lambda: games[0].say("run 2"), lambda: games[1].say("run 2"))
     return games
