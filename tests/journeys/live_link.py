@@ -52,7 +52,7 @@ def watch(game, limit=MATCH_LIMIT):
                 overs.append(text)
             if text in ("Reconnecting...", "Waiting for Opponent..."):
                 overlays.add(text)
-    raise SystemExit(f"{game.name}: the match did not end; ball counts seen {overs}")
+    raise SystemExit(f"{game.name}: the match did not end; ball counts seen {overs}; on screen {game.texts()}")
 
 
 def play_with_cut(games, proxies, cut):
