@@ -11,7 +11,7 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "cup"))
 from cup_steps import (check, coins_of, enter_tournament, leave_finished_tournament, open_tournaments,  # noqa: E402
-                       play_to_the_end, returning_player, wait_until_open)
+                       play_to_the_end, returning_player, visit_cup_ranks, visit_trophy_room, wait_until_open)
 from kovalta_journey import Server  # noqa: E402
 
 NAME = "Ravi Kumar"
@@ -51,6 +51,25 @@ def play_cup(game, players, card_text, cost):
     return card, cup, outcome
 
 
+def check_trophies_and_ranks(game, won):
+    """A first cup won earns the first four-player trophy, whose reward the trophy room pays once."""
+    open_tournaments(game)
+    coins = coins_of(game)
+    points = FINAL_REWARDS[4][0][1] if won else None
+    first, second = visit_trophy_room(game), visit_trophy_room(game)
+    if won:
+        check("Bronze Bail" in first[0] and "200 ^" in first[0], f"no trophy card on the first visit: {first}")
+        check(len(second) == 1 and "Bronze Bail" not in second[0], f"the trophy card came again: {second}")
+        check(coins_of(game) == coins + 200, f"the trophy's 200 coins: {coins} -> {coins_of(game)}")
+        check("1/1" in first[0] and str(points) in first[0], f"the trophy room's counts: {first[0]}")
+    else:
+        check(len(first) == 1 and coins_of(game) == coins, f"a trophy without a cup: {first}")
+    daily, top = visit_cup_ranks(game)
+    check("Your Rank" in daily and "Global LeaderBoard" in top, f"the cup ranks' tabs: {daily} {top}")
+    if won:
+        check(NAME in top and str(points) in top[top.index(NAME):], f"the champion's points on the board: {top}")
+
+
 def main():
     drive, server_binary = sys.argv[1], sys.argv[2]
     server = Server(server_binary)
@@ -59,6 +78,7 @@ def main():
             game = returning_player(drive, server, user_dir, NAME, coins=20000)
             card, first, _ = play_cup(game, 4, "Unlock Tournament", cost=1500)
             check("Required 150 runs to unlock" in card and "^600  }15" in card, f"the locked card: {card}")
+            check_trophies_and_ranks(game, won=outcome_of(first) == "won")
             card, second, _ = play_cup(game, 8, "Unlock Tournament", cost=4000)
             check("^1800  }30" in card, f"the eight-player card: {card}")
             card, third, _ = play_cup(game, 4, "Entry Fees", cost=200)

@@ -78,6 +78,8 @@ def cups_shown(game):
 
 
 def open_tournaments(game):
+    if cups_shown(game):
+        return
     game.say("wait 30 Quick Match")
     game.say("run 1")
     dismiss_notices(game)
@@ -249,3 +251,38 @@ def leave_finished_tournament(game):
     game.say(f"tap {back[0]}")
     game.say("wait 10 8 Players")
     game.say("run 1")
+
+
+def touchable_names(game):
+    return [n["name"] for n in game.nodes() if n["touchable"]]
+
+
+def visit_trophy_room(game):
+    """Opens the trophy room from the hub; gives what it showed, closing any trophy's card on the way."""
+    game.say("tap trophy_btn")
+    game.say("run 2")
+    shown = [game.texts()]
+    while "clame_btn" in touchable_names(game):
+        game.say("tap clame_btn")
+        game.say("run 1")
+        shown.append(game.texts())
+    game.say("tap exit_btn")
+    game.say("run 2")
+    return shown
+
+
+def visit_cup_ranks(game):
+    """Opens the cups' leaderboard from the hub; gives its texts once it has loaded."""
+    game.say("tap leaderboardBtn_tounament")
+    game.say("run 4")
+    if os.environ.get("CUP_SHOTS"):
+        game.say(f"shot {os.environ['CUP_SHOTS']}/ranks_daily.png")
+    daily = game.texts()
+    game.say("tap top_ten_btn")
+    game.say("run 4")
+    if os.environ.get("CUP_SHOTS"):
+        game.say(f"shot {os.environ['CUP_SHOTS']}/ranks_top.png")
+    top = game.texts()
+    game.say("tap backbtn")
+    game.say("run 2")
+    return daily, top
