@@ -286,3 +286,18 @@ def visit_cup_ranks(game):
     game.say("tap backbtn")
     game.say("run 2")
     return daily, top
+
+
+def play_match_until(game, text, limit=900):
+    """Bats through a match outside a cup until its result shows the text."""
+    clock = 0.0
+    while clock < limit:
+        nodes = game.nodes()
+        if any(n["text"] and text in n["text"] for n in nodes):
+            return [n["text"] for n in nodes if n["text"]]
+        if batting_ball_coming(nodes):
+            bat_one_ball(game)
+            continue
+        game.say("run 0.5")
+        clock += 0.5
+    fail(f"no {text!r} after {limit} s: {game.texts()}")
