@@ -80,13 +80,20 @@ def cups_shown(game):
 def open_tournaments(game):
     if cups_shown(game):
         return
-    game.say("wait 30 Quick Match")
+    for _ in range(30):
+        if "Quick Match" in game.texts():
+            break
+        game.say("run 1")
+    check("Quick Match" in game.texts(), f"not on the hub: {game.texts()}")
     game.say("run 1")
     dismiss_notices(game)
-    if not cups_shown(game):
+    # The hub takes no touch while it slides in, so the choice is tapped until it is taken.
+    for _ in range(5):
         game.say("tap tournament_panel/tournament_panel/btn")
         game.say("run 2")
-    check(cups_shown(game), f"the cup buttons are not shown: {game.texts()}")
+        if cups_shown(game):
+            return
+    fail(f"the cup buttons are not shown: {[(n['name'], n['box'], n['touchable']) for n in game.nodes() if n['name'] in ('btn', 'button')]}")
 
 
 def enter_tournament(game, players, expect):
