@@ -1,6 +1,7 @@
 """A player alone on the server plays tournaments by touch: nobody else comes, so computers fill the seats and
 the cup is played on the device. A four-player cup entered by unlocking it with coins, an eight-player cup, and
-the four-player cup again for its fee, all in one run; each to its end, with the bracket, the live score, the
+the four-player cup again for its fee, all in one run; the player bats in the four-player cups and not at all
+in the eight-player one; each to its end, with the bracket, the live score, the
 reward, the trophy room and the cup's leaderboard checked on the way.
 
     tournament_alone.py KOVALTA_DRIVE KOVALTA_SERVER
@@ -25,12 +26,12 @@ def outcome_of(cup):
     return "runner-up" if "Runner-up" in cup["texts"] else "out"
 
 
-def play_cup(game, players, card_text, cost):
+def play_cup(game, players, card_text, cost, strike=True):
     open_tournaments(game)
     wait_until_open(game, players)
     before = coins_of(game)
     card = enter_tournament(game, players, card_text)
-    cup = play_to_the_end(game, players)
+    cup = play_to_the_end(game, players, strike=strike)
     check(cup["champion"], f"the {players}-player cup has no champion: {cup['texts']}")
     outcome = outcome_of(cup)
     leave_finished_tournament(game)
@@ -79,7 +80,8 @@ def main():
             card, first, _ = play_cup(game, 4, "Unlock Tournament", cost=1500)
             check("Required 150 runs to unlock" in card and "^600  }15" in card, f"the locked card: {card}")
             check_trophies_and_ranks(game, won=outcome_of(first) == "won")
-            card, second, _ = play_cup(game, 8, "Unlock Tournament", cost=4000)
+            # The eight-player cup is played without a stroke, so it is lost.
+            card, second, _ = play_cup(game, 8, "Unlock Tournament", cost=4000, strike=False)
             check("^1800  }30" in card, f"the eight-player card: {card}")
             card, third, _ = play_cup(game, 4, "Entry Fees", cost=200)
             check("Total Players 4" in card and "^200" in card, f"the paid card: {card}")
