@@ -153,9 +153,19 @@ def batting_ball_coming(nodes):
     return player_batting(nodes) and ball_of(nodes) is not None
 
 
-def play_to_the_end(game, players, strike=True, limit=1500, pause=0.0):
+def play_to_the_end(game, players, strike=True, limit=1500):
     """Plays the player's matches and follows the cup until its champion is shown. Gives what was seen."""
-    seen = {"matches": 0, "live": False, "champion": None, "texts": [], "brackets": []}
+    steps = follow_cup(game, strike, limit)
+    while True:
+        try:
+            next(steps)
+        except StopIteration as end:
+            return end.value
+
+
+def follow_cup(game, strike=True, limit=1500, step=0.5):
+    """play_to_the_end a step at a time, for several games to take turns; its value is what was seen."""
+    seen = {"matches": 0, "live": False, "champion": None, "texts": [], "scores": [], "brackets": []}
     clock = 0.0
     while clock < limit:
         nodes = game.nodes()
@@ -169,28 +179,36 @@ def play_to_the_end(game, players, strike=True, limit=1500, pause=0.0):
             return seen
         if "Match Ended" in texts:
             seen["matches"] += 1
-            seen.setdefault("scores", []).append(match_scores(texts))
-            if os.environ.get("CUP_SHOTS"):
-                game.say(f"shot {os.environ['CUP_SHOTS']}/result{seen['matches']}.png")
-                print("match ended at", clock, file=sys.stderr)
-            seen["results"] = seen.get("results", []) + [texts]
+            seen["scores"].append(match_scores(texts))
             game.say("wait 30 You")
             clock += 10
-            continue
-        if strike and batting_ball_coming(nodes) and not (os.environ.get("CUP_NOSTRIKE2") and seen["matches"] >= 1):
+        elif strike and batting_ball_coming(nodes):
             bat_one_ball(game)
-            continue
-        if "LIVE" in texts and not seen["live"] and "Match Starts in" not in texts:
-            follow_live_match(game, nodes, seen)
-        if "VS" in texts and "You" in texts:
-            seen["brackets"].append(texts)
-        game.say("run 0.5")
-        clock += 0.5
-        if os.environ.get("CUP_SHOTS") and seen["matches"] == 1 and int(clock * 2) % 4 == 0 and "Match Starts in" not in texts and "You" not in texts:
-            game.say(f"shot {os.environ['CUP_SHOTS']}/f{int(clock)}.png")
+        else:
+            if "LIVE" in texts and not seen["live"] and "Match Starts in" not in texts:
+                follow_live_match(game, nodes, seen)
+            if "VS" in texts and "You" in texts:
+                seen["brackets"].append(texts)
+            game.say(f"run {step}")
+            clock += step
+        yield
+    fail(f"the cup did not end in {limit} s: {game.texts()}")
+
+
+def take_turns(*steps, pause=0.0):
+    """Runs several games' steps in turn until each has ended; gives their values in order."""
+    values = [None] * len(steps)
+    running = dict(enumerate(steps))
+    while running:
+        for index, generator in list(running.items()):
+            try:
+                next(generator)
+            except StopIteration as end:
+                values[index] = end.value
+                del running[index]
         if pause:
             time.sleep(pause)
-    fail(f"the cup did not end in {limit} s: {game.texts()}")
+    return values
 
 
 def match_scores(texts):
