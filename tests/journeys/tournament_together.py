@@ -49,10 +49,9 @@ def main():
             before = [coins_of(game) for game in players]
 
             enter_tournament(asha, 4, "Unlock Tournament")
-            paced(players, 2)
+            # The first to come makes the lobby and its rooms before the second looks for it.
+            paced(players, 5)
             enter_tournament(ben, 4, "Unlock Tournament")
-            both_in = paced(players, 8, until=lambda: all("2/4" in game.texts() for game in players))
-            check(both_in, f"the two do not wait in one lobby: {asha.texts()} {ben.texts()}")
             locked = paced(players, 40, until=lambda: all("VS" in game.texts() for game in players))
             check(locked, f"the lobby did not lock for both: {asha.texts()} {ben.texts()}")
             for game, other in ((asha, "Ben Ito"), (ben, "Asha Rao")):

@@ -177,6 +177,14 @@ def follow_cup(game, strike=True, limit=1500, step=0.5):
             seen["texts"] = [n["text"] for n in nodes if n["text"]]
             seen["champion"] = trophy_name(nodes)
             return seen
+        if "Tournament TimeOut!!" in texts:
+            # The cup ran out of time: its popup's one button leads back to the hub.
+            seen["texts"] = texts
+            seen["timeout"] = True
+            exit_button = next(n["box"] for n in nodes if n["name"] == "exit button" and n["touchable"])
+            game.say(f"tap {exit_button[0] + exit_button[2] / 2} {exit_button[1] + exit_button[3] / 2}")
+            game.say("run 2")
+            return seen
         if "Match Ended" in texts:
             seen["matches"] += 1
             seen["scores"].append(match_scores(texts))
@@ -187,10 +195,12 @@ def follow_cup(game, strike=True, limit=1500, step=0.5):
         else:
             if "LIVE" in texts and not seen["live"] and "Match Starts in" not in texts:
                 follow_live_match(game, nodes, seen)
-            if "VS" in texts and "You" in texts:
+            # On the bracket the clock may go faster than in a match, where every ball is watched.
+            bracket = "VS" in texts and "You" in texts
+            if bracket:
                 seen["brackets"].append(texts)
-            game.say(f"run {step}")
-            clock += step
+            game.say(f"run {2 * step if bracket else step}")
+            clock += 2 * step if bracket else step
         yield
     fail(f"the cup did not end in {limit} s: {game.texts()}")
 
@@ -326,3 +336,13 @@ def play_match_until(game, text, limit=900):
         game.say("run 0.5")
         clock += 0.5
     fail(f"no {text!r} after {limit} s: {game.texts()}")
+
+
+def reopen_tournaments(game):
+    """Back to the choice of play and into the cups again, which sets the game's clock by the server's.
+
+    The journeys' clock runs ahead of the server's, and a lobby's age is read on another device's clock."""
+    if cups_shown(game):
+        game.say("tap back_btn")
+        game.say("run 2")
+    open_tournaments(game)
