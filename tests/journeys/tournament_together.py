@@ -57,7 +57,8 @@ def main():
             for game, other in ((asha, "Ben Ito"), (ben, "Asha Rao")):
                 check(other in game.texts(), f"{other} is not in the bracket: {game.texts()}")
 
-            cups = take_turns(follow_cup(asha, strike=True), follow_cup(ben, strike=False))
+            cups = take_turns(follow_cup(asha, strike=True, bracket_step=0.5),
+                              follow_cup(ben, strike=False, bracket_step=0.5))
             champions = [cup["champion"] for cup in cups]
             print("together:", champions, [cup["scores"] for cup in cups], file=sys.stderr)
             check(champions[0] and champions[0] == champions[1], f"two champions: {champions}")

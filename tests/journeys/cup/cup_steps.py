@@ -163,8 +163,10 @@ def play_to_the_end(game, players, strike=True, limit=1500):
             return end.value
 
 
-def follow_cup(game, strike=True, limit=1500, step=0.5):
-    """play_to_the_end a step at a time, for several games to take turns; its value is what was seen."""
+def follow_cup(game, strike=True, limit=1500, step=0.5, bracket_step=1.0):
+    """play_to_the_end a step at a time, for several games to take turns; its value is what was seen.
+
+    Games that take turns keep one pace on the bracket, or a follower's cup times out before the others'."""
     seen = {"matches": 0, "live": False, "champion": None, "texts": [], "scores": [], "brackets": []}
     clock = 0.0
     while clock < limit:
@@ -199,8 +201,8 @@ def follow_cup(game, strike=True, limit=1500, step=0.5):
             bracket = "VS" in texts and "You" in texts
             if bracket:
                 seen["brackets"].append(texts)
-            game.say(f"run {2 * step if bracket else step}")
-            clock += 2 * step if bracket else step
+            game.say(f"run {bracket_step if bracket else step}")
+            clock += bracket_step if bracket else step
         yield
     fail(f"the cup did not end in {limit} s: {game.texts()}")
 
