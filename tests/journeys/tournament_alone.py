@@ -88,7 +88,9 @@ def main():
             scores = first["scores"] + second["scores"] + third["scores"]
             check(any(a > b for a, b in scores) and any(a < b for a, b in scores),
                   f"no match won and lost in three cups: {scores}")
-            check(any(cup["live"] for cup in (first, second, third)), "no live score was seen")
+            # A player who is out follows the matches that are still being played.
+            followed = [cup for cup in (first, second, third) if outcome_of(cup) == "out"]
+            check(not followed or any(cup["live"] for cup in followed), "no live score was seen")
             game.close()
     finally:
         server.stop()

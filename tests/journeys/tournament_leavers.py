@@ -18,6 +18,8 @@ from tournament_together import paced  # noqa: E402
 def into_one_lobby(stays, goes, card):
     for game in (stays, goes):
         reopen_tournaments(game)
+    # Opening the cups asks the server for the time, on which each reads the other's lobby's age.
+    paced([stays, goes], 3)
     enter_tournament(stays, 4, card)
     # The first to come makes the lobby and its rooms before the second looks for it.
     paced([stays, goes], 5)

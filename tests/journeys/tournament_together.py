@@ -47,6 +47,8 @@ def main():
             for game in players:
                 open_tournaments(game)
             before = [coins_of(game) for game in players]
+            # Opening the cups asks the server for the time, on which each reads the other's lobby's age.
+            paced(players, 3)
 
             enter_tournament(asha, 4, "Unlock Tournament")
             # The first to come makes the lobby and its rooms before the second looks for it.
