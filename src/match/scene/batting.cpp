@@ -266,7 +266,10 @@ bool GamePlay::decisionWideBall() {
     if (!batsman) {
         return false;
     }
-    const float leftEdge = batsman->position().x + m_visible.origin.x - 0.5f * batsman->size().width;
+    // The batsman already stands at a place measured from the visible origin; adding the origin again would
+    // move the wide zone under the pitch on a screen narrower than the design, and call nearly every ball
+    // wide.
+    const float leftEdge = batsman->position().x - 0.5f * batsman->size().width;
     const bool inZone = m_pitchPoint.x < leftEdge && m_pitchPoint.y < 0.34f * m_visible.size.height;
     const bool scored =
         role() == Role::Batting ? m_scoreHit != 0 : (m_scoreHit != 0 && m_hitAnimationPlayed) || m_isBold;

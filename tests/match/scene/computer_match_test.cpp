@@ -4,6 +4,7 @@
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
 #include "core/util/random.h"
+#include "core/util/visible_rect.h"
 #include "engine/clock.h"
 #include "match/layers/field_layer.h"
 #include "match/layers/layers_fixture.h"
@@ -60,6 +61,8 @@ struct Moment {
 
 class ComputerMatch : public layers_test::LayersTest {
 protected:
+    explicit ComputerMatch(engine::Size window = {640, 960}) : LayersTest(window) {}
+
     // Builds the scene as team selection does: allocated, built step by step, put on screen, initialised.
     std::shared_ptr<GamePlay> start(Role role) {
         GameSession& session = GameSession::sharedInstance();
@@ -272,3 +275,31 @@ TEST_F(ComputerMatch, LeavingMidMatchForgetsTheMessageLogs) {
 }
 
 } // namespace
+
+// A tall phone shows only the middle of the design, so the visible rectangle starts right of the design's
+// left edge.
+class TallPhoneMatch : public ComputerMatch {
+protected:
+    TallPhoneMatch() : ComputerMatch({540, 1170}) {}
+};
+
+TEST_F(TallPhoneMatch, TheComputerBowlsFewWidesAndTheMatchEnds) {
+    ASSERT_GT(engine::director::visibleRect().origin.x, 50);
+    if (VisibleRect::origin().x != engine::director::visibleRect().origin.x) {
+        // The game keeps the rectangle it saw first; run alone, as the test runner does, it sees this one.
+        GTEST_SKIP() << "the game took its visible rectangle at another window size earlier in this process";
+    }
+    constexpr int kStarts = 4;
+    for (int i = 0; i < kStarts; ++i) {
+        engine::director::replaceScene(engine::make<engine::Scene>());
+        advance(engine::kUpdateSeconds);
+        engine::clock::freezeAt(layers_test::kStart + 7919.0 * i);
+        auto match = start(Role::Batting);
+        const Moment last = play(match).back();
+        ASSERT_TRUE(match->isGameOver())
+            << "start " << i << " stuck at " << last.received << " received, " << last.userTotal << " runs";
+        // A player who never swings gets runs only from extras: on this screen as on any other, an extra now
+        // and then, not one after another.
+        EXPECT_LT(BoardManager::Instance().getUserTotalScore(), kInningsBalls) << "start " << i;
+    }
+}
