@@ -74,11 +74,10 @@ TEST_P(MenuShapesTest, TheHubsButtonsStayOnScreenAndApart) {
         }
     }
     // Shrunk or not, the bottom bar's tiles and the mode buttons stay big enough to touch.
-    for (const char* name :
-         {"game room_0/bottom_left/profileBtn", "game room_0/bottom_left/settingsBtn",
-          "game room_0/bottom_center/event_tutorial", "game room_0/bottom_right/shop_btn",
-          "game room_0/bottom_right/exitBtn", "gameselection/randomplayerbtn/button",
-          "gameselection/tournament_panel/tournament_panel/btn"}) {
+    for (const char* name : {"game room_0/bottom_left/profileBtn", "game room_0/bottom_left/settingsBtn",
+                             "game room_0/bottom_center/event_tutorial", "game room_0/bottom_right/shop_btn",
+                             "game room_0/bottom_right/exitBtn", "gameselection/randomplayerbtn/button",
+                             "gameselection/tournament_panel/tournament_panel/btn"}) {
         const Rect box = root.child(name)->worldBox();
         EXPECT_GE(std::min(box.size.width, box.size.height), 64.0f) << name;
     }
