@@ -151,7 +151,7 @@ def bottom_right():
         tile_button("back_btn", "button-navy", "back", "Back", (-72, 62), visible=False, touch=False),
         tile_button("more_btn", "button-navy", "plus", "More", (-72, 180), visible=False, touch=False),
         # Low enough to leave the screen with its panel when a popup slides in.
-        widget("video_add_btn", (-50, 156), [icon(None, "video", None, 48)], style="button-purple", size=[80, 80]),
+        widget("video_add_btn", (-50, 154), [icon(None, "video", None, 48)], style="button-purple", size=[80, 80]),
         widget("play_add_btn", (-57, 740), [icon(None, "gift", None, 52)], style="button-gold", size=[88, 88], visible=False),
     ])
 

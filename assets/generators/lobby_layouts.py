@@ -162,9 +162,9 @@ def result_screen():
         widget("top_right", (640, 960), [widget("coinBtn", (-124, -54), [
             label("totalcoinlabel", "^0", (110, 32), "number", fit=190)],
             style="plate", size=[220, 64], anchor=[0.5, 0.5])], z=5),
-        widget("bundry_panal", (320, 836), [widget(None, style="ribbon", size=[420, 84], mid=[0, 0]),
+        widget("bundry_panal", (320, 830), [widget(None, style="ribbon", size=[420, 84], mid=[0, 0]),
                                              label("roomname", "", None, "heading", fit=360)], z=3),
-        label(None, "VS", (320, 580), "title", z=3),
+        label("vs", "VS", (320, 580), "title", z=3),
         player_panel("player_panal", False),
         player_panel("opponent_panal", True),
         rematch,

@@ -13,6 +13,8 @@
 #include "core/util/visible_rect.h"
 #include "engine/director.h"
 #include "hub/room/game_room_layer.h"
+#include "hub/screen_fit.h"
+#include "match/layers/control_pins.h"
 #include "match/layers/field_layer.h"
 #include "match/layers/game_hud_layer.h"
 #include "match/layers/reaction_layer.h"
@@ -259,6 +261,7 @@ void TutorialScene::buildControls() {
     m_controlLayer = engine::make<engine::WidgetLayer>();
     m_controls = m_controlLayer->addLayout(layout_file::kControls);
     addChild(m_controlLayer, 10);
+    pinMatchControls(*m_controls);
     auto bind = [this](const std::string& name, int tag) {
         auto widget = std::dynamic_pointer_cast<engine::Widget>(m_controls->findOrNull(name));
         if (!widget) {
@@ -297,6 +300,12 @@ void TutorialScene::buildOverlay() {
     m_msgBgHome = m_msgBg->position();
     m_msgTextHome = m_msgText->position();
     m_strip->setVisible(false);
+    // The strip is as wide as the design, and the skip button sits in its top right corner: both keep to
+    // what a window of another shape shows.
+    m_strip->setScale(screenFitScale());
+    const engine::Vec2 corner{engine::director::windowSize().width, engine::director::windowSize().height};
+    m_skip->setPosition(
+        m_skip->parent()->toNodeSpace(VisibleRect::rightTop() + (m_skip->position() - corner)));
     m_hand->setScale(0.5f);
     if (m_control == TutorialControl::Swipe) {
         m_hand->setAnchor({0, 1});
@@ -420,7 +429,7 @@ void TutorialScene::showTutorialPopup(TutePopup kind) {
     m_skip->setTouchable(false);
     m_skip->setVisible(false);
     m_popupLayer->setVisible(true);
-    m_popupRoot->setScale(1);
+    m_popupRoot->setScale(screenFitScale());
     m_popupRoot->setVisible(true);
     m_popupRoot->runAction(engine::moveTo(kPopupSlide, m_popupHome));
     const PopupTexts& texts = kPopupTexts[static_cast<int>(kind)];

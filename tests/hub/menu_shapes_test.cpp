@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,36 @@ protected:
 
     std::shared_ptr<GameRoomLayer> hub;
 };
+
+TEST_P(MenuShapesTest, TheHubsButtonsStayOnScreenAndApart) {
+    const Node& root = *hub->layout();
+    const std::vector<std::string> bars = {
+        "game room_0/top_left/freeCoinBtn",         "game room_0/top_left/buddyBtn",
+        "game room_0/top_right/coin_btn",           "game room_0/top_right/event_btn",
+        "game room_0/bottom_left/profileBtn",       "game room_0/bottom_left/settingsBtn",
+        "game room_0/bottom_center/event_tutorial", "game room_0/bottom_center/health_bar_filer",
+        "game room_0/bottom_right/shop_btn",        "game room_0/bottom_right/exitBtn",
+        "game room_0/bottom_right/video_add_btn"};
+    const std::vector<std::string> modes = {"gameselection/logo", "gameselection/randomplayerbtn/button",
+                                            "gameselection/fbfriendbtn/button",
+                                            "gameselection/tournament_panel/tournament_panel/btn"};
+    std::vector<std::string> all = bars;
+    all.insert(all.end(), modes.begin(), modes.end());
+    expectOnScreen(root, all);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        for (std::size_t j = i + 1; j < all.size(); ++j) {
+            EXPECT_FALSE(overlap(*root.child(all[i]), *root.child(all[j]))) << all[i] << " and " << all[j];
+        }
+    }
+    // Shrunk or not, the bottom bar's tiles and the mode buttons stay big enough to touch.
+    for (const char* name : {"game room_0/bottom_left/profileBtn", "game room_0/bottom_left/settingsBtn",
+                             "game room_0/bottom_center/event_tutorial", "game room_0/bottom_right/shop_btn",
+                             "game room_0/bottom_right/exitBtn", "gameselection/randomplayerbtn/button",
+                             "gameselection/tournament_panel/tournament_panel/btn"}) {
+        const Rect box = root.child(name)->worldBox();
+        EXPECT_GE(std::min(box.size.width, box.size.height), 64.0f) << name;
+    }
+}
 
 TEST_P(MenuShapesTest, TheSquadsListStaysBetweenItsEdgePanels) {
     auto squad = TeamLayer::create();

@@ -11,6 +11,8 @@ constexpr float kToastSeconds = 2;
 constexpr float kFadeSeconds = 0.15f;
 constexpr int kToastZOrder = 1;
 constexpr engine::Size kToastPadding{56, 36};
+// The width a dialog's panel needs with a margin; a narrower window shrinks it about its middle.
+constexpr float kDialogRoom = 600;
 
 } // namespace
 
@@ -18,6 +20,8 @@ Dialog::Dialog(const std::string& layout) {
     // Not the layout's own name: a button may carry that ("confirm"), and finding it would find the dialog.
     setName(layout + "_dialog");
     addLayout("host/" + layout + ".json");
+    if (const engine::NodePtr panel = findOrNull("panel"))
+        panel->setScale(std::min(1.0f, engine::director::visibleRect().size.width / kDialogRoom));
     setBackKeyEnabled(true);
 }
 

@@ -14,6 +14,7 @@
 #include "core/session/game_session.h"
 #include "core/ui/widgets.h"
 #include "core/util/text.h"
+#include "hub/screen_fit.h"
 #include "hub/startup/social_restart.h"
 #include "multiplayer/global_layer.h"
 
@@ -98,6 +99,7 @@ void LeaderBoardLayer::markOwnRow(Node& row, bool /*appended*/) const {
 void LeaderBoardLayer::Loading(Vec2 from) {
     m_from = from;
     m_root = addLayoutLayer(*this, family().layout)->child<Widget>("rootpanel");
+    fitToScreen(*m_root);
     initWithPopup(MenuState::Leaderboard, OpenKind::Slide, m_root, from);
     setBackKeyEnabled(true);
 

@@ -1,9 +1,11 @@
 #include "backend/screens/login_failed_layer.h"
 
 #include "core/ui/widgets.h"
+#include "hub/screen_fit.h"
 
 bool LoginFailedLayer::init() {
     m_panel = addLayoutLayer(*this, "login_faild.ExportJson")->child("rootpanel_0");
+    fitToScreen(*m_panel);
     initWithPopup(MenuState::LoginFailed, OpenKind::Slide, m_panel);
     bindButton(*m_panel, "yes_button", [this] { YesBtn(); });
     setBackKeyEnabled(true);

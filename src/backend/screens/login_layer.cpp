@@ -7,9 +7,11 @@
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
 #include "core/ui/widgets.h"
+#include "hub/screen_fit.h"
 
 bool LoginLayer::init() {
     m_layout = addLayoutLayer(*this, "login.ExportJson");
+    fitToScreen(*m_layout->child("rootpanel"));
     initWithPopup(MenuState::Login, OpenKind::Drop, m_layout);
     bindButton(*m_layout, "rootpanel/facebookBtn", [this] { fbLoginBtn(); });
     bindButton(*m_layout, "rootpanel/GuestBtn", [this] { guestLoginBtn(); });

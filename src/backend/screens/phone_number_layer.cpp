@@ -11,6 +11,7 @@
 #include "core/util/text.h"
 #include "core/util/visible_rect.h"
 #include "hub/profile/user_profile_layer.h"
+#include "hub/screen_fit.h"
 
 using namespace engine;
 
@@ -29,6 +30,7 @@ bool isAcceptable(const std::string& name) {
 bool PhoneNumberLayer::init() {
     m_layout = addLayoutLayer(*this, "numberentry.ExportJson");
     m_root = m_layout->child("rootpanel");
+    fitToScreen(*m_root);
     initWithPopup(MenuState::NameEntry,
                   GameSession::sharedInstance().getFromSetting() ? OpenKind::None : OpenKind::Drop, m_layout);
     setBackKeyEnabled(true);

@@ -6,6 +6,7 @@
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
 #include "hub/notices/notice_rules.h"
+#include "hub/screen_fit.h"
 
 using namespace engine;
 
@@ -27,6 +28,7 @@ std::shared_ptr<DailyRewardLayer> DailyRewardLayer::create() {
 bool DailyRewardLayer::init() {
     m_layout = addLayoutLayer(*this, "daily_reward.ExportJson");
     m_rootPanel = m_layout->child<Widget>("rootpanel");
+    fitToScreen(*m_rootPanel);
     initWithPopup(MenuState::Popup, OpenKind::Slide, m_rootPanel, VisibleRect::right());
     setBackKeyEnabled(true);
     visibleRewardPanel();

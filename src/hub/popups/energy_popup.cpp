@@ -10,6 +10,7 @@
 #include "core/tables/table_managers.h"
 #include "core/ui/widgets.h"
 #include "hub/room/room_rules.h"
+#include "hub/screen_fit.h"
 
 namespace {
 constexpr char kLayout[] = "energy_popup.ExportJson";
@@ -50,6 +51,7 @@ bool EnergyPopup::init() {
     scheduleUpdate();
     m_layout = addLayout(kLayout);
     m_panel = m_layout->child<engine::Widget>("Panel_6");
+    fitToScreen(*m_panel);
     bindButton(*m_panel, "Button_19", [this] { refill(); });
     bindButton(*m_panel, "cancel_btn", [this] { close(); });
     refresh();

@@ -13,6 +13,7 @@
 #include "engine/director.h"
 #include "hub/notices/notice_rules.h"
 #include "hub/room/game_room_layer.h"
+#include "hub/screen_fit.h"
 #include "multiplayer/connection.h"
 #include "multiplayer/relay_manager.h"
 #include "tournament/screens/tournament_layer.h"
@@ -39,6 +40,7 @@ void ExitLayer::Loading(Vec2 point, MenuState state) {
     m_point = point;
     m_layout = addLayoutLayer(*this, "exit screen.ExportJson");
     m_rootPanel = m_layout->child<Widget>("rootpanel");
+    fitToScreen(*m_rootPanel);
     initWithPopup(state, OpenKind::Slide, m_rootPanel, m_point);
 
     bindButton(*m_rootPanel, "yes_button", [this] { yesBtnCallBack(); });

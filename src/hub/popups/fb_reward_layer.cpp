@@ -6,6 +6,7 @@
 #include "core/save/game_data_util.h"
 #include "core/ui/widgets.h"
 #include "hub/notices/notice_rules.h"
+#include "hub/screen_fit.h"
 
 using namespace engine;
 
@@ -22,6 +23,7 @@ std::shared_ptr<FBRewardLayer> FBRewardLayer::create() {
 bool FBRewardLayer::init() {
     m_layout = addLayoutLayer(*this, "fb_login_reward.ExportJson");
     m_centerPanel = m_layout->child<Widget>("center_Panel");
+    fitToScreen(*m_centerPanel);
     initWithPopup(MenuState::LoginReward, OpenKind::Slide, m_centerPanel, {0, 0});
     m_playButton = bindButton(*m_centerPanel, "play_btn", [this] { yesBtnCallBack(); });
     addTouchDelegate(true);

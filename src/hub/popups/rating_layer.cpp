@@ -4,6 +4,7 @@
 #include "core/menu/menu_data_manager.h"
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
+#include "hub/screen_fit.h"
 
 using namespace engine;
 
@@ -14,6 +15,7 @@ std::shared_ptr<RatingLayer> RatingLayer::create() {
 bool RatingLayer::init() {
     m_layout = addLayoutLayer(*this, "rating_popup.ExportJson");
     m_rootPanel = m_layout->child<Widget>("rootpanel");
+    fitToScreen(*m_rootPanel);
     initWithPopup(MenuState::Popup, OpenKind::Slide, m_rootPanel, VisibleRect::right());
     setBackKeyEnabled(true);
     auto popup = m_rootPanel->child("white_popup");

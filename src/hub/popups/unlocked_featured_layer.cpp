@@ -6,6 +6,7 @@
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
 #include "fmt/format.h"
+#include "hub/screen_fit.h"
 
 using namespace engine;
 
@@ -30,6 +31,7 @@ void UnLockedFeaturedLayer::Loading(Unlock kind, int index) {
     m_index = index;
     m_layout = addLayoutLayer(*this, "featureunlocked.ExportJson");
     m_rootPanel = m_layout->child<Widget>("rootpanel");
+    fitToScreen(*m_rootPanel);
     initWithPopup(MenuState::Popup, OpenKind::Slide, m_rootPanel, VisibleRect::right());
     setBackKeyEnabled(true);
     bindButton(*m_rootPanel, "back", [this] { close(); });

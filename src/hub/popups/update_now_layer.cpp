@@ -3,6 +3,7 @@
 #include "backend/parse_manager.h"
 #include "core/ui/widgets.h"
 #include "fmt/format.h"
+#include "hub/screen_fit.h"
 
 using namespace engine;
 
@@ -14,6 +15,7 @@ public:
     bool init() override {
         addTouchDelegate(kMenuTouchPriority, false);
         const WidgetPtr root = addLayoutLayer(*this, "update_popup.ExportJson");
+        fitToScreen(*root->child("white_popup"));
         initWithPopup(MenuState::StartUp, OpenKind::Drop, root);
         auto popup = root->child("white_popup");
         bindButton(*popup, "update_btn", [] { ParseManager::sharedInstance().UpDateToLatestVersion(); });

@@ -19,6 +19,7 @@
 #include "engine/files.h"
 #include "engine/texture.h"
 #include "hub/room/room_rules.h"
+#include "hub/screen_fit.h"
 #include "hub/startup/step_machine.h"
 #include "multiplayer/global_layer.h"
 
@@ -31,6 +32,9 @@ constexpr float kRockDegrees = 30;
 constexpr float kRockSeconds = 0.3f;
 constexpr int kFirstStadium = 8;
 constexpr int kLastStadium = 27;
+// How far the hub's bars reach into the design from the top and from the bottom edge.
+constexpr float kTopBarsHeight = 80;
+constexpr float kBottomBarsHeight = 200;
 
 MenuDataManager& menu() {
     return MenuDataManager::sharedInstance();
@@ -134,15 +138,35 @@ void GameRoomLayer::alignUI() {
     panel("bottom_left")->setPosition({left, bottom - offset});
     panel("bottom_right")->setPosition({right, bottom - offset});
     panel("bottom_center")->setPosition({VisibleRect::center().x, bottom - offset});
+    // A narrow window shows less than the bars' width: they shrink about the corners they are pinned to.
+    const float barScale = screenWidthFitScale();
+    for (const char* name : {"top_left", "top_right", "bottom_left", "bottom_right", "bottom_center"}) {
+        panel(name)->setScale(barScale);
+    }
+    fitModeButtons();
 
     const auto upper = m_roomPanel->child<engine::Widget>("uper_side");
     const auto gradient = m_roomPanel->child<engine::Widget>("black_gradient_screen_0_0");
     const float centreX = m_roomPanel->toNodeSpace(VisibleRect::center()).x;
     const float roomTop = m_roomPanel->toNodeSpace({0, top}).y;
     const float roomBottom = m_roomPanel->toNodeSpace({0, bottom}).y;
-    upper->setPosition({centreX, roomTop - upper->size().height * (1 - upper->anchor().y)});
+    upper->setScale(barScale);
+    upper->setPosition({centreX, roomTop - upper->size().height * (1 - upper->anchor().y) * barScale});
     gradient->setPosition({centreX, roomBottom + gradient->size().height * gradient->anchor().y});
     upper->setZOrder(gradient->zOrder());
+}
+
+void GameRoomLayer::fitModeButtons() {
+    // The logo and the mode buttons fill the design between the bars; where the window shows less of it,
+    // they shrink to the part left between the (shrunk) bars, and stand in its middle.
+    const float bars = screenWidthFitScale();
+    const float scale = screenFitScale((kTopBarsHeight + kBottomBarsHeight) * bars);
+    const float designMiddle =
+        (kBottomBarsHeight + engine::director::windowSize().height - kTopBarsHeight) / 2;
+    const float bottom = VisibleRect::origin().y + kBottomBarsHeight * bars;
+    const float top = VisibleRect::origin().y + VisibleRect::height() - kTopBarsHeight * bars;
+    m_gameSelection->setScale(scale);
+    m_gameSelection->setPosition({m_gameSelection->position().x, (bottom + top) / 2 - designMiddle * scale});
 }
 
 void GameRoomLayer::initBtnData() {

@@ -73,6 +73,7 @@ private:
     void Loading();
     void initUILayer();
     void alignUI();
+    void fitModeButtons();
     void initBtnData();
     void initLabelData();
     void initView();

@@ -14,6 +14,7 @@
 #include "core/util/visible_rect.h"
 #include "hub/room/game_room_layer.h"
 #include "hub/room/room_rules.h"
+#include "hub/screen_fit.h"
 #include "match/lobby/loading_layer.h"
 #include "multiplayer/invite_fb_friends_layer.h"
 
@@ -86,6 +87,8 @@ void GameRoomLayer::initPageView() {
                 }
             });
         }
+        fitToScreen(*centre);
+        fitToScreen(*lock);
         applyLockRule(*page, index);
     }
 }

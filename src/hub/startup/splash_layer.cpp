@@ -20,6 +20,7 @@
 #include "engine/texture.h"
 #include "hub/popups/update_now_layer.h"
 #include "hub/room/game_room_layer.h"
+#include "hub/screen_fit.h"
 #include "multiplayer/connection.h"
 #include "multiplayer/invite_fb_friends_layer.h"
 #include "multiplayer/relay_manager.h"
@@ -136,7 +137,13 @@ void SplashLayer::initUI() {
 }
 
 void SplashLayer::alignUI() {
-    m_splashBar->child("top_right")->setPosition(VisibleRect::rightTop());
+    // The title belongs with the name panel under it: both shrink together about the middle of the screen,
+    // so that neither is cut at the sides of a narrow window nor runs into the other in a squarer one.
+    const float scale = screenFitScale();
+    const engine::Size design = engine::director::windowSize();
+    const auto title = m_splashBar->child("top_right");
+    title->setScale(scale);
+    title->setPosition(VisibleRect::center() + engine::Vec2{design.width / 2, design.height / 2} * scale);
     m_splashBar->child("bottom_left")->setPosition(VisibleRect::leftBottom());
     m_splashBar->child("bottom_center")->setPosition(VisibleRect::bottom());
     m_splashBar->child("center")->setPosition(VisibleRect::center());

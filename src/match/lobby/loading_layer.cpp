@@ -1,5 +1,7 @@
 #include "match/lobby/loading_layer.h"
 
+#include <algorithm>
+
 #include "core/constants/node_tags.h"
 #include "core/constants/notifications.h"
 #include "core/constants/texts.h"
@@ -11,6 +13,7 @@
 #include "core/util/text.h"
 #include "core/util/visible_rect.h"
 #include "engine/value.h"
+#include "hub/screen_fit.h"
 #include "multiplayer/chat_layer.h"
 
 namespace {
@@ -23,6 +26,14 @@ constexpr float kChatSlideSeconds = 0.25f;
 constexpr float kHandRise = 20;
 constexpr float kHandSeconds = 0.3f;
 constexpr int kChatOrder = 100;
+// How far the lobby's pinned bars reach into the design from the top and the bottom edge, and how wide the
+// batting control buttons stand together.
+constexpr float kTopBarsHeight = 90;
+constexpr float kBottomBarsHeight = 170;
+constexpr float kControlsWidth = 460;
+// What stands between the bars: it shrinks where the window shows less of the design.
+constexpr const char* kMiddleParts[] = {"bundry_panal", "vs",      "player_panal",           "opponent_panal",
+                                        "rematch_btn",  "rematch", "player_info_panel_left", "hand"};
 } // namespace
 
 std::shared_ptr<LoadingLayer> LoadingLayer::create() {
@@ -94,6 +105,12 @@ void LoadingLayer::alignUI() {
     m_topRight->setPosition({VisibleRect::rightTop().x, VisibleRect::rightTop().y + offset});
     m_bottomCenter->setPosition(VisibleRect::bottom());
     m_bottomLeft->setPosition(VisibleRect::leftBottom());
+    const auto back = m_layout->child<engine::Widget>("cancal_btn");
+    const engine::Size design = engine::director::windowSize();
+    back->setPosition(VisibleRect::leftTop() +
+                      engine::Vec2{back->position().x, back->position().y - design.height});
+    m_bottomCenter->setScale(std::min(1.0f, VisibleRect::width() / kControlsWidth));
+    fitMiddle();
     m_shareButton = m_bottomCenter->child<engine::Widget>("fbshare");
     m_swipeButton = m_bottomCenter->child<engine::Widget>("swip_btn");
     m_tapButton = m_bottomCenter->child<engine::Widget>("tuch_btn");
@@ -102,6 +119,23 @@ void LoadingLayer::alignUI() {
     m_controlCaption = m_bottomCenter->child<engine::Widget>("BitmapLabel_37");
     m_chatButton = m_bottomLeft->child<engine::Widget>("chat_btn");
     m_countdownLabel = m_topLeft->child<engine::Label>("timepanel/timer");
+}
+
+void LoadingLayer::fitMiddle() {
+    const float scale = screenFitScale(kTopBarsHeight + kBottomBarsHeight);
+    if (scale >= 1) {
+        return;
+    }
+    const engine::Size design = engine::director::windowSize();
+    const engine::Vec2 middle{design.width / 2, (kBottomBarsHeight + design.height - kTopBarsHeight) / 2};
+    const engine::Vec2 target{
+        VisibleRect::center().x,
+        VisibleRect::origin().y + (kBottomBarsHeight + VisibleRect::height() - kTopBarsHeight) / 2};
+    for (const char* name : kMiddleParts) {
+        const engine::NodePtr part = m_layout->child(name);
+        part->setPosition(target + (part->position() - middle) * scale);
+        part->setScale(part->scale() * scale);
+    }
 }
 
 void LoadingLayer::Loading() {

@@ -45,6 +45,7 @@ public:
 private:
     // loading_layer.cpp
     void alignUI();
+    void fitMiddle();
     void layerTransitionEnded();
     void updateLobby(float seconds);
     void updatacoinBank();

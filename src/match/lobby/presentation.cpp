@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/bridges/helper_and.h"
 #include "core/constants/asset_names.h"
 #include "core/constants/node_tags.h"
@@ -27,6 +29,11 @@ void placePhoto(engine::Node& holder, const std::string& path, bool fallBack) {
     holder.removeChildByTag(kPhotoTag);
     const engine::Size size = holder.size();
     sprite->setPosition({size.width / 2, size.height / 2});
+    // A picture comes in any size; it fills its holder and no more.
+    const engine::Size picture = sprite->size();
+    if (picture.width > 0 && picture.height > 0 && size.width > 0 && size.height > 0) {
+        sprite->setScale(std::min(size.width / picture.width, size.height / picture.height));
+    }
     holder.addChild(sprite, 0, kPhotoTag);
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include "core/profile/economy.h"
 #include "core/session/game_session.h"
 #include "core/tables/data_manager.h"
+#include "hub/screen_fit.h"
 #include "match/lobby/loading_layer.h"
 #include "multiplayer/chat_layer.h"
 
@@ -59,6 +60,9 @@ std::shared_ptr<engine::WidgetLayer> addPopup(engine::Node& screen, const char* 
                                               engine::WidgetPtr& layout) {
     auto group = std::make_shared<engine::WidgetLayer>();
     layout = engine::loadLayout(file);
+    if (const engine::NodePtr panel = layout->childOrNull("Panel")) {
+        fitToScreen(*panel);
+    }
     group->addChild(layout);
     screen.addChild(group, kPopupOrder, tag);
     return group;

@@ -5,6 +5,7 @@
 #include "core/media_player.h"
 #include "core/session/game_session.h"
 #include "engine/director.h"
+#include "match/layers/control_pins.h"
 #include "match/layers/field_layer.h"
 #include "match/rules/ball.h"
 #include "match/rules/board_manager.h"
@@ -26,6 +27,7 @@ void GamePlay::CreateControlLayer() {
     m_controlLayer = engine::make<engine::WidgetLayer>();
     m_controls = m_controlLayer->addLayout(layout_file::kControls);
     addChild(m_controlLayer, 10, kControlLayerTag);
+    pinMatchControls(*m_controls);
 
     auto bind = [this](const std::string& name, int tag) {
         auto widget = std::dynamic_pointer_cast<engine::Widget>(m_controls->findOrNull(name));

@@ -11,6 +11,7 @@
 #include "core/session/game_session.h"
 #include "core/util/visible_rect.h"
 #include "engine/value.h"
+#include "hub/screen_fit.h"
 #include "match/lobby/lobby_rules.h"
 #include "match/scene/game_play.h"
 
@@ -75,6 +76,7 @@ void PlayerSelectionLayer::buildLayout() {
     m_layout = engine::loadLayout(kLayoutFile);
     m_touchGroup->addChild(m_layout);
     m_rootPanel = m_layout->child<engine::Widget>("root_panel");
+    fitToScreen(*m_rootPanel);
     m_rootPanel->setVisible(true);
     m_loadingPanel = m_layout->child<engine::Widget>("center");
     m_loadingBar = m_loadingPanel->find<engine::LoadingBar>("loadingbar");
@@ -84,6 +86,7 @@ void PlayerSelectionLayer::buildLayout() {
     m_versusPanel->setVisible(false);
     m_teamInfo = m_layout->find<engine::Widget>("my_team_info");
     m_teamInfo->setVisible(false);
+    fitToScreen(*m_teamInfo);
     setLabelText(*m_teamInfo, "player_notification", "");
     setLabelText(*m_teamInfo, "player_notification_1", "");
     m_bottomCenter = m_layout->child<engine::Widget>("bottom_center");

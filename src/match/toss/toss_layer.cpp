@@ -1,6 +1,7 @@
 #include "match/toss/toss_layer.h"
 
 #include "core/media_player.h"
+#include "hub/screen_fit.h"
 #include "match/rules/game_engine.h"
 #include "match/team/player_selection_layer.h"
 #include "match/toss/toss_outcome.h"
@@ -43,6 +44,7 @@ void TossLayer::initUILayer() {
     m_touchGroup->addChild(m_layout);
     initWithPopup(MenuState::Lobby, OpenKind::Drop, m_layout, {0, 0});
     m_rootPanel = m_layout->child<engine::Widget>("rootpanel");
+    fitToScreen(*m_rootPanel);
     m_tossPopup = m_rootPanel->child<engine::Widget>("tosspopup");
     m_tossPopup->child("batsmanimg")->setVisible(false);
     m_tossPopup->child("bolwerimg")->setVisible(false);
