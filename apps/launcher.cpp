@@ -136,4 +136,11 @@ void Game::advance(float seconds) {
     }
 }
 
+void Game::settle() {
+    if (m_parts->server) {
+        m_parts->server->settle();
+    }
+    m_parts->runtime->settle();
+}
+
 } // namespace launcher
