@@ -103,6 +103,12 @@ TexturePtr tryLoad(std::string_view file) {
     return loadCached(file, false);
 }
 
+void preload(std::string_view file) {
+    if (const TexturePtr texture = loadCached(file, true)) {
+        static_cast<const sdl::SdlTexture&>(*texture).handle();
+    }
+}
+
 void replace(std::string_view file, const Image& image) {
     if (image.empty()) {
         remove(file);
