@@ -48,7 +48,12 @@ def game_selection():
         widget("facebook_connect", (205, 52), [widget(None, style="plate-gold", size=[120, 40]), label(None, "Log in", None, "small", fontSize=20)]),
         widget("facebook_invite", (205, 52), [widget(None, style="plate-purple", size=[120, 40]), label(None, "Invite", None, "small", fontSize=20)],
                visible=False),
-        widget("dselected_bg", (0, 0), style="plate-grey", size=[560, 150], opacity=160, visible=False),
+        # Stands in for the friends button until the second match: the same plate, greyed, saying why.
+        widget("dselected_bg", (0, 0), [
+            label(None, "Friends", None, "heading", fontSize=44, mid=[50, 20], fit=330),
+            label(None, "Opens after 2 matches", None, "small", fontSize=22, mid=[50, -30], fit=340),
+            icon(None, "lock", None, 64, mid=[-190, 0]),
+        ], style="plate-grey", size=[560, 150], visible=False),
     ])
     cup = widget("tournament_panel", (0, 270), [widget("tournament_panel", (0, 0), [
         widget("btn", (0, 0), [
@@ -145,7 +150,8 @@ def bottom_right():
         tile_button("exitBtn", "button-red", "exit", "Exit", (-72, 62)),
         tile_button("back_btn", "button-navy", "back", "Back", (-72, 62), visible=False, touch=False),
         tile_button("more_btn", "button-navy", "plus", "More", (-72, 180), visible=False, touch=False),
-        widget("video_add_btn", (-57, 830), [icon(None, "video", None, 48)], style="button-purple", size=[80, 80]),
+        # Low enough to leave the screen with its panel when a popup slides in.
+        widget("video_add_btn", (-50, 156), [icon(None, "video", None, 48)], style="button-purple", size=[80, 80]),
         widget("play_add_btn", (-57, 740), [icon(None, "gift", None, 52)], style="button-gold", size=[88, 88], visible=False),
     ])
 
@@ -254,6 +260,8 @@ def player_energy():
         image("img", "GameData/batsman/101.png", (50, 40), (64, 64)),
         widget(None, (270, 40), style="well", size=[360, 40]),
         widget("team_energy", (270, 40), style="bar-green", size=[348, 28], percent=0),
+        # Only tired members get a row, so their bars are nearly empty: say so.
+        label(None, "Needs a rest", (270, 40), "small"),
     ], size=[480, 80])
 
 

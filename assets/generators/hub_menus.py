@@ -9,7 +9,7 @@ LIBRARIES = (
     ("CLI11", "the command line"), ("fmt", "text formatting"), ("GoogleTest", "the tests"),
 )
 FONTS = (("League Spartan", "titles and numbers"), ("Lohit Devanagari", "Hindi text"),
-         ("DejaVu", "everything else"))
+         ("DejaVu Sans", "everything else"))
 CREDITS_WIDTH = 520
 
 

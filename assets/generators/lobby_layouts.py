@@ -383,29 +383,11 @@ def ability_row():
         widget("Panel_207_0", (0, 0), [widget("center_left_0", (0, 0), [card])], size=[500, 156])])
 
 
-def energy_popup():
-    return widget("root", children=[widget(None, style="scrim"), widget("Panel_6", (320, 480), [
-        widget(None, style="dialog", size=[560, 640], mid=[0, 0]),
-        widget(None, (280, 640), [widget(None, style="ribbon", size=[420, 84], mid=[0, 0]),
-                                  label(None, "Team Energy", None, "heading")]),
-        widget("cancel_btn", (538, 618), style="button-close"),
-        label(None, "Your players need a rest", (280, 548), "text"),
-        widget(None, (280, 490), [widget(None, style="well", size=[440, 48], mid=[0, 0])]),
-        widget("team_energy", (280, 490), style="bar-green", size=[420, 30], percent=0),
-        label("timer", "", (280, 440), "small"),
-        widget("ListView_1", (40, 190), type="list", size=[480, 220], direction="vertical", spacing=6),
-        widget("Button_19", (280, 100), [label(None, "Refill", (80, 42), "text"), icon(None, "coin", (160, 42), 36),
-                                         label("text_amount", "", (210, 42), "number", fit=90)],
-               style="button-green", size=[300, 84]),
-    ], size=[560, 640], anchor=[0.5, 0.5])])
-
-
 def generate():
     layouts = {
         "Result Screen": result_screen, "toss_screen": toss_screen, "player_selection": player_selection,
         "my_best_score": best_score, "my_best_score_panel": best_score_row,
         "ability_increase": ability_increase, "ability_increase_scroll": ability_row,
-        "energy_popup": energy_popup,
     }
     for name, layout in layouts.items():
         yield f"ToolData/{name}.ExportJson", layout()

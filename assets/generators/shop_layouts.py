@@ -46,7 +46,7 @@ def item_card(number, name):
 def item_info():
     # Hangs below the point the shop gives it, short enough for the lower row.
     return widget("itme_info", (320, 300), [
-        widget(None, (0, -92), style="dialog", size=[440, 180]),
+        widget("panel_bg", (0, -92), style="dialog", size=[440, 180]),
         widget("select_btnImg", (0, 0), image="ui/icon/up.png", size=[40, 40]),
         label("text_header", "", (0, -30), "heading", fit=400, color="gold"),
         label("item_info1", "", (0, -64), "small", fit=400),
@@ -68,6 +68,25 @@ def shirt_info():
     ], visible=False)
 
 
+# A strip of white fading out to the right; tinted, it softens the edge where a carousel's cards are cut off.
+EDGE_FADE = ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="16"><defs><linearGradient id="f">'
+             '<stop offset="0" stop-color="#fff"/><stop offset=".35" stop-color="#fff"/>'
+             '<stop offset="1" stop-color="#fff" stop-opacity="0"/></linearGradient></defs>'
+             '<rect width="64" height="16" fill="url(#f)"/></svg>')
+
+
+def edge_fades(box, colour, z):
+    """Two fades over the ends of a carousel's box (left, bottom, width, height), drawn above its cards."""
+    left, bottom, width, height = box
+    fade = 44
+    y = bottom + height / 2
+    return [
+        widget(None, (left + fade / 2, y), image="ui/edge_fade.png", size=[fade, height], color=colour, z=z, touch=False),
+        widget(None, (left + width - fade / 2, y), image="ui/edge_fade.png", size=[fade, height], color=colour, z=z,
+               touch=False, flip=True),
+    ]
+
+
 def shop_panel():
     return widget("root", None, [
         widget(None, (0, 0), anchor=[0, 0], size=[640, 960], fill="#15305a", touch=True),
@@ -87,6 +106,7 @@ def shop_panel():
             ]),
         ]),
         widget("apply_btn", (320, 400), style="button-green", size=[200, 76], title="Apply"),
+        *edge_fades((136, 577, 380, 166), "#2c62b3", 3),
         item_info(),
         shirt_info(),
         widget("loading", (0, 0), [widget("Panel_139", (0, 0), size=[640, 960], fill="#000000a0")], visible=False),
@@ -122,6 +142,7 @@ def stadium_room():
             widget(None, (320, 900), style="ribbon", title="Stadiums"),
             widget("stadium_random_btn", (320, 80), style="button-blue", size=[300, 80], title="Random stadium"),
         ], anchor=[0, 0], size=[640, 960]),
+        *edge_fades((138, 165, 380, 166), "#15305a", 5),
     ])
 
 
@@ -182,6 +203,7 @@ def stadium_picture(number):
 
 def generate():
     yield "Layers/shop_penal.ExportJson", shop_panel()
+    yield "ui/edge_fade.png", EDGE_FADE
     yield "Layers/t_shirt.ExportJson", shirt_card()
     yield "Layers/stadim_small.ExportJson", stadium_card()
     yield "Layers/stadium_room.ExportJson", stadium_room()

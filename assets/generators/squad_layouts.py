@@ -25,12 +25,14 @@ def face(at):
 def my_players():
     card = widget("player_1", (280, 50), [
         *face((60, 50)),
-        label("name", "", None, "text", align="left", mid=[-170, 22], fit=240, fontSize=26),
-        label("player_typ", "", None, "small", align="left", mid=[-170, -10], fit=220, fontSize=20, color="sky"),
+        # The code writes the name in black: it stands on a light plate.
+        image(None, "ui/card_light.png", (230, 50), (216, 78), slice=26),
+        label("name", "", None, "dark", align="left", mid=[-152, 16], fit=196, fontSize=24),
+        label("player_typ", "", None, "dark", align="left", mid=[-152, -14], fit=196, fontSize=20, color="blue"),
         stars(at=(460, 72), side=20),
-        widget(None, (420, 26), style="well", size=[180, 26]),
-        widget("health_bar_filer", (420, 26), style="bar-green", size=[170, 18], percent=0),
-        icon(None, "energy", (318, 26), 24),
+        widget(None, (450, 28), style="well", size=[160, 26]),
+        widget("health_bar_filer", (450, 28), style="bar-green", size=[150, 18], percent=0),
+        icon(None, "energy", (352, 28), 24),
     ], type="button", image="ui/card.png", slice=26, size=[560, 100], sink=False, color="#dfe8f7")
     glow = image("img_opnePanel", "ui/glow.png", (280, 50), (560, 100), visible=False)
     swap = widget("reaplce_anim", (280, 50), style="plate-gold", size=[560, 100], opacity=110, visible=False)
@@ -96,16 +98,16 @@ def my_team():
 def recruit_card(name):
     return widget(name, (212, 0), [
         *face((70, 64)),
-        image("reaplce_anim", "ui/glow.png", (290, 64), (400, 120), color="#ff7d6b", visible=False),
-        label("name", "", None, "text", align="left", mid=[-80, 32], fit=220, fontSize=26),
-        label("player_typ", "", None, "small", align="left", mid=[-80, 4], fit=200, fontSize=20),
+        image("reaplce_anim", "ui/glow.png", (180, 64), (360, 120), color="#ff7d6b", visible=False),
+        label("name", "", None, "text", align="left", mid=[-50, 32], fit=220, fontSize=24),
+        label("player_typ", "", None, "small", align="left", mid=[-50, 4], fit=220, fontSize=20),
         stars(at=(210, 30), side=22),
-    ], type="image", image="ui/card.png", slice=26, size=[424, 128], anchor=[0.5, 0.5])
+    ], type="image", image="ui/card.png", slice=26, size=[360, 128], anchor=[0.5, 0.5])
 
 
 def remove_players_panel():
     def buy(k, y):
-        return widget(f"purchase{k}_btn", (560, y), [label("amount", "", None, "text", fit=124)], style="button-green", size=[136, 64])
+        return widget(f"purchase{k}_btn", (505, y), [label("amount", "", None, "text", fit=150)], style="button-green", size=[170, 70])
 
     def search(name, caption, y, style):
         return widget(name, (175, y), [
@@ -141,10 +143,13 @@ def remove_players_panel():
     for card, y in zip(panel["children"][5:8], (540, 400, 260)):
         card["at"] = [212, y]
     top_right = widget("top_right", None, [
-        widget("coinBtn", (-125, -45), [label("totalcoinlabel", "^0", None, "number", fit=200)], style="button-navy", size=[230, 68])])
+        widget("coinBtn", (-125, -45), [icon(None, "coin", None, 40, mid=[-82, 0]),
+                                        label("totalcoinlabel", "^0", None, "number", mid=[22, 0], fit=160)],
+               style="button-navy", size=[230, 68])])
     trophy = widget("trophy_panel", None, [
-        widget(None, (125, -45), style="plate-gold", size=[230, 68]),
-        label("no_of_trophy", "}0", (125, -45), "number", fit=200)])
+        widget(None, (125, -45), style="plate", size=[230, 68]),
+        icon(None, "trophy", (43, -45), 40),
+        label("no_of_trophy", "}0", (147, -45), "number", fit=160)])
     return widget("root", None, [widget(None, style="scrim"), panel, top_right, trophy])
 
 

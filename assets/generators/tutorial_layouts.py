@@ -42,7 +42,8 @@ def practice():
 
 
 def offer():
-    return widget("root", None, [widget("rootpanel", (320, 480), [
+    # A sliding popup rests with its anchor on the screen's centre line.
+    return widget("root", None, [widget("rootpanel", (320, 480), anchor=[0.5, 0.5], children=[
         widget(None, (0, 0), style="dialog", size=[520, 360], anchor=[0.5, 0.5]),
         label(None, "Tutorial", (0, 110), "title"),
         label(None, "Learn to bat by tapping?", (0, 30), "text"),

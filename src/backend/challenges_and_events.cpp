@@ -49,13 +49,13 @@ void ParseManager::uploadUserChallanges(const std::string& recipients, const std
     const auto socialUser = GameSession::sharedInstance().getFBUser()
                                 ? social::facebook::Facebook::getInstance().getUser()
                                 : std::nullopt;
-    callParseHelper(
-        "uploadUserChallanges", recipients, invitations,
+    uploadUserChallangesJNI(
+        recipients, invitations,
         socialUser ? UtilHelper::blankSeparators(socialUser->getName()) : player_identity::name());
 }
 
 void ParseManager::downloadUserChallanges() {
-    callParseHelper("downloadUserChallanges", player_identity::objectId());
+    downloadUserChallangesJNI(player_identity::objectId());
 }
 
 void ParseManager::loadChallengesData(const std::string& records) {
@@ -74,11 +74,11 @@ std::string ParseManager::getParseEventDataString() const {
 
 void ParseManager::uploadEventData(const std::string& joinedEvents, const std::string& eventId,
                                    const std::string& objectId) {
-    callParseHelper("uploadUserEventData", joinedEvents, eventId, objectId, getParseEventDataString());
+    uploadUserEventDataJNI(joinedEvents, eventId, objectId, getParseEventDataString());
 }
 
 void ParseManager::updateEventUserInfo(const std::string& entryId) {
-    callParseHelper("updateEventUserInfo", entryId, getParseEventDataString());
+    updateEventUserInfoJNI(entryId, getParseEventDataString());
 }
 
 void ParseManager::updateJoinedEvents() {
@@ -89,7 +89,7 @@ void ParseManager::updateJoinedEvents() {
 }
 
 void ParseManager::saveEventDateAndTime(const std::string& entryId, int score) {
-    callParseHelper("saveEventDateAndTime", entryId, score);
+    saveEventDateAndTimeJNI(entryId, score);
 }
 
 void ParseManager::setEventListData(const std::string& json) {
@@ -114,7 +114,7 @@ void ParseManager::setUserJoinedEventListData(const std::string& joinedEvents) {
 }
 
 void ParseManager::requestTournamentTimeDataFromParse() {
-    callParseHelper("fetchTournamentTimeData");
+    fetchTournamentTimeDataJNI();
 }
 
 void ParseManager::loadTournamentTimeData(const std::string& json) {

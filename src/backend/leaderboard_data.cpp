@@ -39,11 +39,11 @@ void fillBoard(Board board, const std::string& rows, int rank, int score = 0) {
 } // namespace
 
 void ParseManager::saveDateAndTime(int score) {
-    callParseHelper("saveDateAndTime", player_identity::objectId(), score);
+    saveDateAndTimeJNI(player_identity::objectId(), score);
 }
 
 void ParseManager::saveDateAndTimeTournamnet(int score) {
-    callParseHelper("saveDateAndTime_tournamnet", player_identity::objectId(), score);
+    saveDateAndTimeTournamnetJNI(player_identity::objectId(), score);
 }
 
 // The timers run on the connection overlay because it outlives every scene.
@@ -63,20 +63,20 @@ void ParseManager::fetchLBData() {
 
 void ParseManager::fetchFriendsTopUsers(const std::string& friendList) {
     emptyBoards({Board::Friends}, false);
-    callParseHelper("fetchFriendsTopUsers", friendList, gamePoints());
+    fetchFriendsTopUsersJNI(friendList, gamePoints());
 }
 
 void ParseManager::fetchGlobalTopUsers() {
     emptyBoards({Board::Global, Board::Monthly, Board::Daily}, false);
-    callParseHelper("fetchGlobalTopUsers", kLongBoard, gamePoints());
+    fetchGlobalTopUsersJNI(kLongBoard, gamePoints());
 }
 
 void ParseManager::fetchMonthlyTopUsers() {
-    callParseHelper("fetchMonthlyTopUsers", kShortBoard, tournamentsWon());
+    fetchMonthlyTopUsersJNI(kShortBoard, tournamentsWon());
 }
 
 void ParseManager::fetchDailyTopUsers() {
-    callParseHelper("fetchDailyTopUsers", kShortBoard, gamePoints());
+    fetchDailyTopUsersJNI(kShortBoard, gamePoints());
 }
 
 void ParseManager::setFriendsScoreBoardData(const std::string& rows, int rank) {
@@ -105,17 +105,17 @@ void ParseManager::fetchLBData_tournamnet() {
 
 void ParseManager::fetchTournamentFriendsTopUsers(const std::string& friendList) {
     emptyBoards({Board::TournamentFriends}, false);
-    callParseHelper("fetchFriendsTopUsers_tournament", friendList, tournamentsWon());
+    fetchTournamentFriendsTopUsersJNI(friendList, tournamentsWon());
 }
 
 void ParseManager::fetchTournamnetGlobalTopUsers() {
     // These count as fetched at once. The monthly one is never asked for, and its tab would wait for ever.
     emptyBoards({Board::TournamentGlobal, Board::TournamentMonthly, Board::TournamentDaily}, true);
-    callParseHelper("fetchGlobalTopUsersForTournament", kLongBoard, gamePoints());
+    fetchTournamnetGlobalTopUsersJNI(kLongBoard, gamePoints());
 }
 
 void ParseManager::fetchDailyTournamnetTopUsers() {
-    callParseHelper("fetchTournamnetDailyTopUsers", kShortBoard, gamePoints());
+    fetchDailyTopUsersTournamnetJNI(kShortBoard, gamePoints());
 }
 
 void ParseManager::setTournamnetFriendsScoreBoardData(const std::string& rows, int rank) {
@@ -138,7 +138,7 @@ void ParseManager::setTournamentDailyScoreBoardData(const std::string& rows, int
 
 void ParseManager::fetchEDailyTopUsers() {
     emptyBoards({Board::EventDaily}, false);
-    callParseHelper("fetchEDailyTopUsers", kShortBoard, gamePoints());
+    fetchEDailyTopUsersJNI(kShortBoard, gamePoints());
 }
 
 void ParseManager::setEDailyScoreBoardData(const std::string& rows, int rank, int score) {

@@ -46,11 +46,11 @@ std::string ParseManager::removeCharFromString(std::string_view text, std::strin
 }
 
 void ParseManager::checkVersion() {
-    callParseHelper("checkNewVersionAvailable");
+    checkNewVersionAvailableJNI();
 }
 
 void ParseManager::UpDateToLatestVersion() {
-    callParseHelper("updateToLatestVersion");
+    updateToLatestVersionJNI();
 }
 
 void ParseManager::loadVersionData(const std::string& json) {
@@ -74,7 +74,7 @@ void ParseManager::loadVersionData(const std::string& json) {
 }
 
 void ParseManager::getTime() {
-    callParseHelper("GetTime");
+    getTimeJNI();
 }
 
 void ParseManager::setNetworkTime(const std::string& milliseconds) {

@@ -56,8 +56,7 @@ IntLists inventoryRows(const std::vector<InventoryItem>& inventory) {
 }
 
 void sendRecord(const std::string& pairs, int flag) {
-    callParseHelper("createOrSaveUser", pairs, player_identity::objectId(), player_identity::socialId(),
-                    flag);
+    createOrSaveUserJNI(pairs, player_identity::objectId(), player_identity::socialId(), flag);
 }
 
 // The one record of a reply. Its values will index tables, so they are checked as they are applied.
@@ -98,7 +97,10 @@ void applyMenuState(const StoredRecord& record) {
 
 void applySquad(const StoredRecord& record) {
     GameSession& session = GameSession::sharedInstance();
-    const IntList ids = extractVector(record.text(kTeamList));
+    // The selection is ids each followed by ",", with no brackets.
+    IntList ids;
+    for (const std::string& id : UtilHelper::tokenizeStr(record.text(kTeamList), ","))
+        ids.push_back(UtilHelper::toInt(UtilHelper::trim(id)));
     const bool complete = std::ssize(ids) >= kSquadSize && std::all_of(ids.begin(), ids.end(), [](int id) {
                               return DataManager::sharedDataManager().getPlayerDataStruct(id) != nullptr;
                           });
@@ -204,12 +206,12 @@ void ParseManager::saveDataToParse(const std::string& key, const std::string& va
 }
 
 void ParseManager::updateInstallationData() {
-    callParseHelper("updateInstallationData", player_identity::objectId(), player_identity::socialId());
+    updateInstallationDataJNI(player_identity::objectId(), player_identity::socialId());
 }
 
 void ParseManager::checkFBDataAvailability() {
-    callParseHelper("checkFBDataAvailability", player_identity::objectId(),
-                    social::facebook::Facebook::getInstance().getUserId());
+    checkFBDataAvailabilityJNI(player_identity::objectId(),
+                               social::facebook::Facebook::getInstance().getUserId());
 }
 
 void ParseManager::setParseObjectID(const std::string& objectId) {

@@ -5,6 +5,7 @@
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
 #include "engine/director.h"
+#include "hub/settings/settings_layer.h"
 #include "tutorial/confirm_tutorial_layer.h"
 #include "tutorial/controls_select_layer.h"
 #include "tutorial/tutorial_layer.h"
@@ -113,6 +114,8 @@ void ConfirmTutorialLayer::start() {
         GameDataUtil::sharedInstance().saveVersionDataPlist();
     }
     menu.setIsFirstLauch(1);
+    // Begun: the squad's practice button now opens the practice popup, and the hub stops offering.
+    menu.setbtnTutorialStatus(1);
     menu.hidePanelsForTutorial = true;
     TutorialSingleton& settings = TutorialSingleton::Instance();
     settings.setIsFirstLaunch(true);
@@ -123,6 +126,8 @@ void ConfirmTutorialLayer::start() {
 
 void ConfirmTutorialLayer::cancel() {
     MenuDataManager::sharedInstance().setIsFirstLauch(1);
+    // Turned down: not offered again; the squad screen still leads to the lesson's practice.
+    MenuDataManager::sharedInstance().setbtnTutorialStatus(1);
     close();
 }
 
@@ -176,7 +181,10 @@ void ControlsSelectLayer::enableControl(int control) {
 }
 
 void ControlsSelectLayer::leave() {
-    removeWithAction(MenuState::Profile, CloseKind::AtOnce, m_layout);
+    // The settings screen was closed to open this choice: a new one takes its place.
+    auto settings = SettingsLayer::create();
+    settings->Loading({});
+    removeWithAction(MenuState::Profile, CloseKind::PushRight, m_layout, settings, {});
 }
 
 void ControlsSelectLayer::onBackKey() {

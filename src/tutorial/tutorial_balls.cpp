@@ -157,7 +157,7 @@ void TutorialScene::startDelivery(float runUpSeconds, bool toPlayer) {
     const DeliveryArc arc = planArc(inputs);
 
     FlightEvents events;
-    events.bounce = [this] { onBounce(); };
+    events.bounce = [this] { tipSound(); };
     events.stumps = [this] { checkBatsmanBold(); };
     events.end = [this] { endBollingSession(); };
     const engine::Vec2 start = m_ballStart - engine::Vec2{0, 0.5f * m_ball->size().height};
@@ -207,7 +207,7 @@ void TutorialScene::checkBatsmanBold() {
     }
 }
 
-void TutorialScene::onBounce() {
+void TutorialScene::tipSound() {
     MediaPlayer::sharedInstance().playEffect(Effect::BallPitch);
     m_pitchMarker->setVisible(false);
     showTutorialBatting();
@@ -709,7 +709,7 @@ void TutorialScene::endBollingSession() {
                     m_reaction->setVisible(false);
                 }
             }
-            buildArmatures(true);
+            addArmatures(true);
             changeBowlerPos(m_bowlerSide);
             showTutorialPopup(current == Role::Bowling ? TutePopup::BowlingDone : TutePopup::BattingDone);
         } else if (m_delivered + m_received < m_totalLimit) {

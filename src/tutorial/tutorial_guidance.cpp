@@ -139,7 +139,7 @@ void TutorialScene::showTutorialMessage(TuteMessage message) {
     }
 }
 
-void TutorialScene::startTrail() {
+void TutorialScene::startTuteSwipeStreak() {
     if (!m_hint) {
         return;
     }
@@ -153,7 +153,7 @@ void TutorialScene::startTrail() {
     });
 }
 
-void TutorialScene::stopTrail() {
+void TutorialScene::stopTuteSwipeStreak() {
     unschedule(tutorial_timer::kHintTrail);
 }
 
@@ -184,15 +184,15 @@ void TutorialScene::showTutorialBatting() {
             const engine::Vec2 from = toHand(guidePitch(ball));
             const engine::Vec2 to = toHand(guideEnd(ball));
             m_hand->setPosition(from);
-            startTrail();
+            startTuteSwipeStreak();
             m_hint->setVisible(true);
             m_hand->runAction(engine::repeatForever(engine::sequence({
                                   engine::moveTo(1.0f, to),
                                   engine::fadeOut(0.25f),
-                                  engine::call([this] { stopTrail(); }),
+                                  engine::call([this] { stopTuteSwipeStreak(); }),
                                   engine::moveTo(0.05f, from),
                                   engine::fadeIn(0.25f),
-                                  engine::call([this] { startTrail(); }),
+                                  engine::call([this] { startTuteSwipeStreak(); }),
                               })),
                               kHandAction);
         }
@@ -224,7 +224,7 @@ void TutorialScene::hideTute() {
         if (isGuided()) {
             m_hint->setPosition(guidePitch(static_cast<int>(m_state)));
         }
-        stopTrail();
+        stopTuteSwipeStreak();
     }
     if (m_hand) {
         m_hand->stopAllActions();

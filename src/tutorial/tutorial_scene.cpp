@@ -182,7 +182,7 @@ bool TutorialScene::init() {
         m_hud->hideChatView();
         m_hud->invisibleHUdUI();
     }
-    buildArmatures(false);
+    addArmatures(false);
     changeBowlerPos(m_bowlerSide);
     if (auto bowlerNode = m_field->childByTag<engine::Node>(kBowlerTag)) {
         m_ballStart = bowlerNode->position() + engine::Vec2{0, kBallStartRise * bowlerNode->size().height};
@@ -329,7 +329,7 @@ void TutorialScene::buildPopup() {
     }
 }
 
-void TutorialScene::buildArmatures(bool rebuild) {
+void TutorialScene::addArmatures(bool rebuild) {
     GameEngine& rules = GameEngine::Instance();
     const int opponentShirt = MenuDataManager::sharedInstance().getTuteOppTshirtID();
     const int fielding = role() == Role::Batting ? opponentShirt : rules.getUserCountry();

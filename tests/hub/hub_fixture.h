@@ -32,7 +32,7 @@ inline std::string packFolder() {
 
 class HubFixture : public testing::Test {
 protected:
-    explicit HubFixture(const std::string& name) {
+    explicit HubFixture(const std::string& name, engine::Size window = {640, 960}) {
         engine::clock::freezeAt(1'700'000'000);
         std::string pattern = testing::TempDir() + name + "-XXXXXX";
         folder = mkdtemp(pattern.data());
@@ -40,10 +40,13 @@ protected:
         options.assetRoot = packFolder();
         options.writableFolder = folder + "/user";
         options.headless = true;
+        options.windowSize = window;
         runtime = std::make_unique<engine::Runtime>(options);
         engine::files::setAssetRoot(packFolder() + "/640_960");
         engine::files::setSearchPaths({"ToolData", "JsonData", "GameData", "Layers", "sprites", ""});
         engine::takeProblems();
+        // A swipe batsman, whom the hub offers no tap lesson.
+        GameSession::sharedInstance().setPlayerControl(BattingControl::Swipe);
         // The phone: a network, and a toast that the test reads.
         engine::java::define("com/util/Helper", "isNetworkAvailable", "()Z",
                              [this](const engine::ValueList&) { return engine::Value(network); });

@@ -171,6 +171,15 @@ TEST_F(HubScreenTest, ARefusedRoomSpendsNothing) {
     EXPECT_NE(hub->childByTag(node_tag::kEnergyPopup), nullptr);
     EXPECT_NE(hub->childByTag(node_tag::kEnergyDimmer), nullptr);
     EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(), 100000 - price);
+    // A drained squad shows its countdown, but not one that has run out ("0 s").
+    const auto timer = hub->panel("bottom_center")->child<engine::Label>("timer");
+    MenuDataManager::sharedInstance().energyCountdown = 65;
+    hub->updateEnergyFiller();
+    EXPECT_TRUE(timer->isVisible());
+    EXPECT_EQ(timer->text(), "1m 5s");
+    MenuDataManager::sharedInstance().energyCountdown = 0;
+    hub->updateEnergyFiller();
+    EXPECT_FALSE(timer->isVisible());
     shoot("energy_popup");
 
     // Short of the refill by one coin: the toast, and the popup stays.

@@ -48,8 +48,18 @@ TEST(NoticeQueue, EveryKindTakesItsPlace) {
     all.dailyDue = true;
     all.dayCount = 2;
     all.ratingCheckPending = true;
-    EXPECT_EQ(planNotices(all), (Notices{HubNotice::BuddiesUnlocked, HubNotice::SocialPlayUnlocked,
-                                         HubNotice::Squad, HubNotice::DailyReward, HubNotice::Rating}));
+    all.tapControl = true;
+    EXPECT_EQ(planNotices(all),
+              (Notices{HubNotice::BuddiesUnlocked, HubNotice::SocialPlayUnlocked, HubNotice::Squad,
+                       HubNotice::DailyReward, HubNotice::TapLessonOffer, HubNotice::Rating}));
+
+    // The tap lesson is offered to tap batsmen only, and only until it was begun or turned down.
+    NoticeInputs tap = inputs(1);
+    EXPECT_EQ(planNotices(tap), Notices{});
+    tap.tapControl = true;
+    EXPECT_EQ(planNotices(tap), Notices{HubNotice::TapLessonOffer});
+    tap.tapLessonStatus = 1;
+    EXPECT_EQ(planNotices(tap), Notices{});
 
     // The rating waits for a tenth match and for a match started since it was last asked.
     NoticeInputs rating = inputs(20, {1, 2});

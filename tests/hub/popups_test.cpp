@@ -67,6 +67,8 @@ protected:
         engine::director::replaceScene(engine::make<engine::Scene>());
         advance(0.1f);
         coins().setCurrencyValue(0);
+        // A swipe batsman, whom the hub offers no tap lesson.
+        GameSession::sharedInstance().setPlayerControl(BattingControl::Swipe);
     }
     ~HubPopupsTest() override {
         runtime.reset();

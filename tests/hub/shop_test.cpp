@@ -127,6 +127,27 @@ TEST_F(ShopScreenTest, ARefusedPurchaseSpendsNothing) {
     EXPECT_NE(hub->childByTag(node_tag::kShop), nullptr) << "the hub's shop button works again";
 }
 
+TEST_F(ShopScreenTest, TheItemPanelOfAnEndCardStaysOnScreenPointingAtIt) {
+    prepareShop(1000);
+    auto shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    const auto& rows = DataManager::sharedDataManager().getShopDataMgrVector();
+    for (const int item : {0, 3, 4, 7}) {
+        const auto picture =
+            shop->layout()->child("root_panel/shop_item/" + std::to_string(item))->child(rows[item].name);
+        tap(centreOf(*picture));
+        advance(0.1f);
+        const auto panel = shop->layout()->child("itme_info");
+        ASSERT_TRUE(panel->isVisible()) << item;
+        const engine::Rect box = panel->child("panel_bg")->worldBox();
+        EXPECT_GE(box.minX(), 0) << item;
+        EXPECT_LE(box.maxX(), 640) << item;
+        EXPECT_NEAR(centreOf(*panel->child("select_btnImg")).x, centreOf(*picture).x, 1) << item;
+        tap(centreOf(*shop->layout()->child("Image_221")));
+        advance(0.1f);
+    }
+}
+
 TEST_F(ShopScreenTest, AFreeItemIsTakenFromTheRewards) {
     prepareShop(0);
     GameSession::sharedInstance().rewardInventory = {{4, 1}};
@@ -185,6 +206,26 @@ TEST_F(ShopScreenTest, AStadiumIsBoughtThenPutOn) {
     advance(0.1f);
     EXPECT_TRUE(shop->stadiumCarousel()->cards()[1]->child("select")->isVisible());
     EXPECT_EQ(hubProblems(), std::vector<std::string>{});
+}
+
+TEST_F(ShopScreenTest, AShrunkShopsCarouselsFollowTheirCards) {
+    prepareShop(5000);
+    auto shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    // As where the window shows less of the design: the shop at half size about the middle of the screen.
+    engine::Node& widgets = *shop->layout()->parent();
+    widgets.setScale(0.5f);
+    const auto shown = [&widgets](engine::Vec2 point) { return widgets.toWorld().apply(point); };
+    // Low on the stadium shelf, where the unshrunk shelf would not reach.
+    ASSERT_LT(shown({480, 590}).y, kStadiumArea.bottom);
+    drag(shown({480, 590}), shown({160, 590}));
+    advance(0.5f);
+    EXPECT_EQ(shop->stadiumCarousel()->getCurCardIndex(), 2);
+    // A tap on the shrunk shirt shelf still centres the shirt under it and offers it.
+    drag(shown({407, 450}), shown({327, 450}));
+    advance(0.5f);
+    EXPECT_EQ(shop->shirtCarousel()->getCurCardIndex(), 1);
+    EXPECT_TRUE(shop->layout()->child("itme_info_t-shirt")->isVisible());
 }
 
 TEST_F(ShopScreenTest, AShirtIsBoughtAndPutOnAsItIsCentred) {

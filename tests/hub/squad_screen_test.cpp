@@ -221,6 +221,37 @@ TEST_F(SquadScreenTest, OpensByTouchAndTheBackKeyLeavesTheHubUsable) {
     EXPECT_GT(hub->children().size(), before);
 }
 
+TEST_F(SquadScreenTest, TheTeamBarShowsTheShareOfFullEnergy) {
+    GameSession& session = GameSession::sharedInstance();
+    // Half of everyone's full energy, which is a hundred per star of ability.
+    for (TeamStruct& member : session.squad) {
+        member.energy = member.maxEnergy() / 2;
+    }
+    openHub();
+    auto squad = openSquad();
+    ASSERT_NE(squad, nullptr);
+    EXPECT_EQ(squad->layout()->child("center_top")->child<engine::LoadingBar>("health_bar_filer")->percent(),
+              50);
+    EXPECT_EQ(card(*squad, 0)->child<engine::LoadingBar>("health_bar_filer")->percent(), 50);
+}
+
+TEST_F(SquadScreenTest, AGuestsShareStartsALogInNotALogOut) {
+    MenuDataManager::sharedInstance().setActionFBLogin(false);
+    GameSession::sharedInstance().setFBUser(false);
+    openHub();
+    auto squad = openSquad();
+    ASSERT_NE(squad, nullptr);
+    auto share = squad->layout()->child("bottom_left")->child<engine::Widget>("fbshare");
+    tap(*share);
+    advance(0.1f);
+    // What the session reports back must not be taken for a log-out, which clears the guest's saves.
+    EXPECT_TRUE(MenuDataManager::sharedInstance().getActionFBLogin());
+    EXPECT_TRUE(MenuDataManager::sharedInstance().getpostguestFbImge());
+    EXPECT_FALSE(share->isVisible());
+    EXPECT_FALSE(share->isTouchable());
+    EXPECT_TRUE(squad->layout()->child("bottom_center")->isVisible());
+}
+
 TEST_F(SquadScreenTest, AHireSpendsItsPriceReplacesOneMemberAndSurvivesARestart) {
     GameSession& session = GameSession::sharedInstance();
     const TeamList before = session.squad;

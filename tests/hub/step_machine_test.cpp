@@ -49,9 +49,9 @@ public:
     std::vector<std::string> downloads;
 
     void showStatus(std::string_view text) override { status = text; }
-    void showProgress(int percent) override { shownProgress = percent; }
+    void updateLoadingBar(int percent) override { shownProgress = percent; }
     void showStatusPanel(bool) override {}
-    void showLoadingBar() override {}
+    void addLoadingBar() override {}
     void addLoginPopup() override { log.push_back("login popup"); }
     void addNamePopup() override { log.push_back("name popup"); }
     void addUpdatePopup() override { log.push_back("update popup"); }
@@ -66,7 +66,7 @@ public:
     bool sessionOpen() override { return open; }
     bool sessionClosed() override { return closed; }
     void openSession() override { log.push_back("open session"); }
-    void fetchUserDetails() override { log.push_back("fetch user"); }
+    void fetchUserDetail() override { log.push_back("fetch user"); }
     void fetchFriends() override { log.push_back("fetch friends"); }
     void fetchInvitableFriends() override { log.push_back("fetch invitable"); }
     std::optional<SocialPerson> socialUser() override { return user; }
@@ -233,12 +233,12 @@ TEST_F(StartupTest, ASocialPlayerWithABackendRecordLoadsTheSaveAndWaitsForTheSer
     EXPECT_EQ(engine::settings::get(kSocialMarkKey).asInt(), 1);
     run(kFrame * 2);
     EXPECT_TRUE(doors.did("fetch user"));
-    machine.onUserDetail(true);
+    machine.onUserDetailFetched();
     run(kFrame * 2);
-    machine.onFriends(true);
+    machine.onFriendsFetched();
     EXPECT_EQ(GameSession::sharedInstance().getMyFriendList(), "fb-2,../../evil,fb-7");
     run(kFrame * 2);
-    machine.onInvitableFriends(true);
+    machine.onInvitableFriendsFetched();
     EXPECT_EQ(StartupMachine::step(), StartupStep::ProcessData);
     EXPECT_EQ(doors.downloads, (std::vector<std::string>{"fb-7", "fb-2", "Di"}))
         << "keys that leave the folder";

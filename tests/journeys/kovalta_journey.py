@@ -91,3 +91,166 @@ def name_and_skip_lessons(game, name):
     game.say("tap go")
     game.say("run 4")
     game.say("tap sckipBtn")
+
+
+def stop_and_remove(server):
+    """Stops a server, if it still runs, and removes its data folder."""
+    import shutil
+    if server.process.poll() is None:
+        server.stop()
+    shutil.rmtree(server.data_dir, ignore_errors=True)
+
+
+def first_match_to_hub(game):
+    """From the first match's lobby to the hub: the computer bowls to a player who does not swing, the launch
+    clock bowls for him, and the result is closed."""
+    game.say("wait 60 Hiring closes in")
+    game.say("wait 600 Points")
+    game.say("run 3")
+    for button in ("cancel_btn", "cancal_btn"):
+        game.tap_if_shown(button)
+    game.say("wait 30 Quick Match")
+
+
+def first_launch_to_hub(game, name):
+    """A first launch up to the hub: the name, both lessons skipped, the first match and its result."""
+    name_and_skip_lessons(game, name)
+    first_match_to_hub(game)
+    game.say("run 3")
+    game.tap_if_shown("back")  # a room that the coins can unlock
+
+
+FRAME = 1 / 60
+# The ball is drawn at 0.45 of its size where it pitches; its picture is 56 units across.
+BALL_TAG = 6
+BOUNCE_WIDTH = 0.45 * 56
+
+
+def ball_box(game):
+    for node in game.nodes():
+        if node["tag"] == BALL_TAG and node["box"][2] > 0:
+            return node["box"]
+    return None
+
+
+def play_ball(game, stroke="swipe", lead=7, limit=3.0):
+    """Waits up to `limit` seconds for a ball to leave the bowler's hand and strokes it about as it pitches:
+    a swipe up towards the side it comes down on, or a tap. The ball grows at an even rate until it pitches,
+    so its size tells when that will be. Gives whether a ball came."""
+    waited = 0.0
+    box = ball_box(game)
+    while box is None or box[1] < 500 or box[2] > 12:
+        if waited >= limit:
+            return False
+        game.say("run 0.1")
+        waited += 0.1
+        box = ball_box(game)
+    first = box[2]
+    for frames in range(1, 240):
+        game.say(f"run {FRAME}")
+        box = ball_box(game)
+        if box is None:
+            return True
+        rate = (box[2] - first) / frames
+        if frames >= 8 and rate > 0 and (BOUNCE_WIDTH - box[2]) / rate <= lead:
+            if stroke == "tap":
+                game.say("tap 320 300")
+            else:
+                across = -130 if box[0] + box[2] / 2 < 320 else 130
+                game.say(f"drag 320 200 {320 + across} 330 0.05")
+            return True
+    return True
+
+
+def label(game, name):
+    """The text of the first label of that name on screen, or None."""
+    for node in game.nodes():
+        if node["name"] == name:
+            return node["text"]
+    return None
+
+
+def new_player_in_hub(game, name):
+    """A first launch up to the hub, with the queue of notices that greets it answered."""
+    first_launch_to_hub(game, name)
+    close_notices(game)
+
+
+def node(game, name, tag=None):
+    """The first node on screen of that name (and tag), or None."""
+    for found in game.nodes():
+        if found["name"] == name and (tag is None or found["tag"] == tag):
+            return found
+    return None
+
+
+def tap_node(game, found, settle=1):
+    x, y, width, height = found["box"]
+    game.say(f"tap {x + width / 2} {y + height / 2}")
+    game.say(f"run {settle}")
+
+
+def hub_shows(game):
+    """Whether the hub's bottom bar is on screen and nothing covers it."""
+    squad = node(game, "event_tutorial")
+    return squad is not None and 0 <= squad["box"][1] < 200
+
+
+def close_notices(game, most=10):
+    """Answers the hub's queue of notices (unlocks, rewards) until the hub itself shows."""
+    for _ in range(most):
+        if hub_shows(game):
+            return
+        for name in ("back", "collect_btn", "cancel_btn", "close_btn", "play_btn"):
+            found = node(game, name)
+            if found and found["touchable"] and 0 <= found["box"][1] < 960:
+                tap_node(game, found, 2)
+                break
+        else:
+            game.say("run 2")
+    if not hub_shows(game):
+        raise SystemExit("the hub stays covered by its notices")
+
+
+def start_quick_match(game):
+    """From the hub into a match against whoever comes, in the first room."""
+    game.say("tap randomplayerbtn/button")
+    game.say("run 2")
+    play = [n for n in game.nodes() if n["name"] == "0 RoomName" and n["touchable"]]
+    if not play:
+        raise SystemExit("the first room offers no play button")
+    tap_node(game, min(play, key=lambda n: n["box"][2] * n["box"][3]), 2)
+
+
+def finish_match(game):
+    """Lets the match run to its result, closes it and comes back to the hub."""
+    game.say("wait 900 Points")
+    game.say("run 3")
+    for button in ("cancel_btn", "cancal_btn"):
+        game.tap_if_shown(button)
+    game.say("wait 30 Quick Match")
+    game.say("run 3")
+    close_notices(game)
+
+
+def coins(game):
+    """The coin balance on the hub's coin bar."""
+    label = node(game, "totalcoinlabel")
+    if label is None:
+        raise SystemExit("the hub shows no coin balance")
+    return int(label["text"].lstrip("^").strip())
+
+
+def watch_video(game):
+    """Watches the free-coins screen's video to its end; True when one was on offer."""
+    game.say("tap freeCoinBtn")
+    game.say("run 2")
+    offer = node(game, "packname")
+    watched = offer is not None and "Watch Video" in offer["text"]
+    if watched:
+        game.say("tap videoBtn")
+        game.say("run 40")
+    game.say("tap back Button")
+    game.say("run 2")
+    return watched
+

@@ -3,6 +3,7 @@
 #include "core/menu/menu_data_manager.h"
 #include "core/session/game_session.h"
 #include "engine/director.h"
+#include "hub/settings/settings_layer.h"
 #include "match/layers/layers_fixture.h"
 #include "tutorial/confirm_tutorial_layer.h"
 #include "tutorial/controls_select_layer.h"
@@ -74,6 +75,7 @@ TEST_F(EntryPopups, PracticeOpensTheSceneOfTheTutorialControlForOneRole) {
 TEST_F(EntryPopups, TheOfferStartsTheGuidedTapLessonOrIsPutOff) {
     MenuDataManager& menu = MenuDataManager::sharedInstance();
     menu.setIsFirstLauch(0);
+    menu.setbtnTutorialStatus(0);
     auto offer = ConfirmTutorialLayer::create();
     scene->addChild(offer);
     offer->Loading(0);
@@ -81,9 +83,11 @@ TEST_F(EntryPopups, TheOfferStartsTheGuidedTapLessonOrIsPutOff) {
     tapNode(*offer->find<engine::Node>("cancel_btn"));
     advance(1);
     EXPECT_EQ(menu.getIsFirstLauch(), 1);
+    EXPECT_EQ(menu.getbtnTutorialStatus(), 1) << "turned down: the hub offers it no more";
     EXPECT_FALSE(runningTutorial());
 
     menu.setIsFirstLauch(0);
+    menu.setbtnTutorialStatus(0);
     TutorialSingleton::Instance().preparePractice(Role::Bowling);
     auto again = ConfirmTutorialLayer::create();
     scene->addChild(again);
@@ -92,6 +96,7 @@ TEST_F(EntryPopups, TheOfferStartsTheGuidedTapLessonOrIsPutOff) {
     tapNode(*again->find<engine::Node>("start_btn"));
     advance(1);
     EXPECT_EQ(menu.getIsFirstLauch(), 1);
+    EXPECT_EQ(menu.getbtnTutorialStatus(), 1);
     EXPECT_TRUE(menu.hidePanelsForTutorial);
     EXPECT_TRUE(TutorialSingleton::Instance().getIsFirstLaunch());
     EXPECT_EQ(TutorialSingleton::Instance().getNumberOfBallsRecInTute(), 3);
@@ -118,6 +123,17 @@ TEST_F(EntryPopups, TheControlChoiceTakesEffectAtOnceAndStaysOpen) {
     EXPECT_TRUE(choice->isRunning());
     choice->enableControl(7);
     EXPECT_EQ(session.getPlayerControl(), BattingControl::Tap);
+
+    // Leaving hands over to a new settings screen, where the choice was opened from.
+    tapNode(*choice->find<engine::Node>("exit_btn"));
+    advance(1);
+    EXPECT_FALSE(choice->isRunning());
+    bool settingsShown = false;
+    for (const auto& child : scene->children()) {
+        settingsShown = settingsShown || std::dynamic_pointer_cast<SettingsLayer>(child) != nullptr;
+    }
+    EXPECT_TRUE(settingsShown);
+    session.setPlayerControl(BattingControl::Swipe);
 }
 
 } // namespace

@@ -457,7 +457,8 @@ Runtime::DrawCounts Runtime::drawFrame() {
 
 bool Runtime::saveFrame(const std::string& path) {
     return sdl::drawToFile(
-        m_parts->renderer, director::windowSize(), [](Canvas& canvas) { frame::draw(canvas); }, path);
+        m_parts->renderer, director::windowSize(), director::visibleRect(),
+        [](Canvas& canvas) { frame::draw(canvas); }, path);
 }
 
 } // namespace engine

@@ -157,8 +157,11 @@ void Scheduler::runActions(Node& node, float seconds) {
         }
         running->elapsed += seconds;
         const double duration = running->action.duration();
+        // An action within the tolerance of its end is handed its end exactly: it is taken off after this
+        // step, and a last instant part (a call at the end of a sequence) must still run.
+        const bool ending = running->elapsed + kTolerance >= duration;
         const float progress =
-            duration > 0 ? static_cast<float>(std::min(1.0, running->elapsed / duration)) : 1.0f;
+            duration > 0 && !ending ? static_cast<float>(std::min(1.0, running->elapsed / duration)) : 1.0f;
         const bool* outer = s.currentAlive;
         s.currentAlive = &running->alive;
         running->run(progress);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <memory>
 
 #include "engine/diagnostics.h"
@@ -198,14 +199,14 @@ ImageFormat formatFor(const std::string& path) {
     return endsWith(".jpg") || endsWith(".jpeg") ? ImageFormat::Jpeg : ImageFormat::Png;
 }
 
-bool drawToFile(SDL_Renderer* renderer, Size design, const std::function<void(Canvas&)>& paint,
+bool drawToFile(SDL_Renderer* renderer, Size design, Rect shown, const std::function<void(Canvas&)>& paint,
                 const std::string& path) {
     if (renderer == nullptr) {
         reportProblem("no renderer to draw " + path + " with");
         return false;
     }
-    const int width = std::max(1, static_cast<int>(design.width + 0.5f));
-    const int height = std::max(1, static_cast<int>(design.height + 0.5f));
+    const int width = std::max(1, static_cast<int>(std::lround(shown.size.width)));
+    const int height = std::max(1, static_cast<int>(std::lround(shown.size.height)));
     std::unique_ptr<SDL_Texture, TargetDeleter> target(
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width, height));
     if (!target) {
@@ -218,11 +219,14 @@ bool drawToFile(SDL_Renderer* renderer, Size design, const std::function<void(Ca
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     {
+        // One pixel a unit, the picture's top left at the shown area's.
         view::Fit fit;
         fit.scale = 1;
-        fit.design = {static_cast<float>(width), static_cast<float>(height)};
-        fit.visible = {{0, 0}, fit.design};
-        fit.frame = fit.design;
+        fit.design = design;
+        fit.visible = shown;
+        fit.left = -shown.origin.x;
+        fit.top = shown.maxY() - design.height;
+        fit.frame = {static_cast<float>(width), static_cast<float>(height)};
         SdlCanvas canvas(renderer, fit);
         paint(canvas);
     }

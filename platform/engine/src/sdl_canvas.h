@@ -65,8 +65,9 @@ enum class ImageFormat { Png, Jpeg };
 // PNG unless the path ends in .jpg or .jpeg, in any case.
 ImageFormat formatFor(const std::string& path);
 
-// Paints the design, one pixel to a unit, into an offscreen picture and writes it as a file the safe way.
-bool drawToFile(SDL_Renderer* renderer, Size design, const std::function<void(Canvas&)>& paint,
+// Paints the shown part of the design, one pixel to a unit, into an offscreen picture and writes it as a file
+// the safe way.
+bool drawToFile(SDL_Renderer* renderer, Size design, Rect shown, const std::function<void(Canvas&)>& paint,
                 const std::string& path);
 
 } // namespace engine::sdl

@@ -23,7 +23,7 @@ Rect visibleRect() {
 
 bool captureScene(const std::string& path) {
     return sdl::drawToFile(
-        sdl::renderer(), windowSize(),
+        sdl::renderer(), windowSize(), Rect{{0, 0}, windowSize()},
         [](Canvas& canvas) { runningScene().visit(canvas, Transform{}, 1.0f); }, path);
 }
 

@@ -187,8 +187,12 @@ void LeaderBoardLayer::fbshare() {
         MenuDataManager::sharedInstance().setpostguestFbImge(true);
     setActive(*m_shareButton, false);
     GlobalLayer::captureScreen();
-    if (!social::facebook::isSessionOpen())
+    if (!social::facebook::isSessionOpen()) {
+        // Said before the session is asked to open: the hub takes any report that is not "opened" for a
+        // log-out unless a log-in is under way, and a log-out erases a guest's saves.
+        MenuDataManager::sharedInstance().setActionFBLogin(true);
         social_restart::fbLogin();
+    }
 }
 
 void LeaderBoardLayer::onBackKey() {

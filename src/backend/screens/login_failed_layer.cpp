@@ -5,11 +5,16 @@
 bool LoginFailedLayer::init() {
     m_panel = addLayoutLayer(*this, "login_faild.ExportJson")->child("rootpanel_0");
     initWithPopup(MenuState::LoginFailed, OpenKind::Slide, m_panel);
-    bindButton(*m_panel, "yes_button", [this] { onBackKey(); });
+    bindButton(*m_panel, "yes_button", [this] { YesBtn(); });
     setBackKeyEnabled(true);
     return true;
 }
 
-void LoginFailedLayer::onBackKey() {
+void LoginFailedLayer::YesBtn() {
     removeWithAction(MenuState::Hub, CloseKind::Slide, m_panel);
+}
+
+void LoginFailedLayer::onBackKey() {
+    setBackKeyEnabled(false);
+    YesBtn();
 }

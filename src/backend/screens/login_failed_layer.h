@@ -12,5 +12,7 @@ public:
     void onBackKey() override;
 
 private:
+    void YesBtn();
+
     engine::NodePtr m_panel;
 };

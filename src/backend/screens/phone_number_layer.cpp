@@ -81,8 +81,12 @@ void PhoneNumberLayer::finishFirstName() {
     m_go->setTouchable(false);
     setBackKeyEnabled(false);
     runAction(sequence({spawn({moveTo(0.3f, {0, VisibleRect::center().y}), fadeOut(0.3f)}), delay(0.4f),
-                        call([] { MenuDataManager::sharedInstance().startupStep = kLoadDataStep; }),
-                        removeSelf()}));
+                        call([this] { onDelayEnded(); })}));
+}
+
+void PhoneNumberLayer::onDelayEnded() {
+    MenuDataManager::sharedInstance().startupStep = kLoadDataStep;
+    removeFromParent();
 }
 
 void PhoneNumberLayer::returnToProfile() {

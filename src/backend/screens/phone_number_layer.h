@@ -18,6 +18,7 @@ private:
     void goBtnCallBack();
     void finishRename();
     void finishFirstName();
+    void onDelayEnded();
     void backKeyEvent();
     void returnToProfile();
 

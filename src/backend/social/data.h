@@ -13,8 +13,10 @@ public:
     // Starts with what the file holds, or empty when it is missing or unreadable.
     explicit Data(std::string path);
 
-    void save() const { save(m_path); }
-    void save(const std::string& path) const;
+    // False when the file could not be written whole.
+    bool save() const { return save(m_path); }
+    bool save(const std::string& path) const;
+    bool isOnDisk() const;
 
 private:
     std::string m_path;

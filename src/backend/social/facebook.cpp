@@ -220,11 +220,14 @@ void Facebook::postPhoto() {
     }).execute();
 }
 
+// A guest whose log-in failed had no cache file, and must not get one: start-up reads its presence as a
+// player who logs in, and would ask for the log-in again at every launch.
 void Facebook::purgeData() {
     for (data::Data* cache : {&m_users, &m_invitable}) {
         cache->clear(kProfiles);
         cache->clear(kUserId);
-        cache->save();
+        if (cache->isOnDisk())
+            cache->save();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
 #include "engine/settings.h"
+#include "hub/screen_fit.h"
 
 using namespace engine;
 
@@ -20,6 +21,8 @@ namespace free_coins {
 namespace {
 
 constexpr char kVideoPayment[] = "video_payment";
+// The height of the coin bar pinned to the top, kept clear at both edges.
+constexpr float kCoinBarReserve = 2 * 80;
 constexpr float kVideoPaymentDelay = 1.0f;
 constexpr float kPanelDelay = 0.5f;
 constexpr float kPanelSeconds = 0.5f;
@@ -67,6 +70,8 @@ void FreeCoinLayer::Loading(Vec2 point) {
     m_point = point;
     m_layout = addLayoutLayer(*this, "free coin.ExportJson");
     m_rootPanel = m_layout->child<Widget>("rootpanel");
+    // The coin bar keeps its corner; the popup shrinks to stay clear of it where the window shows less.
+    fitToScreen(*m_rootPanel, free_coins::kCoinBarReserve);
     initWithPopup(MenuState::FreeCoins, OpenKind::Slide, m_rootPanel, point);
     initUIBtn();
     initLabelData();
@@ -134,9 +139,13 @@ void FreeCoinLayer::initLabelData() {
 void FreeCoinLayer::freecoinBtnCallack() {
     MediaPlayer::playSFXButton();
     if (MenuDataManager::sharedInstance().collectBonusCoins()) {
-        coinsAddedEffect(rewardCoins(Reward::HourlyBonus));
-        GameDataUtil::sharedInstance().saveData();
+        collectFreeCoins(Reward::HourlyBonus);
     }
+}
+
+void FreeCoinLayer::collectFreeCoins(Reward reward) {
+    coinsAddedEffect(rewardCoins(reward));
+    GameDataUtil::sharedInstance().saveData();
 }
 
 void FreeCoinLayer::coinsAddedEffect(int amount) {
@@ -176,6 +185,10 @@ void FreeCoinLayer::OnPokktVideoAvailable() {
 }
 
 void FreeCoinLayer::inviteFriendsBtnAddCallBack() {
+    friends_btn_add_call_back_helper();
+}
+
+void FreeCoinLayer::friends_btn_add_call_back_helper() {
     MediaPlayer::playSFXButton();
     const std::string configured = deployment()["store_host"].asString();
     const std::string host = configured.empty() ? free_coins::kDefaultStoreHost : configured;

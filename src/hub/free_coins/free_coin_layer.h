@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/bridges/ads.h"
+#include "core/tables/table_managers.h"
 #include "core/ui/cricket_layer.h"
 
 namespace free_coins {
@@ -41,6 +42,9 @@ private:
     void freecoinBtnCallack();
     void freecoinBtnAddCallBack();
     void inviteFriendsBtnAddCallBack();
+    void friends_btn_add_call_back_helper();
+    // Pays a row of the reward table with the coin effect, and saves.
+    void collectFreeCoins(Reward reward);
     void coinsAddedEffect(int amount);
     void backKeyEvent();
 

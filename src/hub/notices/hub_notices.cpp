@@ -26,6 +26,7 @@
 #include "hub/startup/social_restart.h"
 #include "hub/startup/step_machine.h"
 #include "multiplayer/relay_manager.h"
+#include "tutorial/confirm_tutorial_layer.h"
 
 using namespace engine;
 using social::facebook::Session;
@@ -101,6 +102,8 @@ void showRatingScreen(CricketLayer& hub, const WidgetPtr& layout) {
     inputs.calendarRows =
         static_cast<int>(DataManager::sharedDataManager().getDailyRewardDataMgrVector().size());
     inputs.ratingCheckPending = state.ratingCheckPending;
+    inputs.tapControl = GameSession::sharedInstance().getPlayerControl() == BattingControl::Tap;
+    inputs.tapLessonStatus = state.getbtnTutorialStatus();
 
     auto& pending = GameSession::sharedInstance().pendingPopups;
     for (const HubNotice notice : planNotices(inputs)) {
@@ -122,6 +125,12 @@ void showRatingScreen(CricketLayer& hub, const WidgetPtr& layout) {
                 break;
             }
             case HubNotice::DailyReward: pending.push_back(DailyRewardLayer::create()); break;
+            case HubNotice::TapLessonOffer: {
+                auto offer = ConfirmTutorialLayer::create();
+                offer->Loading(0);
+                pending.push_back(offer);
+                break;
+            }
             case HubNotice::Rating:
                 pending.push_back(RatingLayer::create());
                 state.hubSlideState = SlideState::EnteredFromRight;
@@ -189,11 +198,13 @@ void showFBReward(CricketLayer& hub) {
     if (menu().getFBRewardState() != kSocialRewardDue) {
         return;
     }
-    hub.scheduleOnce(kRewardTimer, kRewardDelay, [&hub] {
-        if (menu().getFBRewardState() == kSocialRewardDue) {
-            hub.addChild(FBRewardLayer::create());
-        }
-    });
+    hub.scheduleOnce(kRewardTimer, kRewardDelay, [&hub] { showFBRewardScreen(hub); });
+}
+
+void showFBRewardScreen(CricketLayer& hub) {
+    if (menu().getFBRewardState() == kSocialRewardDue) {
+        hub.addChild(FBRewardLayer::create());
+    }
 }
 
 void scheduleVedioAddCheck(CricketLayer& hub, const WidgetPtr& layout) {
@@ -210,24 +221,26 @@ void scheduleVedioAddCheck(CricketLayer& hub, const WidgetPtr& layout) {
     });
 }
 
+void onDelayEndedVedio(const WidgetPtr& layout) {
+    const auto& rewards = CRewardDataManager::sharedDataManager().getRewardDataMgrVector();
+    if (rewards.size() <= kVideoRewardRow) {
+        return;
+    }
+    CGameEconomyManager& coins = GameEconomyInfo::sharedEconomyinfo().coins();
+    coins.EarnCurrency(rewards[kVideoRewardRow].coins);
+    auto label = panel(layout, "totalcoinlabel");
+    if (auto text = std::dynamic_pointer_cast<Label>(label)) {
+        text->setText(fmt::format("^{}", coins.getCurrencyValue()));
+    }
+    const float scale = label->scale();
+    label->runAction(sequence({scaleTo(kPulseSeconds, 1.2f), scaleTo(kPulseSeconds, 0.5f),
+                               scaleTo(kPulseSeconds, 1.2f), scaleTo(kPulseSeconds, scale)}));
+}
+
 void onAddResponse(CricketLayer& hub, const WidgetPtr& layout, bool watched) {
     setUiTouchable(layout, true);
     if (watched) {
-        hub.scheduleOnce("videoPay", kVideoPayDelay, [layout] {
-            const auto& rewards = CRewardDataManager::sharedDataManager().getRewardDataMgrVector();
-            if (rewards.size() <= kVideoRewardRow) {
-                return;
-            }
-            CGameEconomyManager& coins = GameEconomyInfo::sharedEconomyinfo().coins();
-            coins.EarnCurrency(rewards[kVideoRewardRow].coins);
-            auto label = panel(layout, "totalcoinlabel");
-            if (auto text = std::dynamic_pointer_cast<Label>(label)) {
-                text->setText(fmt::format("^{}", coins.getCurrencyValue()));
-            }
-            const float scale = label->scale();
-            label->runAction(sequence({scaleTo(kPulseSeconds, 1.2f), scaleTo(kPulseSeconds, 0.5f),
-                                       scaleTo(kPulseSeconds, 1.2f), scaleTo(kPulseSeconds, scale)}));
-        });
+        hub.scheduleOnce("videoPay", kVideoPayDelay, [layout] { onDelayEndedVedio(layout); });
     }
     scheduleVedioAddCheck(hub, layout);
 }

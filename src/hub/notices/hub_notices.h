@@ -22,8 +22,12 @@ void manageHandnAim(const engine::WidgetPtr& layout);
 
 // The one-time log-in reward, a second after the start-up has completed.
 void showFBReward(CricketLayer& hub);
+// The log-in reward popup, if the reward is still due.
+void showFBRewardScreen(CricketLayer& hub);
 
 void scheduleVedioAddCheck(CricketLayer& hub, const engine::WidgetPtr& layout);
+// Pays the watched video's coins and pulses the coin label.
+void onDelayEndedVedio(const engine::WidgetPtr& layout);
 void onAddResponse(CricketLayer& hub, const engine::WidgetPtr& layout, bool watched);
 
 void fbLogin();

@@ -31,6 +31,10 @@ std::vector<HubNotice> planNotices(const NoticeInputs& inputs) {
     if (inputs.dailyDue && calendarHasReward(inputs.dayCount, inputs.calendarRows)) {
         plan.push_back(HubNotice::DailyReward);
     }
+    // A player who has switched to tap batting is offered its lesson until he begins it or turns it down.
+    if (inputs.tapControl && inputs.tapLessonStatus == 0) {
+        plan.push_back(HubNotice::TapLessonOffer);
+    }
     if (inputs.matchesPlayed > 0 && inputs.matchesPlayed % kRatingEveryMatches == 0 &&
         inputs.ratingCheckPending) {
         plan.push_back(HubNotice::Rating);

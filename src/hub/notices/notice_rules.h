@@ -10,7 +10,7 @@
 #include "core/tables/records.h"
 
 // The popups that the hub queues for itself, in the order they are shown.
-enum class HubNotice { BuddiesUnlocked, SocialPlayUnlocked, Squad, DailyReward, Rating };
+enum class HubNotice { BuddiesUnlocked, SocialPlayUnlocked, Squad, DailyReward, TapLessonOffer, Rating };
 
 struct NoticeInputs {
     int matchesPlayed = 0;
@@ -20,6 +20,8 @@ struct NoticeInputs {
     int dayCount = 0;      // the calendar's day, already moved on when dailyDue
     int calendarRows = 0;  // rows of the daily reward table
     bool ratingCheckPending = false;
+    bool tapControl = false; // the player bats by tapping
+    int tapLessonStatus = 0; // 0 until the tap lesson has been begun or turned down
 };
 
 inline constexpr int kBuddiesAfterMatches = 3;

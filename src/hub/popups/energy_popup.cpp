@@ -25,7 +25,8 @@ void showSquadEnergy(engine::LoadingBar& bar, engine::Label& countdown) {
     const int percent = squadEnergyPercent();
     bar.setPercent(percent);
     countdown.setText(energyCountdownText(MenuDataManager::sharedInstance().energyCountdown));
-    countdown.setVisible(percent < kFull);
+    // With nothing left to count down (a countdown of 0) the label would only read "0 s".
+    countdown.setVisible(percent < kFull && MenuDataManager::sharedInstance().energyCountdown > 0);
 }
 
 int energyRefillCost() {

@@ -8,6 +8,7 @@
 #include "core/ui/widgets.h"
 #include "engine/ui.h"
 #include "hub/profile/user_profile_layer.h"
+#include "hub/screen_fit.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void FlagSelectionLayer::Loading() {
     m_chosenFlag.clear();
     m_layout = addLayoutLayer(*this, kLayout);
     m_rootPanel = m_layout->child<engine::Widget>("rootpanel");
+    fitToScreen(*m_rootPanel);
     initWithPopup(MenuState::Choice, OpenKind::None, m_layout, {0, 0});
     bindButton(*m_rootPanel, "exit_btn", [this] {
         HelperAnd::resetKeyPressPrevTime();
@@ -101,6 +103,7 @@ void FlagSelectionLayer::enableChangTeamConfirmation(bool shown) {
     const engine::WidgetPtr confirmation =
         addLayoutLayer(*this, kConfirmationLayout, kConfirmationZOrder, kConfirmationTag);
     const auto root = confirmation->child<engine::Widget>("rootpanel");
+    fitToScreen(*root);
     addMissingParts(*root);
     bindButton(*root, "yes_button", [this] { Conf_yesBtnCallBack(); });
     bindButton(*root, "cancel_button", [this] { Conf_cancelBtnCallBack(); });

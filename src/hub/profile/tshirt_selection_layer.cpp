@@ -13,6 +13,7 @@
 #include "core/ui/widgets.h"
 #include "engine/ui.h"
 #include "hub/profile/user_profile_layer.h"
+#include "hub/screen_fit.h"
 #include "hub/startup/step_machine.h"
 
 namespace {
@@ -62,6 +63,7 @@ bool TShirtSelectionLayer::init() {
 void TShirtSelectionLayer::Loading() {
     m_layout = addLayoutLayer(*this, kLayout);
     m_rootPanel = m_layout->child<engine::Widget>("rootpanel");
+    fitToScreen(*m_rootPanel);
     initWithPopup(MenuState::Choice, OpenKind::None, m_layout, {0, 0});
     bindButton(*m_rootPanel, "exit_btn", [this] {
         HelperAnd::resetKeyPressPrevTime();

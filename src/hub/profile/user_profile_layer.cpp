@@ -13,6 +13,7 @@
 #include "engine/ui.h"
 #include "hub/profile/flag_selection_layer.h"
 #include "hub/profile/tshirt_selection_layer.h"
+#include "hub/screen_fit.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void UserProfileLayer::Loading(engine::Vec2 point) {
     m_point = point;
     m_layout = addLayoutLayer(*this, kProfileLayout);
     m_rootPanel = m_layout->child<engine::Widget>("rootpanel");
+    fitToScreen(*m_rootPanel);
     initWithPopup(MenuState::Profile, m_moveDirection, m_layout, point);
     clampTournamentWins();
     fillCard();
@@ -69,12 +71,8 @@ void UserProfileLayer::fillCard() {
     }
     setLabelText(*m_rootPanel, "totalcoins",
                  "^" + std::to_string(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue()));
-    bindButton(*m_rootPanel, "backbutton", [this] {
-        enableEditPanel(false);
-        menu().setIsSecondLayerAdded(false);
-        close();
-    });
-    bindButton(*m_rootPanel, "Button_94", [this] { enableEditPanel(true); });
+    bindButton(*m_rootPanel, "backbutton", [this] { backBtnCallBack(); });
+    bindButton(*m_rootPanel, "Button_94", [this] { editBtnCallBack(); });
     MenuDataManager::initFlag(*m_rootPanel->child("flag_img"), user.getflagPath());
 
     const std::array<std::string, kStatistics> texts = {
@@ -97,19 +95,41 @@ void UserProfileLayer::buildEditPanel() {
     auto* layer = dynamic_cast<engine::WidgetLayer*>(m_layout->parent());
     m_editPanel = layer ? layer->addLayout(kEditLayout) : engine::loadLayout(kEditLayout);
     m_editPanel->setY(-VisibleRect::center().y / 2);
-    bindButton(*m_editPanel, "bg", [this] { enableEditPanel(false); });
+    bindButton(*m_editPanel, "bg", [this] { bgBtnCallBack(); });
     const auto buttons = m_editPanel->child<engine::Widget>("Panel_2");
-    bindButton(*buttons, "edit_btn", [this] {
-        goToEditScreen(MenuState::NameEntry, [] {
-            GameSession::sharedInstance().setFromSetting(true);
-            return PhoneNumberLayer::create();
-        });
+    buttons->setScale(screenWidthFitScale());
+    bindButton(*buttons, "edit_btn", [this] { editnameBtnCallBack(); });
+    bindButton(*buttons, "tshirt_btn", [this] { tshirtBtnCallBack(); });
+    bindButton(*buttons, "flag_btn", [this] { flagSelectionBtnCallBack(); });
+}
+
+void UserProfileLayer::editBtnCallBack() {
+    enableEditPanel(true);
+}
+
+void UserProfileLayer::bgBtnCallBack() {
+    enableEditPanel(false);
+}
+
+void UserProfileLayer::backBtnCallBack() {
+    enableEditPanel(false);
+    menu().setIsSecondLayerAdded(false);
+    close();
+}
+
+void UserProfileLayer::flagSelectionBtnCallBack() {
+    goToEditScreen(MenuState::ToChoice, [] { return FlagSelectionLayer::create(); });
+}
+
+void UserProfileLayer::tshirtBtnCallBack() {
+    goToEditScreen(MenuState::ToChoice, [] { return TShirtSelectionLayer::create(); });
+}
+
+void UserProfileLayer::editnameBtnCallBack() {
+    goToEditScreen(MenuState::NameEntry, [] {
+        GameSession::sharedInstance().setFromSetting(true);
+        return PhoneNumberLayer::create();
     });
-    bindButton(*buttons, "tshirt_btn", [this] {
-        goToEditScreen(MenuState::ToChoice, [] { return TShirtSelectionLayer::create(); });
-    });
-    bindButton(*buttons, "flag_btn",
-               [this] { goToEditScreen(MenuState::ToChoice, [] { return FlagSelectionLayer::create(); }); });
 }
 
 void UserProfileLayer::enableEditPanel(bool open) {

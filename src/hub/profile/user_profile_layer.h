@@ -15,6 +15,14 @@ public:
     void enableEditPanel(bool open);
     void onBackKey() override;
 
+    // The buttons of the card and of its edit panel.
+    void editBtnCallBack();
+    void bgBtnCallBack();
+    void backBtnCallBack();
+    void flagSelectionBtnCallBack();
+    void tshirtBtnCallBack();
+    void editnameBtnCallBack();
+
 private:
     void fillCard();
     void buildEditPanel();

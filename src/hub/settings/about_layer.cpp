@@ -2,6 +2,7 @@
 
 #include "core/ui/widgets.h"
 #include "engine/scroll_view.h"
+#include "hub/screen_fit.h"
 #include "hub/settings/settings_layer.h"
 
 using namespace engine;
@@ -19,6 +20,7 @@ bool AboutLayer::init() {
     addTouchDelegate(kMenuTouchPriority, false);
     m_layout = addLayoutLayer(*this, "about_screen.ExportJson");
     m_rootPanel = m_layout->child<Widget>("rootpanel");
+    fitToScreen(*m_rootPanel);
     initWithPopup(MenuState::NameEntry, OpenKind::Drop, m_layout, {});
 
     auto list = m_rootPanel->child<ListView>("about_list");

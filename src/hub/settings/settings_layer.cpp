@@ -8,6 +8,7 @@
 #include "core/session/game_session.h"
 #include "core/ui/widgets.h"
 #include "hub/profile/tshirt_selection_layer.h"
+#include "hub/screen_fit.h"
 #include "hub/settings/about_layer.h"
 #include "tutorial/controls_select_layer.h"
 #include "tutorial/tutorial_layer.h"
@@ -51,32 +52,27 @@ void SettingsLayer::Loading(Vec2 point) {
     m_point = point;
     m_layout = addLayoutLayer(*this, "settingScreen.ExportJson");
     m_rootPanel = m_layout->child<Widget>("rootpanel");
+    fitToScreen(*m_rootPanel);
     initWithPopup(MenuState::Settings, OpenKind::Slide, m_rootPanel, point);
     showSoundSwitch();
-
-    bindButton(*m_rootPanel, "back Button", [this] {
-        menu().setIsSecondLayerAdded(false);
-        close();
-    });
-    bindButton(*m_rootPanel, "soundBtn", [this] {
-        MediaPlayer& player = MediaPlayer::sharedInstance();
-        if (player.isSoundEnabled()) {
-            player.setMusicEnabled(false);
-            player.setSoundEnabled(false);
-        } else {
-            player.setMusicEnabled(true);
-            player.setSoundEnabled(true);
-            player.playMusic(Music::Title, true);
-        }
-        showSoundSwitch();
-    });
-    bindHandOvers();
-    bindSocialButton("logout_btn", false);
-    bindSocialButton("fb_loging", true);
+    intBtn();
     const bool opened = sessionOpened();
     setActive(*m_rootPanel->child<Widget>("logout_btn"), opened);
     setActive(*m_rootPanel->child<Widget>("fb_loging"), !opened);
     setBackKeyEnabled(true);
+}
+
+void SettingsLayer::intBtn() {
+    bindButton(*m_rootPanel, "back Button", [this] { backBtnCallBack(); });
+    bindButton(*m_rootPanel, "soundBtn", [this] { soundBtnCallBack(); });
+    bindButton(*m_rootPanel, "tutorial", [this] { tutorailBtnCallBack(); });
+    bindButton(*m_rootPanel, "edit_btn", [this] { editBtnCallBack(); });
+    m_rootPanel->child<Widget>("tutorial_0")->setTouchable(true);
+    bindButton(*m_rootPanel, "tutorial_0", [this] { aboutBtnCallBack(); });
+    bindButton(*m_rootPanel, "game_selection", [this] { controlBtnCallBack(); });
+    bindButton(*m_rootPanel, "flagBtn", [this] { flagSelectionBtnCallBack(); });
+    bindButton(*m_rootPanel, "logout_btn", [this] { fbLogoutBtnCallBack(); });
+    bindButton(*m_rootPanel, "fb_loging", [this] { fbLogintBtnCallBack(); });
 }
 
 void SettingsLayer::showSoundSwitch() {
@@ -86,49 +82,71 @@ void SettingsLayer::showSoundSwitch() {
     setChildVisible(*button, "soundoff", !on);
 }
 
-void SettingsLayer::bindHandOvers() {
-    bindButton(*m_rootPanel, "tutorial", [this] {
-        auto practice = TutorialLayer::create();
-        practice->Loading({});
-        removeWithAction(MenuState::Practice, CloseKind::PushRight, m_layout, practice, {});
-    });
-    bindButton(*m_rootPanel, "edit_btn", [this] {
-        HelperAnd::resetKeyPressPrevTime();
-        GameSession::sharedInstance().setFromSetting(true);
-        removeWithAction(MenuState::NameEntry, CloseKind::Lift, m_layout, PhoneNumberLayer::create(), {});
-    });
-    bindButton(*m_rootPanel, "tutorial_0", [this] {
-        menu().setIsSecondLayerAdded(true);
-        HelperAnd::resetKeyPressPrevTime();
-        removeWithAction(MenuState::Credits, CloseKind::Lift, m_layout, AboutLayer::create(), {});
-    });
-    bindButton(*m_rootPanel, "game_selection", [this] {
-        menu().setIsSecondLayerAdded(true);
-        HelperAnd::resetKeyPressPrevTime();
-        menu().setcontrolsCalledFrom(kControlsFromSettings);
-        removeWithAction(MenuState::Choice, CloseKind::Lift, m_layout, ControlsSelectLayer::create(), {});
-    });
-    bindButton(*m_rootPanel, "flagBtn", [this] {
-        removeWithAction(MenuState::ToChoice, CloseKind::Lift, m_layout, TShirtSelectionLayer::create(), {});
-    });
+void SettingsLayer::backBtnCallBack() {
+    menu().setIsSecondLayerAdded(false);
+    close();
 }
 
-void SettingsLayer::bindSocialButton(const char* name, bool logsIn) {
-    auto button = m_rootPanel->child<Widget>(name);
-    Widget* self = button.get();
-    bindButton(button, [self, logsIn] {
-        if (logsIn) {
-            HelperAnd::resetKeyPressPrevTime();
-        }
-        if (!HelperAnd::IsNetworkAvailable()) {
-            return;
-        }
-        GameSession::sharedInstance().loginInProgress = true;
-        // Only a log-out may reach the start-up's clean-up, which erases the guest's saves.
-        menu().setActionFBLogin(logsIn);
-        fbLogin(logsIn);
-        self->setTouchable(false);
-    });
+void SettingsLayer::soundBtnCallBack() {
+    MediaPlayer& player = MediaPlayer::sharedInstance();
+    if (player.isSoundEnabled()) {
+        player.setMusicEnabled(false);
+        player.setSoundEnabled(false);
+    } else {
+        player.setMusicEnabled(true);
+        player.setSoundEnabled(true);
+        player.playMusic(Music::Title, true);
+    }
+    showSoundSwitch();
+}
+
+void SettingsLayer::tutorailBtnCallBack() {
+    auto practice = TutorialLayer::create();
+    practice->Loading({});
+    removeWithAction(MenuState::Practice, CloseKind::PushRight, m_layout, practice, {});
+}
+
+void SettingsLayer::editBtnCallBack() {
+    HelperAnd::resetKeyPressPrevTime();
+    GameSession::sharedInstance().setFromSetting(true);
+    removeWithAction(MenuState::NameEntry, CloseKind::Lift, m_layout, PhoneNumberLayer::create(), {});
+}
+
+void SettingsLayer::aboutBtnCallBack() {
+    menu().setIsSecondLayerAdded(true);
+    HelperAnd::resetKeyPressPrevTime();
+    removeWithAction(MenuState::Credits, CloseKind::Lift, m_layout, AboutLayer::create(), {});
+}
+
+void SettingsLayer::controlBtnCallBack() {
+    menu().setIsSecondLayerAdded(true);
+    HelperAnd::resetKeyPressPrevTime();
+    menu().setcontrolsCalledFrom(kControlsFromSettings);
+    removeWithAction(MenuState::Choice, CloseKind::Lift, m_layout, ControlsSelectLayer::create(), {});
+}
+
+void SettingsLayer::flagSelectionBtnCallBack() {
+    removeWithAction(MenuState::ToChoice, CloseKind::Lift, m_layout, TShirtSelectionLayer::create(), {});
+}
+
+void SettingsLayer::fbLogintBtnCallBack() {
+    HelperAnd::resetKeyPressPrevTime();
+    socialButtonPressed("fb_loging", true);
+}
+
+void SettingsLayer::fbLogoutBtnCallBack() {
+    socialButtonPressed("logout_btn", false);
+}
+
+void SettingsLayer::socialButtonPressed(const char* name, bool logsIn) {
+    if (!HelperAnd::IsNetworkAvailable()) {
+        return;
+    }
+    GameSession::sharedInstance().loginInProgress = true;
+    // Only a log-out may reach the start-up's clean-up, which erases the guest's saves.
+    menu().setActionFBLogin(logsIn);
+    fbLogin(logsIn);
+    m_rootPanel->child<Widget>(name)->setTouchable(false);
 }
 
 void SettingsLayer::onBackKey() {

@@ -10,9 +10,20 @@ public:
     void Loading(engine::Vec2 point);
     void onBackKey() override;
 
+    // The buttons.
+    void backBtnCallBack();
+    void soundBtnCallBack();
+    void tutorailBtnCallBack();
+    void editBtnCallBack();
+    void aboutBtnCallBack();
+    void controlBtnCallBack();
+    void flagSelectionBtnCallBack();
+    void fbLogintBtnCallBack();
+    void fbLogoutBtnCallBack();
+
 private:
-    void bindHandOvers();
-    void bindSocialButton(const char* name, bool logsIn);
+    void intBtn();
+    void socialButtonPressed(const char* name, bool logsIn);
     void showSoundSwitch();
     void close();
 

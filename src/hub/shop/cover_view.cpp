@@ -107,30 +107,37 @@ void CoverView::layOutAgain() {
     }
 }
 
+Vec2 CoverView::inLayout(Vec2 world) const {
+    return parent() ? parent()->toNodeSpace(world) : world;
+}
+
 bool CoverView::onTouchBegan(const Touch& touch) {
+    const Vec2 at = inLayout(touch.location);
     m_flags.endedA = false;
     m_flags.endedB = false;
-    m_flags.beganA = kStadiumArea.contains(touch.location);
-    m_flags.beganB = kShirtArea.contains(touch.location);
-    m_flags.beganC = kStripArea.contains(touch.location);
+    m_flags.beganA = kStadiumArea.contains(at);
+    m_flags.beganB = kShirtArea.contains(at);
+    m_flags.beganC = kStripArea.contains(at);
     return true;
 }
 
 void CoverView::onTouchMoved(const Touch& touch) {
-    if (!m_box.contains(touch.location)) {
+    const Vec2 now = inLayout(touch.location);
+    if (!m_box.contains(now)) {
         return;
     }
     m_cardLayer->stopAction(kSnapAction);
     Vec2 at = m_cardLayer->position();
-    at.x += touch.location.x - touch.previous.x;
+    at.x += now.x - inLayout(touch.previous).x;
     m_cardLayer->setPosition(at);
     layOutAgain();
 }
 
 void CoverView::onTouchEnded(const Touch& touch) {
-    m_flags.endedA = kStadiumArea.contains(touch.location);
-    m_flags.endedB = kShirtArea.contains(touch.location);
-    m_flags.endedC = kStripArea.contains(touch.location);
+    const Vec2 end = inLayout(touch.location);
+    m_flags.endedA = kStadiumArea.contains(end);
+    m_flags.endedB = kShirtArea.contains(end);
+    m_flags.endedC = kStripArea.contains(end);
     m_flags.beganA = m_flags.beganA && m_flags.endedA;
     m_flags.beganB = m_flags.beganB && m_flags.endedB;
     m_flags.beganC = m_flags.beganC && m_flags.endedC;

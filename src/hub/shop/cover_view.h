@@ -13,7 +13,8 @@ enum class CarouselTag { Shirts = 200, Stadiums = 201, StadiumStrip = 202 };
 inline constexpr char kStadiumMoved[] = "StadiumMoved";
 inline constexpr char kShirtMoved[] = "tshirtMoved";
 
-// Where on the 640 by 960 screen each carousel of the shop listens (bounds included).
+// Where on the shop's 640 by 960 layout each carousel listens (bounds included); a touch is read in the
+// coordinates of the layout that holds the carousel, so the areas follow the shop when it is shrunk.
 struct CarouselArea {
     float left, bottom, right, top;
     bool contains(engine::Vec2 point) const {
@@ -65,6 +66,7 @@ private:
     };
 
     bool init(engine::Rect viewBox, engine::Size cardArea, float distance, float scaleStep);
+    engine::Vec2 inLayout(engine::Vec2 world) const;
     float offsetFromMiddle(const engine::Node& card) const;
     void placeCard(engine::Node& card, float away, bool animated);
     void layOutAgain();

@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "backend/parse_manager.h"
 #include "core/bridges/analytics.h"
 #include "core/bridges/helper_and.h"
@@ -16,6 +18,7 @@
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
 #include "engine/texture.h"
+#include "hub/screen_fit.h"
 #include "hub/shop/shop_rules.h"
 
 using namespace engine;
@@ -28,6 +31,7 @@ constexpr int kInfoPanelZOrder = 8;
 constexpr float kPulseSeconds = 1;
 constexpr float kPulseScale = 0.8f;
 constexpr float kEnergyLinesScale = 0.85f;
+constexpr float kItemPanelMargin = 8;
 
 const std::vector<ShopStruct>& shopRows() {
     return DataManager::sharedDataManager().getShopDataMgrVector();
@@ -69,6 +73,10 @@ void ShopLayer::Loading() {
     menu.setIsShopOpened(true);
     m_layout = addLayoutLayer(*this, kLayout);
     m_rootPanel = m_layout->child<Widget>("root_panel");
+    // The whole shop shrinks, carousels and all, where the window shows less than the design.
+    if (Node* widgets = m_layout->parent()) {
+        fitToScreen(*widgets);
+    }
     m_itemInfo = m_layout->child<Widget>("itme_info");
     m_itemInfo->setZOrder(kInfoPanelZOrder);
     m_shopItem = m_rootPanel->child<Widget>("shop_item");
@@ -194,10 +202,25 @@ void ShopLayer::enableItemIfoPanel(bool shown, Vec2 point) {
     }
     m_itemInfo->setPosition(point);
     m_shirtInfo->setPosition(point);
+    if (shown && !m_shirtMode) {
+        keepItemPanelOnScreen(point);
+    }
     m_layout->child<Widget>("Image_221")->setTouchable(shown);
     if (!shown) {
         fillItems();
     }
+}
+
+void ShopLayer::keepItemPanelOnScreen(Vec2 point) {
+    // Under a card at either end the panel would run off the screen: it moves in, its arrow stays on the
+    // card.
+    auto arrow = m_itemInfo->child<Widget>("select_btnImg");
+    const float halfWidth = m_itemInfo->child<Widget>("panel_bg")->size().width / 2;
+    const float left = m_layout->toNodeSpace(VisibleRect::leftBottom()).x + halfWidth + kItemPanelMargin;
+    const float right = m_layout->toNodeSpace(VisibleRect::rightTop()).x - halfWidth - kItemPanelMargin;
+    const float x = left < right ? std::clamp(point.x, left, right) : point.x;
+    m_itemInfo->setX(x);
+    arrow->setX(point.x - x);
 }
 
 void ShopLayer::loadItemDataPanel(int item) {

@@ -49,6 +49,7 @@ public:
 private:
     void fillItems();
     void enableItemIfoPanel(bool shown, engine::Vec2 point);
+    void keepItemPanelOnScreen(engine::Vec2 point);
     void loadItemDataPanel(int item);
     void enableApplyBtn(int position);
     void updateShirtMarks();

@@ -9,6 +9,7 @@
 #include "core/tables/data_manager.h"
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
+#include "engine/director.h"
 #include "hub/shop/shop_layer.h"
 #include "hub/shop/shop_rules.h"
 
@@ -40,8 +41,9 @@ void ShopLayer::initTshirtPageView() {
     page->setTouchable(false);
     const Vec2 origin{m_shopItem->position().x + kDesignCentre.x + page->position().x,
                       m_shopItem->position().y + kDesignCentre.y + page->position().y};
-    m_shirtView = CoverView::create({origin, page->size()}, page->size(),
-                                    VisibleRect::width() * kShirtDistanceShare, kShirtScaleStep);
+    m_shirtView =
+        CoverView::create({origin, page->size()}, page->size(),
+                          engine::director::windowSize().width * kShirtDistanceShare, kShirtScaleStep);
     m_shirtView->setTag(static_cast<int>(CarouselTag::Shirts));
     m_shirtView->setPosition(origin);
     m_layout->addChild(m_shirtView, 2);

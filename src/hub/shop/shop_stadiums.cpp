@@ -10,6 +10,8 @@
 #include "core/tables/data_manager.h"
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
+#include "engine/director.h"
+#include "hub/screen_fit.h"
 #include "hub/shop/shop_layer.h"
 #include "hub/shop/shop_rules.h"
 
@@ -76,8 +78,9 @@ void ShopLayer::initStaduimPageView() {
     page->setTouchable(false);
     const Vec2 origin{m_shopItem->position().x + kDesignCentre.x + page->position().x,
                       m_shopItem->position().y + kDesignCentre.y + page->position().y};
-    m_stadiumView = CoverView::create({origin, page->size()}, page->size(),
-                                      VisibleRect::width() * kStadiumDistanceShare, kStadiumScaleStep);
+    m_stadiumView =
+        CoverView::create({origin, page->size()}, page->size(),
+                          engine::director::windowSize().width * kStadiumDistanceShare, kStadiumScaleStep);
     m_stadiumView->setTag(static_cast<int>(CarouselTag::Stadiums));
     m_stadiumView->setPosition(origin);
     m_layout->addChild(m_stadiumView, 2);
@@ -114,6 +117,7 @@ void ShopLayer::enableStadium(int /*stadiumId*/, bool open) {
     m_room = make<WidgetLayer>();
     m_roomLayout = m_room->addLayout(kRoomLayout, 2);
     addChild(m_room, 3, kStadiumRoomTag);
+    fitToScreen(*m_room);
     auto rootPanel = m_roomLayout->child<Widget>("rootpanel");
     rootPanel->setVisible(true);
     bindButton(*rootPanel, "back_btn", [this] { stadiumBackBtn(); });
@@ -122,8 +126,9 @@ void ShopLayer::enableStadium(int /*stadiumId*/, bool open) {
     auto strip = rootPanel->child<Widget>("stadium_small");
     strip->setTouchable(false);
     const Vec2 origin = rootPanel->position() + strip->position();
-    m_stripView = CoverView::create({origin, strip->size()}, strip->size(),
-                                    VisibleRect::width() * kStadiumDistanceShare, kStadiumScaleStep);
+    m_stripView =
+        CoverView::create({origin, strip->size()}, strip->size(),
+                          engine::director::windowSize().width * kStadiumDistanceShare, kStadiumScaleStep);
     m_stripView->setTag(static_cast<int>(CarouselTag::StadiumStrip));
     m_stripView->setPosition(origin);
     for (int id = kFirstStadium; id < kFirstStadium + kStadiums; ++id) {

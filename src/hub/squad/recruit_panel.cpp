@@ -16,6 +16,7 @@
 #include "core/util/random.h"
 #include "core/util/visible_rect.h"
 #include "hub/room/room_rules.h"
+#include "hub/screen_fit.h"
 #include "hub/squad/squad_texts.h"
 #include "hub/squad/team_layer.h"
 
@@ -28,6 +29,8 @@ constexpr float kCardSeconds = 0.2f;
 constexpr float kCardStagger = 0.2f;
 constexpr float kBarSeconds = 0.5f;
 constexpr float kRefillDelay = 0.4f;
+// The coin and trophy bars pinned to the top, kept clear at both edges.
+constexpr float kBalanceBarsHeight = 2 * 80;
 // A role with too few names can keep drawing the member's own name; after this many fresh draws the tier
 // is left out.
 constexpr int kRedraws = 25;
@@ -106,11 +109,13 @@ void TeamLayer::new_enableRemovePlayerPanel(bool open) {
     trophies->setPosition({VisibleRect::left().x, VisibleRect::top().y + offset});
     showBalances();
     for (const auto& bar : {topRight, trophies}) {
+        bar->setScale(screenWidthFitScale());
         bar->runAction(
             engine::backOut(engine::moveTo(kBarSeconds, {bar->position().x, VisibleRect::top().y})));
     }
 
     m_recruit = m_recruitRoot->child<engine::Widget>("remove_player");
+    fitToScreen(*m_recruit, kBalanceBarsHeight);
     setActive(*m_recruit, true);
     for (const char* name : {"back_btn", "next_playerbtn", "star_playerbtn", "player"}) {
         m_recruit->child<engine::Widget>(name)->setTouchable(true);
@@ -272,8 +277,7 @@ void TeamLayer::search(bool star) {
     const std::weak_ptr<TeamLayer> self = weak(this);
     scheduleOnce("recruits_in", kRefillDelay, [self] {
         if (auto layer = self.lock()) {
-            layer->slideCandidates(true);
-            layer->fillCandidates();
+            layer->effectEnded();
         }
     });
     slideCandidates(false);
@@ -282,6 +286,11 @@ void TeamLayer::search(bool star) {
     searchPlayerFun();
     scheduleNormalPlayerSearch();
     scheduleStarPlayerSearch();
+}
+
+void TeamLayer::effectEnded() {
+    slideCandidates(true);
+    fillCandidates();
 }
 
 void TeamLayer::normal_searchBtnCallback() {

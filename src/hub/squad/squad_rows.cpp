@@ -24,7 +24,7 @@ void setNumber(const engine::Node& info, std::string_view name, int value) {
 }
 } // namespace
 
-void TeamLayer::onCardTapped(int position) {
+void TeamLayer::onlistViewBtnAdded(int position) {
     if (m_growing || m_shrinking || m_swapping) {
         return;
     }

@@ -17,6 +17,7 @@
 #include "engine/armature.h"
 #include "hub/room/game_room_layer.h"
 #include "hub/room/room_rules.h"
+#include "hub/screen_fit.h"
 #include "hub/squad/squad_texts.h"
 #include "hub/squad/team_graph_layer.h"
 #include "multiplayer/global_layer.h"
@@ -35,6 +36,8 @@ constexpr float kHighlightSeconds = 2.0f;
 constexpr int kFull = 100;
 constexpr int kSwipeControl = 1;
 constexpr int kTapControl = 2;
+// The heights of the top panels and of the bottom buttons with the tips, which the list keeps clear of.
+constexpr float kEdgePanelsHeight = 115 + 187;
 
 constexpr std::array<const char*, 4> kTopPanels = {"top_right", "center_top", "top_left"};
 constexpr std::array<const char*, 4> kBottomPanels = {"right_bottom", "bottom_center", "center_buttom",
@@ -66,6 +69,7 @@ void TeamLayer::Loading() {
     addChild(m_ui);
     m_layout = m_ui->addLayout(kLayout);
     m_rootPanel = m_layout->child<engine::Widget>("rootpanel");
+    fitToScreen(*m_rootPanel, kEdgePanelsHeight);
     m_layout->setY(-VisibleRect::center().y * 0.5f);
     m_layout->runAction(engine::backOut(engine::moveTo(kOpenSeconds, {m_layout->position().x, 0})));
     if (auto hiddenPanel = widgetIn(*m_rootPanel, "remove_player")) {
@@ -100,6 +104,7 @@ void TeamLayer::placeEdgePanels() {
                         : std::string_view(name) == "top_left" ? VisibleRect::left().x
                                                                : VisibleRect::center().x;
         panel->setPosition({x, VisibleRect::top().y + offset});
+        panel->setScale(screenWidthFitScale());
     }
     for (const char* name : kBottomPanels) {
         auto panel = m_layout->child<engine::Widget>(name);
@@ -107,6 +112,7 @@ void TeamLayer::placeEdgePanels() {
                         : std::string_view(name) == "bottom_left" ? VisibleRect::left().x
                                                                   : VisibleRect::center().x;
         panel->setPosition({x, VisibleRect::bottom().y - offset});
+        panel->setScale(screenWidthFitScale());
     }
     const auto centreTop = m_layout->child<engine::Widget>("center_top");
     MenuDataManager::progressRatingStars(*centreTop->child("starpanel"),
@@ -218,7 +224,7 @@ void TeamLayer::initTeaminListView() {
         const auto card = item->child<engine::Widget>("my_players");
         auto button = card->child<engine::Widget>("player_1");
         button->setTag(position);
-        bindButton(button, [this, position] { onCardTapped(position); });
+        bindButton(button, [this, position] { onlistViewBtnAdded(position); });
         const TeamStruct& member = game.squad[position];
         fillCard(*button, member, true);
         auto highlight = card->child<engine::Widget>("img_opnePanel");
@@ -259,7 +265,7 @@ void TeamLayer::updateEnergyFillers() {
     for (std::size_t i = 0; i < m_cards.size() && i < squad.size(); ++i) {
         const TeamStruct& member = squad[i];
         energy += member.energy * 100;
-        full += member.maxEnergy() * 100;
+        full += member.ability * 100;
         m_cards[i]
             ->child("my_players")
             ->child("player_1")
@@ -311,6 +317,7 @@ void TeamLayer::openTeamInfo() {
         auto ui = engine::make<engine::WidgetLayer>();
         addChild(ui, 1, kTeamInfoTag);
         auto info = ui->addLayout(kInfoLayout);
+        fitToScreen(*info->child("rootpanel"));
         bindButton(*info->child("rootpanel"), "back_btn", [this] {
             removeChildByTag(kTeamInfoTag);
             setCovered(false);
@@ -331,7 +338,9 @@ void TeamLayer::openGraph() {
     m_rootPanel->setVisible(false);
     setCovered(true);
     removeChildByTag(kGraphTag);
-    addChild(TeamGraphLayer::create(), 2, kGraphTag);
+    auto graph = TeamGraphLayer::create();
+    fitToScreen(*graph);
+    addChild(graph, 2, kGraphTag);
     moveButtonOutSide();
 }
 

@@ -40,7 +40,7 @@ public:
     int chosenPosition() const { return m_chosenPosition; }
 
     // The statistics row under a card, and swapping.
-    void onCardTapped(int position);
+    void onlistViewBtnAdded(int position);
     void onSwapTapped(int position);
     int openRowPosition() const { return m_row ? m_rowAt : -1; }
 
@@ -75,6 +75,8 @@ private:
     void fillCurrentMember();
     void fillCandidates();
     void slideCandidates(bool in);
+    // The new candidates slide in, shown, once the old ones have slid out.
+    void effectEnded();
     void showBalances();
     void search(bool star);
     void refreshRating();

@@ -150,17 +150,17 @@ void SplashLayer::observeSocialNetwork() {
     observe(fb::FacebookLoginStatusChangedNotification,
             [this](const engine::Value&) { m_machine.onSessionStateChanged(); });
     observe(fb::FacebookUserDetailDidFetchNotification,
-            [this](const engine::Value&) { m_machine.onUserDetail(true); });
+            [this](const engine::Value&) { m_machine.onUserDetailFetched(); });
     observe(fb::FacebookUserDetailNotFetchNotification,
-            [this](const engine::Value&) { m_machine.onUserDetail(false); });
+            [this](const engine::Value&) { m_machine.onUserDetailNotFetched(); });
     observe(fb::FacebookFriendsDidFetchNotification,
-            [this](const engine::Value&) { m_machine.onFriends(true); });
+            [this](const engine::Value&) { m_machine.onFriendsFetched(); });
     observe(fb::FacebookFriendsNotFetchNotification,
-            [this](const engine::Value&) { m_machine.onFriends(false); });
+            [this](const engine::Value&) { m_machine.onFriendsNotFetched(); });
     observe(fb::FacebookInvFriendsDidFetchNotification,
-            [this](const engine::Value&) { m_machine.onInvitableFriends(true); });
+            [this](const engine::Value&) { m_machine.onInvitableFriendsFetched(); });
     observe(fb::FacebookInvFriendsNotFetchNotification,
-            [this](const engine::Value&) { m_machine.onInvitableFriends(false); });
+            [this](const engine::Value&) { m_machine.onInvitableFriendsNotFetched(); });
 }
 
 void SplashLayer::update(float seconds) {
@@ -176,7 +176,7 @@ void SplashLayer::showStatus(std::string_view text) {
     m_status->setText(text);
 }
 
-void SplashLayer::showProgress(int percent) {
+void SplashLayer::updateLoadingBar(int percent) {
     m_bar->setPercent(percent);
 }
 
@@ -185,7 +185,7 @@ void SplashLayer::showStatusPanel(bool shown) {
     m_splashBar->child("bottom_center")->setVisible(shown && !m_inGame);
 }
 
-void SplashLayer::showLoadingBar() {
+void SplashLayer::addLoadingBar() {
     if (!m_barBackground->isVisible() || !m_bar->isVisible()) {
         m_barBackground->setVisible(true);
         m_bar->setVisible(true);
@@ -263,7 +263,7 @@ void SplashLayer::openSession() {
     }
 }
 
-void SplashLayer::fetchUserDetails() {
+void SplashLayer::fetchUserDetail() {
     fb::Facebook::getInstance().fetchUserDetails();
 }
 

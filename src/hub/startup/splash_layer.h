@@ -29,9 +29,9 @@ private:
 
     // StartupDoors
     void showStatus(std::string_view text) override;
-    void showProgress(int percent) override;
+    void updateLoadingBar(int percent) override;
     void showStatusPanel(bool shown) override;
-    void showLoadingBar() override;
+    void addLoadingBar() override;
     void addLoginPopup() override;
     void addNamePopup() override;
     void addUpdatePopup() override;
@@ -46,7 +46,7 @@ private:
     bool sessionOpen() override;
     bool sessionClosed() override;
     void openSession() override;
-    void fetchUserDetails() override;
+    void fetchUserDetail() override;
     void fetchFriends() override;
     void fetchInvitableFriends() override;
     std::optional<SocialPerson> socialUser() override;

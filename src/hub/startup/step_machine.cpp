@@ -131,7 +131,7 @@ bool StartupMachine::start() {
         GameDataUtil::sharedInstance().saveVersionDataPlist();
     }
     GameSession::sharedInstance().setFBUser(false);
-    m_doors.showLoadingBar();
+    m_doors.addLoadingBar();
     m_progress += kBuiltProgress;
     return true;
 }
@@ -152,7 +152,7 @@ void StartupMachine::update(float seconds) {
         GameSession::sharedInstance().disconnectState == DisconnectState::Requested) {
         return; // the last connection is still being closed
     }
-    m_doors.showProgress(m_progress);
+    m_doors.updateLoadingBar(m_progress);
     const StartupStep current = step();
     if (current != StartupStep::Wait && !statusText(current).empty()) {
         m_doors.showStatus(statusText(current));
@@ -190,9 +190,9 @@ void StartupMachine::runStep(StartupStep current) {
             createDirectory(fb::kLeaderboardPhotoFolder);
             setStep(StartupStep::Wait);
             if (m_doors.sessionOpen()) {
-                m_doors.fetchUserDetails();
+                m_doors.fetchUserDetail();
             }
-            m_doors.showLoadingBar();
+            m_doors.addLoadingBar();
             acted();
             break;
         case StartupStep::LoadFriends:
@@ -222,7 +222,7 @@ void StartupMachine::runStep(StartupStep current) {
             break;
         case StartupStep::CreateUi: createUi(); break;
         case StartupStep::CheckEvents: checkEvents(); break;
-        case StartupStep::ConnectServer: connectServer(); break;
+        case StartupStep::ConnectServer: checkConnectToRelayCondition(); break;
         case StartupStep::Completed: complete(); break;
         case StartupStep::Wait: break;
     }
@@ -274,7 +274,7 @@ void StartupMachine::processData() {
     acted();
 }
 
-void StartupMachine::removeSocialCaches() {
+void StartupMachine::removeFBPlistData() {
     eraseIfThere(fb::kUserCacheFile);
     eraseIfThere(fb::kInvitableCacheFile);
 }
@@ -284,7 +284,7 @@ void StartupMachine::removeTemporaryFiles() {
     player().objectId.clear();
     removeDirectory(fb::kOwnPhotoFolder);
     removeDirectory(fb::kFriendPhotoFolder);
-    removeSocialCaches();
+    removeFBPlistData();
     eraseIfThere(save_file::kMain);
     eraseIfThere(save_file::kSmall);
     eraseIfThere(save_file::kOpponents);
@@ -318,7 +318,7 @@ void StartupMachine::loadData() {
             }
         }
         setStep(StartupStep::SendToServer);
-        m_doors.showLoadingBar();
+        m_doors.addLoadingBar();
         return;
     }
     m_doors.showStatusPanel(false);
@@ -383,7 +383,7 @@ void StartupMachine::checkEvents() {
     acted();
 }
 
-void StartupMachine::connectServer() {
+void StartupMachine::checkConnectToRelayCondition() {
     if (GameSession::sharedInstance().getFBUser() && !m_doors.connected()) {
         return;
     }
@@ -465,17 +465,17 @@ void StartupMachine::onSessionStateChanged() {
         m_doors.addLoginPopup();
         return;
     }
-    removeSocialCaches();
+    removeFBPlistData();
     setStep(StartupStep::LoadData);
 }
 
-void StartupMachine::onUserDetail(bool fetched) {
-    if (!fetched) {
-        if (m_doors.sessionOpen()) {
-            m_doors.fetchUserDetails();
-        }
-        return;
+void StartupMachine::onUserDetailNotFetched() {
+    if (m_doors.sessionOpen()) {
+        m_doors.fetchUserDetail();
     }
+}
+
+void StartupMachine::onUserDetailFetched() {
     if (const auto user = m_doors.socialUser(); user && isSafePictureKey(user->id)) {
         m_doors.downloadOwnPicture(user->id);
     }
@@ -484,13 +484,13 @@ void StartupMachine::onUserDetail(bool fetched) {
     setStep(StartupStep::LoadFriends);
 }
 
-void StartupMachine::onFriends(bool fetched) {
-    if (!fetched) {
-        if (m_doors.sessionOpen()) {
-            m_doors.fetchFriends();
-        }
-        return;
+void StartupMachine::onFriendsNotFetched() {
+    if (m_doors.sessionOpen()) {
+        m_doors.fetchFriends();
     }
+}
+
+void StartupMachine::onFriendsFetched() {
     std::string list;
     for (const SocialPerson& friendOf : m_doors.friends()) {
         list += friendOf.id + ",";
@@ -508,13 +508,13 @@ void StartupMachine::onFriends(bool fetched) {
     setStep(StartupStep::LoadAllFriends);
 }
 
-void StartupMachine::onInvitableFriends(bool fetched) {
-    if (!fetched) {
-        if (m_doors.sessionOpen()) {
-            m_doors.fetchInvitableFriends();
-        }
-        return;
+void StartupMachine::onInvitableFriendsNotFetched() {
+    if (m_doors.sessionOpen()) {
+        m_doors.fetchInvitableFriends();
     }
+}
+
+void StartupMachine::onInvitableFriendsFetched() {
     eraseIfThere(fb::kInvitableCacheFile);
     createDirectory(fb::kOpponentPhotoFolder);
     fb::PhotoLoader::getInstance().removeNCreateImgFolder(fb::kLeaderboardPhotoFolder);

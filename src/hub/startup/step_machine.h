@@ -47,10 +47,10 @@ public:
 
     // The screen.
     virtual void showStatus(std::string_view text) = 0;
-    virtual void showProgress(int percent) = 0;
+    virtual void updateLoadingBar(int percent) = 0;
     // The panel that carries the status: the in-game overlay or the launch look's bottom panel.
     virtual void showStatusPanel(bool shown) = 0;
-    virtual void showLoadingBar() = 0;
+    virtual void addLoadingBar() = 0;
     virtual void addLoginPopup() = 0;
     virtual void addNamePopup() = 0;
     virtual void addUpdatePopup() = 0;
@@ -68,7 +68,7 @@ public:
     virtual bool sessionOpen() = 0;
     virtual bool sessionClosed() = 0;
     virtual void openSession() = 0;
-    virtual void fetchUserDetails() = 0;
+    virtual void fetchUserDetail() = 0;
     virtual void fetchFriends() = 0;
     virtual void fetchInvitableFriends() = 0;
     virtual std::optional<SocialPerson> socialUser() = 0;
@@ -113,9 +113,12 @@ public:
 
     // The social network's reports.
     void onSessionStateChanged();
-    void onUserDetail(bool fetched);
-    void onFriends(bool fetched);
-    void onInvitableFriends(bool fetched);
+    void onUserDetailFetched();
+    void onUserDetailNotFetched();
+    void onFriendsFetched();
+    void onFriendsNotFetched();
+    void onInvitableFriendsFetched();
+    void onInvitableFriendsNotFetched();
 
     int progress() const { return m_progress; }
     bool finished() const { return m_finished; }
@@ -134,11 +137,11 @@ private:
     void sendToServer();
     void createUi();
     void checkEvents();
-    void connectServer();
+    void checkConnectToRelayCondition();
     void complete();
     void bypassRelay();
     void loadSave();
-    void removeSocialCaches();
+    void removeFBPlistData();
     void acted() { m_progress += kStepProgress; }
 
     StartupDoors& m_doors;

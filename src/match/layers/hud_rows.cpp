@@ -204,7 +204,9 @@ void GameHUDLayer::runPlayerChangeAnime(const WidgetPtr& card) {
     card->setPosition(hidden);
     card->setVisible(true);
     card->runAction(
-        sequence({moveTo(kSlideSeconds, shown), delay(kCardShownSeconds), moveTo(kSlideSeconds, hidden)}),
+        // The card's art reaches a little past its panel's width, so it leaves the screen hidden.
+        sequence(
+            {moveTo(kSlideSeconds, shown), delay(kCardShownSeconds), moveTo(kSlideSeconds, hidden), hide()}),
         kSlideAction);
 }
 

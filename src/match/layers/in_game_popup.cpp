@@ -110,6 +110,8 @@ void InGamePopup::hidePopup() {
     const auto self = weak(this);
     m_card->runAction(sequence({moveTo(kSlideSeconds, m_hiddenPosition), call([self] {
                                     if (auto popup = self.lock()) {
+                                        // The card's art reaches a little past its panel's width.
+                                        popup->m_card->setVisible(false);
                                         popup->reset();
                                     }
                                 })}),

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "core/bridges/analytics.h"
 #include "core/constants/asset_names.h"
@@ -20,6 +21,8 @@ constexpr char kAbilityRowFile[] = "ability_increase_scroll.ExportJson";
 constexpr int kPopupOrder = 3;
 constexpr int kRewardPictureTag = 123;
 constexpr int kRewardCountTag = 124;
+constexpr float kRewardGap = 8;
+constexpr engine::Vec2 kCountBesideItem{24, 26};
 constexpr int kRewardBackingTag = 126;
 constexpr float kBob = 8;
 constexpr float kBobSeconds = 0.5f;
@@ -110,12 +113,17 @@ void LoadingLayer::enableBestScorePanel(bool on) {
         if (reward.item == -1) {
             continue;
         }
+        const std::string countName = fmt::format("text{}", k);
+        setLabelText(*rewardPanel, countName, std::to_string(reward.count));
         if (const auto item = rewardPanel->childOrNull(fmt::format("item{}", reward.item))) {
             item->setVisible(true);
             item->setScale(1.2f);
             item->setColor({0, 0, 0, 255});
+            // The k-th count belongs to this item, wherever the item stands in the row.
+            if (const auto count = rewardPanel->childOrNull(countName)) {
+                count->setPosition(item->position() + kCountBesideItem);
+            }
         }
-        setLabelText(*rewardPanel, fmt::format("text{}", k), std::to_string(reward.count));
         k += 1;
     }
     DisplayRewardItems(*panel);
@@ -132,23 +140,29 @@ void LoadingLayer::DisplayRewardItems(engine::Node& panel) {
     templateItem->setVisible(false);
     setChildVisible(*row, "matches_no", false);
     const auto& shop = DataManager::sharedDataManager().getShopDataMgrVector();
-    const float width = templateItem->size().width;
-    const auto count = static_cast<float>(session.lastClaimRewards.size());
-    float x = templateItem->position().x - (count - 1) * width / 2;
+    std::vector<std::shared_ptr<engine::Sprite>> pictures;
+    std::vector<int> counts;
+    // The pictures stand side by side, as far apart as the widest of them, so that none covers another.
+    float width = templateItem->size().width;
     for (const RewardItem& reward : session.lastClaimRewards) {
         if (reward.item < 0 || reward.item >= static_cast<int>(shop.size())) {
             continue;
         }
+        pictures.push_back(std::make_shared<engine::Sprite>(
+            fmt::format("small_item/{}.png", shop[static_cast<std::size_t>(reward.item)].name)));
+        counts.push_back(reward.count);
+        width = std::max(width, pictures.back()->size().width + kRewardGap);
+    }
+    float x = templateItem->position().x - (static_cast<float>(pictures.size()) - 1) * width / 2;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
         const engine::Vec2 at{x, templateItem->position().y};
-        auto picture = std::make_shared<engine::Sprite>(
-            fmt::format("small_item/{}.png", shop[static_cast<std::size_t>(reward.item)].name));
-        picture->setPosition(at);
-        row->addChild(picture, 2, kRewardPictureTag);
+        pictures[i]->setPosition(at);
+        row->addChild(pictures[i], 2, kRewardPictureTag);
         auto backing = std::make_shared<engine::Sprite>("white.png");
         backing->setPosition(at);
         backing->setScale(0.2f);
         row->addChild(backing, 3, kRewardBackingTag);
-        auto label = std::make_shared<engine::Label>(std::to_string(reward.count), font_file::kSmall);
+        auto label = std::make_shared<engine::Label>(std::to_string(counts[i]), font_file::kSmall);
         label->setPosition(at);
         // The game's small fonts are drawn at their own size, so that the count stays readable.
         row->addChild(label, 4, kRewardCountTag);

@@ -65,6 +65,7 @@ public:
     static constexpr int kTooLateTag = 38;
     static constexpr int kTooEarlyTag = 39;
     static constexpr int kWideBoundaryTag = 60;
+    static constexpr int kNoBallSignTag = 61;
     // Button tags of the control layout.
     static constexpr int kServeTag = 8;
     static constexpr int kPauseTag = 14;

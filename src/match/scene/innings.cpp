@@ -165,10 +165,14 @@ void GamePlay::inningChangeAction(const std::string& pictureName, bool entering)
             {engine::delay(3 * kSlideSeconds), engine::moveTo(kSlideSeconds, m_homes.text2)}));
         return;
     }
-    picture->runAction(engine::moveTo(kSlideSeconds, {m_homes.score.x, above}));
-    image->runAction(engine::moveTo(kSlideSeconds, {m_homes.image.x, -0.1f * h}));
-    text1->runAction(engine::moveTo(kSlideSeconds, {-0.2f * w, m_homes.text1.y}));
-    text2->runAction(engine::moveTo(kSlideSeconds, {1.2f * w, m_homes.text2.y}));
+    // Each part leaves the screen out of sight: the strip is taller than the margin it slides into.
+    auto leave = [](engine::Vec2 to) {
+        return engine::sequence({engine::moveTo(kSlideSeconds, to), engine::hide()});
+    };
+    picture->runAction(leave({m_homes.score.x, above}));
+    image->runAction(leave({m_homes.image.x, -0.1f * h}));
+    text1->runAction(leave({-0.2f * w, m_homes.text1.y}));
+    text2->runAction(leave({1.2f * w, m_homes.text2.y}));
 }
 
 void GamePlay::inningChange_BattingToBowling() {

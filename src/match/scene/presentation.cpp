@@ -283,11 +283,11 @@ void GamePlay::addNoballArmature() {
     });
     if (m_controls) {
         if (auto panel = m_controls->findOrNull("left_center")) {
-            panel->addChild(m_noBallSign, 13);
+            panel->addChild(m_noBallSign, 13, kNoBallSignTag);
             return;
         }
     }
-    addChild(m_noBallSign, 13);
+    addChild(m_noBallSign, 13, kNoBallSignTag);
 }
 
 BowlerStruct& GamePlay::bowlerOfThisBall() {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/bridges/helper_and.h"
@@ -51,17 +53,35 @@ void PlayerSelectionLayer::openHiringWindow() {
     for (const PlayerRole role : {PlayerRole::Batsman, PlayerRole::Bowler}) {
         const auto size =
             role == PlayerRole::Batsman ? session.roomBatsmanPool.size() : session.roomBowlerPool.size();
-        for (int i = static_cast<int>(size); i < hiring::kPanelsPerRole; ++i) {
+        const int shown = std::min(static_cast<int>(size), hiring::kPanelsPerRole);
+        for (int i = shown; i < hiring::kPanelsPerRole; ++i) {
             if (const auto panel =
                     std::dynamic_pointer_cast<engine::Widget>(m_rootPanel->childOrNull(panelName(role, i)))) {
                 setActive(*panel, false);
             }
         }
+        centreShownPanels(role, shown);
     }
     m_firstBuild = true;
     buildPanels();
     schedule(
         "countdown", kTickSeconds, [this] { countdownTick(); }, engine::kForever, kTickSeconds);
+}
+
+void PlayerSelectionLayer::centreShownPanels(PlayerRole role, int shown) {
+    const auto first = m_rootPanel->childOrNull(panelName(role, 0));
+    const auto last = m_rootPanel->childOrNull(panelName(role, hiring::kPanelsPerRole - 1));
+    if (shown <= 0 || shown >= hiring::kPanelsPerRole || !first || !last) {
+        return;
+    }
+    // The row is laid out for a full offer; a shorter one moves under the middle of it.
+    const auto lastShown = m_rootPanel->childOrNull(panelName(role, shown - 1));
+    const float shift = 0.5f * (last->position().x - lastShown->position().x);
+    for (int i = 0; i < shown; ++i) {
+        if (const auto panel = m_rootPanel->childOrNull(panelName(role, i))) {
+            panel->setX(panel->position().x + shift);
+        }
+    }
 }
 
 void PlayerSelectionLayer::buildPanels() {

@@ -43,6 +43,7 @@ private:
 
     // hiring_window.cpp
     void openHiringWindow();
+    void centreShownPanels(PlayerRole role, int shown);
     void buildPanels();
     void buildPanel(PlayerRole role, int index);
     void choosePanel(PlayerRole role, int index);

@@ -227,6 +227,8 @@ TEST_F(HudTest, TheBowlerCardSlidesInAndOut) {
     EXPECT_LT(card->position().x, start);
     advance(1.6f);
     EXPECT_FLOAT_EQ(card->position().x, start);
+    // Back where it came from, no edge of it is left showing.
+    EXPECT_FALSE(card->isVisible());
 }
 
 TEST_F(HudTest, ChatBubblesKeepBothListsInStep) {

@@ -52,6 +52,7 @@ TEST_F(PopupTest, TheCardSlidesInAndTheTimerFillsUntilItIsHidden) {
     card->hidePopup();
     advance(0.6f);
     EXPECT_GT(placeOf(*card).x, VisibleRect::right().x);
+    EXPECT_FALSE(card->card()->isVisible());
     EXPECT_FLOAT_EQ(card->timer()->percent(), 0);
     EXPECT_FALSE(card->timer()->isVisible());
     EXPECT_EQ(card->card()->find<Label>("type")->text(), "");

@@ -67,6 +67,9 @@ protected:
         session.gameMode = GameMode::RandomPlayer;
         session.startKind = StartKind::NewMatch;
         session.opponentKind = OpponentKind::None;
+        // A rematch pressed in an earlier test leaves its toss numbers behind.
+        session.myToss = kNoToss;
+        session.opponentToss = kNoToss;
         session.fillMyPlayersData();
         coins().setCurrencyValue(1000);
         if (const char* shots = std::getenv("KOVALTA_SHOTS")) {
@@ -164,6 +167,16 @@ TEST_F(LobbyScreens, AgainstTheComputerFromTheLobbyToTheMatch) {
     }
     ASSERT_TRUE(selection);
     advance(1.5f);
+    // However many cards the room offers, the row of them stands in the middle of the screen.
+    for (const auto& [pool, name] : {std::pair{session.roomBatsmanPool.size(), "batsman_0"},
+                                     std::pair{session.roomBowlerPool.size(), "Bowler_0"}}) {
+        const auto first = selection->find<engine::Widget>(name + std::string("1"));
+        const auto last =
+            selection->find<engine::Widget>(name + std::to_string(std::min<std::size_t>(pool, 5)));
+        const float left = first->worldBox().origin.x;
+        const float right = last->worldBox().origin.x + last->worldBox().size.width;
+        EXPECT_NEAR((left + right) / 2, 320, 2) << name << " with " << pool << " offered";
+    }
     // A hire by touch: paid at once, refunded when taken back, paid again.
     ASSERT_FALSE(session.roomBatsmanPool.empty());
     const int price =

@@ -37,4 +37,26 @@ TEST(Fairness, NoPlayerAlwaysWinsOrLosesWhateverHisTiming) {
     }
 }
 
+// Two players with the same record meet the same computer when it bats first, and then timing decides: the
+// steadier one wins clearly more often, by a margin far beyond what 2000 matches each could give by chance
+// (a share's standard error here is about one point).
+TEST(Fairness, WithTheSameRecordTheSteadierPlayerWinsClearlyMore) {
+    constexpr int kMatches = 2000;
+    // Records between the two players' own averages, in the rooms of six balls where a career starts.
+    const sim::Tables tables;
+    for (const int average : {12, 16}) {
+        const sim::Career record{10, 10 * average};
+        const auto steady = sim::playFromProfile(tables, 0.080, record, kMatches, 7);
+        const auto wild = sim::playFromProfile(tables, 0.200, record, kMatches, 7);
+        std::printf("%d balls, a record of %d a match\n", tables.ballsPerInnings, average);
+        print("timing off 80 ms", steady);
+        print("timing off 200 ms", wild);
+        EXPECT_GT(steady.winShare(), wild.winShare() + 0.10);
+        for (const auto* tally : {&steady, &wild}) {
+            EXPECT_LT(tally->winShare(), 0.95);
+            EXPECT_LT(tally->lossShare(), 0.95);
+        }
+    }
+}
+
 } // namespace

@@ -254,6 +254,25 @@ Report playMatch(const Tables& tables, double timingError, Career& career, Gener
     return report;
 }
 
+namespace {
+
+void count(Tally& tally, const Report& report) {
+    tally.wins += report.outcome == Outcome::Win;
+    tally.losses += report.outcome == Outcome::Loss;
+    tally.draws += report.outcome == Outcome::Draw;
+    tally.playerRunsPerMatch += report.playerRuns;
+    tally.computerRunsPerMatch += report.computerRuns;
+}
+
+void average(Tally& tally) {
+    if (tally.matches() > 0) {
+        tally.playerRunsPerMatch /= tally.matches();
+        tally.computerRunsPerMatch /= tally.matches();
+    }
+}
+
+} // namespace
+
 Tally playCareers(const Tables& tables, double timingError, int careers, int matchesEach,
                   std::uint64_t seed) {
     Generator random(seed);
@@ -261,18 +280,22 @@ Tally playCareers(const Tables& tables, double timingError, int careers, int mat
     for (int c = 0; c < careers; ++c) {
         Career career;
         for (int m = 0; m < matchesEach; ++m) {
-            const Report report = playMatch(tables, timingError, career, random);
-            tally.wins += report.outcome == Outcome::Win;
-            tally.losses += report.outcome == Outcome::Loss;
-            tally.draws += report.outcome == Outcome::Draw;
-            tally.playerRunsPerMatch += report.playerRuns;
-            tally.computerRunsPerMatch += report.computerRuns;
+            count(tally, playMatch(tables, timingError, career, random));
         }
     }
-    if (tally.matches() > 0) {
-        tally.playerRunsPerMatch /= tally.matches();
-        tally.computerRunsPerMatch /= tally.matches();
+    average(tally);
+    return tally;
+}
+
+Tally playFromProfile(const Tables& tables, double timingError, const Career& profile, int matches,
+                      std::uint64_t seed) {
+    Generator random(seed);
+    Tally tally;
+    for (int m = 0; m < matches; ++m) {
+        Career career = profile;
+        count(tally, playMatch(tables, timingError, career, random));
     }
+    average(tally);
     return tally;
 }
 

@@ -68,4 +68,8 @@ struct Tally {
 // Careers of the given length, each starting from a new profile.
 Tally playCareers(const Tables& tables, double timingError, int careers, int matchesEach, std::uint64_t seed);
 
+// Matches that all start from the same profile, as two players with the same record would meet the computer.
+Tally playFromProfile(const Tables& tables, double timingError, const Career& profile, int matches,
+                      std::uint64_t seed);
+
 } // namespace sim

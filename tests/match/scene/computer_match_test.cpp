@@ -12,6 +12,7 @@
 #include "match/rules/game_engine.h"
 #include "match/scene/game_play.h"
 #include "match/scene/timers.h"
+#include "multiplayer/data_buffer_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -238,6 +239,36 @@ TEST_F(ComputerMatch, TheSameStartGivesTheSameMatch) {
     const std::vector<Moment> again = play(second);
     EXPECT_EQ(once, again);
     EXPECT_GT(once.size(), 2 * kInningsBalls / 2);
+}
+
+TEST_F(ComputerMatch, NoStartTimeLeavesAMatchStuck) {
+    // A player who never touches the screen: wides, balls left alone and the timer bar's own deliveries
+    // must still bring every match to its result, whichever start time draws the balls.
+    constexpr int kStarts = 30;
+    for (int i = 0; i < kStarts; ++i) {
+        engine::director::replaceScene(engine::make<engine::Scene>());
+        advance(engine::kUpdateSeconds);
+        const double startTime = layers_test::kStart + 7919.0 * i;
+        engine::clock::freezeAt(startTime);
+        auto match = start(i % 2 == 0 ? Role::Batting : Role::Bowling);
+        const std::vector<Moment> moments = play(match);
+        ASSERT_TRUE(match->isGameOver())
+            << "start " << static_cast<long long>(startTime) << " stuck at " << moments.back().received
+            << " received, " << moments.back().delivered << " delivered";
+    }
+}
+
+TEST_F(ComputerMatch, LeavingMidMatchForgetsTheMessageLogs) {
+    // Counts left over from this match would make the next one resend or wait for messages of this one.
+    auto match = start(Role::Batting);
+    advance(20);
+    ASSERT_GT(BoardManager::Instance().getBallRecvCount(), 0);
+    DataBufferManager::Instance().saveInDataBufferSend("bo;1");
+    DataBufferManager::Instance().saveInDataBufferRecieved("ba;1");
+    engine::director::replaceScene(engine::make<engine::Scene>());
+    advance(engine::kUpdateSeconds);
+    EXPECT_EQ(DataBufferManager::Instance().getSendCount(), 0);
+    EXPECT_EQ(DataBufferManager::Instance().getRecieveCount(), 0);
 }
 
 } // namespace

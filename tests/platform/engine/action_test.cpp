@@ -159,6 +159,34 @@ TEST_F(ActionTest, ANestedSequenceEndsWhenTheOuterOneDoes) {
     }
 }
 
+TEST_F(ActionTest, AnActionTakenOffWithinTheToleranceStillRunsItsLastCall) {
+    // Sixty frames fall a few hundred-thousandths short of these lengths, close enough to count as done.
+    for (const float seconds : {1.00005f, 1.00008f}) {
+        const NodePtr node = onScene();
+        bool ended = false;
+        node->runAction(engine::sequence(
+            {engine::delay(seconds), engine::fadeOut(0), engine::call([&ended] { ended = true; })}));
+        frames(60);
+        EXPECT_EQ(node->runningActionCount(), 0) << seconds;
+        EXPECT_TRUE(ended) << seconds;
+    }
+}
+
+TEST_F(ActionTest, ASequenceRunToItsEndByTheFramesReachesItsLastCall) {
+    // Frame steps that add up to a hair short of the whole, as a toast's fade, wait and fade do.
+    const float durations[][3] = {{0.15f, 2, 0.15f}, {0.1f, 0.7f, 0.2333f}, {0.37f, 1.13f, 0.07f}};
+    for (const auto& seconds : durations) {
+        const NodePtr node = onScene();
+        bool ended = false;
+        node->runAction(
+            engine::sequence({engine::fadeIn(seconds[0]), engine::delay(seconds[1]),
+                              engine::fadeOut(seconds[2]), engine::call([&ended] { ended = true; })}));
+        frames(static_cast<int>(std::ceil((seconds[0] + seconds[1] + seconds[2]) * 60)) + 2);
+        EXPECT_TRUE(ended) << seconds[0] << " " << seconds[1] << " " << seconds[2];
+        EXPECT_EQ(node->runningActionCount(), 0);
+    }
+}
+
 TEST_F(ActionTest, ForeverRunsUntilStoppedEvenFromItsOwnCallback) {
     const NodePtr node = onScene();
     int calls = 0;

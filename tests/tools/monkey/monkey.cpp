@@ -350,16 +350,13 @@ int main(int argc, char** argv) {
     }
     if (given < inputs) {
         // The game closed itself; start it again where it left off, an hour later.
-        const std::string rest = std::to_string(inputs - given);
-        const std::string next = std::to_string(seed * 7919u + 1);
-        const std::string later = std::to_string(static_cast<long long>(engine::clock::now()) + 3600);
         std::printf("the game closed itself after %ld inputs; starting it again\n", given);
-        std::fflush(stdout);
-        execl("/proc/self/exe", argv[0], "--user-dir", options.userDir.c_str(), "--seed", next.c_str(),
-              "--inputs", rest.c_str(), "--time", later.c_str(), static_cast<char*>(nullptr));
-        std::perror("kovalta-monkey: cannot start again");
-        return 6;
+        again(inputs - given, seed * 7919u + 1, engine::clock::now() + 3600, rich);
     }
-    std::printf("%ld inputs, no crash, hang, missing content or trap\n", given);
+    std::printf("the last %ld inputs: no crash, hang, missing content or trap\n", given);
+    if (ownFolder) {
+        std::error_code ignored;
+        std::filesystem::remove_all(options.userDir, ignored);
+    }
     return 0;
 }

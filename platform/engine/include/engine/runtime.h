@@ -59,7 +59,8 @@ public:
     };
     DrawCounts drawFrame();
 
-    // Draws the current frame at the design resolution into a PNG or JPEG (by suffix).
+    // Draws what the window shows of the current frame, one pixel a design unit, into a PNG or JPEG (by
+    // suffix).
     bool saveFrame(const std::string& path);
 
 private:

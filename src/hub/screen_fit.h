@@ -1,0 +1,16 @@
+// How the menu screens, drawn for the whole 640 by 960 design, shrink to stay whole where a window shows less
+// of it: a squarer window crops the top and bottom, a longer one the sides.
+#pragma once
+
+#include "engine/node.h"
+
+// The scale at which the design shows whole in the visible part of the window; 1 where all of it shows.
+// `reserved` is the height kept clear, top and bottom together, for bars pinned to the visible edges: the
+// part of the design between them shrinks to fit what is left between them.
+float screenFitScale(float reserved = 0);
+
+// The scale at which the design's width fits the visible width; for panels pinned to a side edge.
+float screenWidthFitScale();
+
+// Shrinks a panel or a layer about its middle (a panel with no size about its origin) by that scale.
+void fitToScreen(engine::Node& panel, float reserved = 0);

@@ -1,0 +1,164 @@
+"""A stadium and a shirt bought in the coin shop by touch show in the next match: the match is played on the
+applied ground, and the player's shirts on the match's line-up panel take the new colours. A stadium the
+player cannot afford yet is refused and costs nothing.
+
+    shop_stadium_and_shirt.py KOVALTA_DRIVE KOVALTA_SERVER
+"""
+import os
+import struct
+import sys
+import tempfile
+import zlib
+
+from kovalta_journey import (Game, coins, finish_match, new_player_in_hub, node, start_quick_match, tap_node,
+                             watch_video)
+
+STADIUM = 9  # "River Bend", 750 coins; the match plays it on ground 1
+GROUND = f"ground{STADIUM - 8}"
+STRIP_STEP = 160  # a card of the stadium room's strip
+SHIRT_STEP = 80  # a card of the shirt carousel
+
+
+def pixels(path):
+    """Width, height and the RGBA rows of an 8-bit RGBA PNG, as the game's shots are."""
+    data = open(path, "rb").read()
+    at, chunks, width, height = 8, b"", 0, 0
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+            if depth != 8 or colour != 6:
+                raise SystemExit(f"{path}: not an 8-bit RGBA picture")
+        elif kind == b"IDAT":
+            chunks += body
+        at += 12 + length
+    raw, stride, rows, previous = zlib.decompress(chunks), width * 4, [], bytearray(width * 4)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            left = line[x - 4] if x >= 4 else 0
+            up, corner = previous[x], previous[x - 4] if x >= 4 else 0
+            if kind == 1:
+                line[x] = (line[x] + left) & 255
+            elif kind == 2:
+                line[x] = (line[x] + up) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (left + up) // 2) & 255
+            elif kind == 4:
+                guess = left + up - corner
+                best = min((abs(guess - left), 0, left), (abs(guess - up), 1, up), (abs(guess - corner), 2, corner))
+                line[x] = (line[x] + best[2]) & 255
+        rows.append(line)
+        previous = line
+    return width, height, rows
+
+
+def changed_share(before, after, boxes):
+    """The share of the pixels inside the boxes (design units, y up) that differ clearly between two shots."""
+    _, height, old = pixels(before)
+    _, _, new = pixels(after)
+    changed = total = 0
+    for x, y, width, tall in boxes:
+        for row in range(int(height - y - tall), int(height - y)):
+            for column in range(int(x) * 4, int(x + width) * 4, 4):
+                total += 1
+                if max(abs(a - b) for a, b in zip(old[row][column:column + 3], new[row][column:column + 3])) > 48:
+                    changed += 1
+    return changed / max(total, 1)
+
+
+def match_view(game, shot):
+    """Starts a match, waits for its line-up panel, and returns the match's nodes and a shot of it."""
+    start_quick_match(game)
+    for _ in range(60):
+        game.say("run 2")
+        nodes = game.nodes()
+        shirts = [n["box"] for n in nodes if n["name"] == "tshirt_img" and n["box"][0] < 160 and n["box"][1] > 600]
+        if shirts and any(n["name"].startswith("ground") for n in nodes):
+            game.say(f"shot {shot}")
+            return nodes, shirts
+    raise SystemExit("the match never showed its line-up panel")
+
+
+def open_stadium_room(game):
+    game.say("tap shop_btn")
+    game.say("run 2")
+    # The centred stadium's picture opens the room, whose strip starts at the first stadium.
+    game.say("tap 326 640")
+    game.say("run 2")
+    game.say(f"drag 420 248 {420 - STRIP_STEP} 248 0.5")
+    game.say("run 1")
+    button = node(game, "buy_byn", STADIUM)
+    if button is None:
+        raise SystemExit(f"the stadium room does not offer stadium {STADIUM}")
+    return button
+
+
+def leave_shop(game):
+    game.say("tap back_btn")
+    game.say("run 1")
+    game.say("tap exit_btn")
+    game.say("run 2")
+
+
+def main():
+    drive = sys.argv[1]
+    with tempfile.TemporaryDirectory() as user_dir:
+        game = Game(drive, user_dir)
+        new_player_in_hub(game, "Ground Owner")
+        before_nodes, shirts = match_view(game, os.path.join(user_dir, "before.png"))
+        if not any(n["name"] == "ground0" for n in before_nodes):
+            raise SystemExit("a new player does not play on the home ground")
+        finish_match(game)
+
+        held = coins(game)
+        tap_node(game, open_stadium_room(game))
+        leave_shop(game)
+        if coins(game) != held:
+            raise SystemExit(f"a refused stadium cost coins: {held} -> {coins(game)}")
+
+        for _ in range(8):
+            if coins(game) >= 750:
+                break
+            watch_video(game)
+            game.say("run 600")
+        held = coins(game)
+        button = open_stadium_room(game)
+        tap_node(game, button)
+        if "Apply" not in game.texts():
+            raise SystemExit(f"the bought stadium offers no Apply: {game.texts()}")
+        tap_node(game, node(game, "buy_byn", STADIUM))
+        if node(game, "buy_byn", STADIUM) is not None:
+            raise SystemExit("the applied stadium still offers its button")
+        game.say("tap back_btn")
+        game.say("run 1")
+
+        # The next shirt: bought from its panel, then centred again, which puts it on.
+        game.say(f"drag 407 500 {407 - SHIRT_STEP} 500 0.5")
+        game.say("run 1")
+        game.say("tap itme_info_t-shirt/buy_btn")
+        game.say("run 1")
+        game.say("tap 327 500")
+        game.say("run 1")
+        game.say("tap exit_btn")
+        game.say("run 2")
+        if coins(game) != held - 750:
+            raise SystemExit(f"the stadium and a free shirt cost {held - coins(game)}, not 750")
+
+        after_nodes, shirts_after = match_view(game, os.path.join(user_dir, "after.png"))
+        if not any(n["name"] == GROUND for n in after_nodes):
+            raise SystemExit(f"the match is not played on {GROUND}")
+        if sorted(shirts) != sorted(shirts_after):
+            raise SystemExit(f"the line-up panel moved: {shirts} -> {shirts_after}")
+        # The panel itself stands still; only the recoloured shirts can differ.
+        share = changed_share(os.path.join(user_dir, "before.png"), os.path.join(user_dir, "after.png"), shirts)
+        if share < 0.08:
+            raise SystemExit(f"the player's shirts keep their colours ({share:.0%} of them changed)")
+        finish_match(game)
+        game.close()
+    print("1 passed, 0 failed")
+
+
+if __name__ == "__main__":
+    main()
