@@ -1,9 +1,8 @@
 // What the game costs, measured on this machine: a benchmark to read, not a test that passes or fails.
 // Each figure comes from one run and is printed beside the figure it should reach.
-//   kovalta-bench [--matches N] [--relay-matches N]
-// The program also runs as its own subjects: --bare-window (an SDL window that draws one frame),
-// --bare-frames FILE (an SDL loop drawing the game's recorded frames again) and --first-frame (the
-// game up to its first drawn frame).
+//   kovalta-bench [--matches N] [--relay-matches N] [--relay-only] [--config CLIENT_JSON]
+// The program also runs as its own subjects: --bare-window (an SDL window that draws one frame) and
+// --first-frame (the game up to its first drawn frame).
 #include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -34,11 +33,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = engine::kUpdateSeconds;
 constexpr double kStartTime = 1'798'000'000;
-// Every so many frames one is copied as SDL gets it, for the bare twin to draw again; those frames' own times
-// (which hold the copying) are left out of the game's mean.
+// Every so many frames one is copied for the bare twin (see Drawing).
 constexpr int kMatchSampleEvery = 40;
 constexpr int kHubSampleEvery = 10;
-constexpr int kTwinDraws = 600;
 constexpr int kHubFrames = 600;
 constexpr double kLongestMatchSeconds = 900;
 constexpr int kGrowthFrom = 10;
@@ -101,31 +98,18 @@ int bareWindow() {
     return 0;
 }
 
-// The twin of the game's drawing: the frames that it recorded, drawn again by SDL alone.
-// Prints the mean milliseconds of a frame and how many frames took over the budget.
-int bareFrames(const std::string& path) {
-    const std::vector<double> times = bench::replayFrames(path, kTwinDraws);
-    if (times.empty()) {
-        std::fprintf(stderr, "kovalta-bench: no frames in %s\n", path.c_str());
-        return 1;
-    }
-    const auto slow = std::count_if(times.begin(), times.end(), [](double milliseconds) {
-        return milliseconds > kFrameBudgetMilliseconds;
-    });
-    std::printf("draw %.4f %d\n", mean(times), static_cast<int>(slow));
-    return 0;
-}
-
 // ---- The game in this process, with no window on screen but a renderer that really draws.
 
 class Bench {
 public:
-    Bench() : m_folder(folderOfItsOwn()) {
+    // With a server's client.json the services run outside this process, and outside its figures.
+    explicit Bench(const std::string& config = {}) : m_folder(folderOfItsOwn()) {
         launcher::Options options;
         // A window as the player has it (off screen), with sound; the clock moves only when told.
         options.headless = false;
         options.userDir = m_folder;
         options.size = {640, 960};
+        options.config = config;
         engine::clock::freezeAt(kStartTime);
         m_game.emplace(options);
     }
@@ -136,7 +120,6 @@ public:
     }
 
     engine::Runtime& runtime() { return m_game->runtime(); }
-    const std::string& folder() const { return m_folder; }
 
     // One update, timed. What is on its way over the network settles first, untimed, so that the clock does
     // not outrun the sockets (as in the driver) and the figure holds the game's own work alone.
@@ -280,12 +263,15 @@ private:
     std::optional<launcher::Game> m_game;
 };
 
-// The game's drawing, frame by frame, with a sample of its frames copied for the bare twin.
+// The game's drawing, frame by frame, and its bare twin: every so many frames one is copied as SDL gets it,
+// and after each other frame of the game the latest copy is drawn again by SDL alone, on the same renderer.
+// Game and twin thus share the process, the machine and the moment. The copied frames' own times (which hold
+// the copying) are left out.
 class Drawing {
 public:
     explicit Drawing(int sampleEvery) : m_sampleEvery(sampleEvery) {}
 
-    // Draws the game's frame; returns its milliseconds.
+    // Draws the game's frame, and the twin's; returns the game's milliseconds.
     double draw(engine::Runtime& runtime) {
         const bool sampled = m_frames++ % m_sampleEvery == 0;
         if (sampled) {
@@ -294,31 +280,43 @@ public:
         const Clock::time_point start = Clock::now();
         const engine::Runtime::DrawCounts counts = runtime.drawFrame();
         const double drawn = millisecondsSince(start);
-        if (sampled) {
-            m_samples.push_back(bench::stopRecording());
-        } else {
-            m_times.push_back(drawn);
-        }
         if (counts.vertices > m_most.vertices) {
             m_most = counts;
+        }
+        if (sampled) {
+            m_sample = bench::stopRecording();
+            if (!m_twin && bench::recordedRenderer() != nullptr) {
+                m_twin.emplace(bench::recordedRenderer());
+            }
+            if (m_twin) {
+                m_twin->prepare(m_sample);
+            }
+            return drawn;
+        }
+        m_times.push_back(drawn);
+        if (m_twin) {
+            const Clock::time_point twinStart = Clock::now();
+            m_twin->draw(m_sample);
+            m_twinTimes.push_back(millisecondsSince(twinStart));
         }
         return drawn;
     }
     double mean() const { return ::mean(m_times); }
+    double twinMean() const { return ::mean(m_twinTimes); }
+    int twinSlow() const {
+        return static_cast<int>(std::count_if(m_twinTimes.begin(), m_twinTimes.end(),
+                                              [](double drawn) { return drawn > kFrameBudgetMilliseconds; }));
+    }
+    int twinFrames() const { return static_cast<int>(m_twinTimes.size()); }
     const engine::Runtime::DrawCounts& most() const { return m_most; }
-    // A bare SDL loop, in a process of its own, draws the sampled frames again: the mean of its frames, and
-    // how many of its frames took over the budget.
-    struct Twin {
-        double mean = 0;
-        int slow = 0;
-    };
-    Twin twin(const std::string& path) const;
 
 private:
     int m_sampleEvery;
     int m_frames = 0;
     std::vector<double> m_times;
-    std::vector<bench::RecordedFrame> m_samples;
+    std::vector<double> m_twinTimes;
+    bench::RecordedFrame m_sample;
+    std::optional<bench::Replayer> m_twin;
     engine::Runtime::DrawCounts m_most;
 };
 
@@ -368,18 +366,6 @@ double subjectValue(const Child& child) {
     return blank == std::string::npos ? 0 : std::stod(child.line.substr(blank + 1));
 }
 
-Drawing::Twin Drawing::twin(const std::string& path) const {
-    if (!bench::saveFrames(m_samples, path)) {
-        throw std::runtime_error("cannot write " + path);
-    }
-    const Child child = runSubject({"--bare-frames", path});
-    Twin twin;
-    if (std::sscanf(child.line.c_str(), "draw %lf %d", &twin.mean, &twin.slow) != 2) {
-        throw std::runtime_error("the bare twin drew nothing");
-    }
-    return twin;
-}
-
 int firstFrame() {
     Bench bench;
     bench.runtime().drawFrame();
@@ -400,7 +386,7 @@ std::string format(const char* pattern, double a, double b = 0, double c = 0) {
 
 int measureRelay(int relayMatches);
 
-int measure(int matches, int relayMatches) {
+int measure(int matches, int relayMatches, const std::string& config) {
     // Start-up and memory, each the middle of five runs.
     std::vector<double> bareStart;
     std::vector<double> gameStart;
@@ -415,7 +401,7 @@ int measure(int matches, int relayMatches) {
         gameMemory = subjectValue(game);
     }
 
-    Bench bench;
+    Bench bench(config);
     if (!bench.toFirstMatch()) {
         std::fprintf(stderr, "kovalta-bench: the road to the first match did not play\n");
         return 1;
@@ -454,10 +440,8 @@ int measure(int matches, int relayMatches) {
         hubUpdates.push_back(bench.update());
         hubDrawing.draw(bench.runtime());
     }
-    const Drawing::Twin matchTwin = matchDrawing.twin(bench.folder() + "/match-frames");
-    const Drawing::Twin hubTwin = hubDrawing.twin(bench.folder() + "/hub-frames");
-    const double bareMatchDraw = matchTwin.mean;
-    const double bareHubDraw = hubTwin.mean;
+    const double bareMatchDraw = matchDrawing.twinMean();
+    const double bareHubDraw = hubDrawing.twinMean();
 
     // Memory over many matches, mostly updates, with a frame drawn now and then.
     double memoryAtTen = 0;
@@ -507,8 +491,9 @@ int measure(int matches, int relayMatches) {
     std::printf(
         "(update in the match: mean %.3f ms, slowest %.1f ms; in the hub: mean %.3f ms, slowest %.1f ms)\n",
         mean(sceneUpdates), percentile(sceneUpdates, 1), mean(hubUpdates), percentile(hubUpdates, 1));
-    std::printf("(the bare twin's frames over 16.7 ms, of %d: match %d, hub %d)\n", kTwinDraws,
-                matchTwin.slow, hubTwin.slow);
+    std::printf("(the bare twin's frames over 16.7 ms: match %d of %d, hub %d of %d)\n",
+                matchDrawing.twinSlow(), matchDrawing.twinFrames(), hubDrawing.twinSlow(),
+                hubDrawing.twinFrames());
     std::printf("(draw batches and triangles' corners: match %d and %d, hub %d and %d)\n",
                 matchDrawing.most().batches, matchDrawing.most().vertices, hubDrawing.most().batches,
                 hubDrawing.most().vertices);
@@ -538,21 +523,18 @@ int main(int argc, char** argv) {
     bool bare = false;
     bool first = false;
     bool relayOnly = false;
-    std::string frames;
     CLI::App app("What the game costs on this machine");
     app.add_option("--matches", matches, "Matches to play for the memory figure");
     app.add_option("--relay-matches", relayMatches, "Matches at once through the relay");
+    std::string config;
+    app.add_option("--config", config, "A server's client.json, for a game whose services run outside it");
     app.add_flag("--relay-only", relayOnly, "Measure the relay alone");
     app.add_flag("--bare-window", bare)->group("");
     app.add_flag("--first-frame", first)->group("");
-    app.add_option("--bare-frames", frames)->group("");
     CLI11_PARSE(app, argc, argv);
     try {
         if (bare) {
             return bareWindow();
-        }
-        if (!frames.empty()) {
-            return bareFrames(frames);
         }
         if (first) {
             return firstFrame();
@@ -560,7 +542,7 @@ int main(int argc, char** argv) {
         if (relayOnly) {
             return measureRelay(relayMatches);
         }
-        return measure(matches, relayMatches);
+        return measure(matches, relayMatches, config);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kovalta-bench: %s\n", error.what());
         return 1;

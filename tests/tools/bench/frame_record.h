@@ -1,10 +1,10 @@
-// What the game hands SDL to draw a frame, copied call by call, and the same frames drawn again by a bare SDL
-// loop: the twin that the game's drawing is measured against.
+// What the game hands SDL to draw a frame, copied call by call, and the same frames drawn again by SDL alone:
+// the twin that the game's drawing is measured against.
 #pragma once
 
 #include <SDL.h>
 
-#include <string>
+#include <map>
 #include <vector>
 
 namespace bench {
@@ -25,10 +25,28 @@ using RecordedFrame = std::vector<RecordedBatch>;
 void startRecording();
 RecordedFrame stopRecording();
 
-bool saveFrames(const std::vector<RecordedFrame>& frames, const std::string& path);
-// Draws the saved frames one after another, `draws` times in all, each on a cleared window and presented, in
-// a window and renderer made as the game makes its own, with textures of the same sizes. Returns the
-// milliseconds of each; none when the file cannot be read.
-std::vector<double> replayFrames(const std::string& path, int draws);
+// The renderer that the recorded calls went to.
+SDL_Renderer* recordedRenderer();
+
+// Draws recorded frames again with SDL alone, as the bare loop that the game's drawing is measured against:
+// on the same renderer, each frame cleared, its batches sent with their blend and clip, and presented. Its
+// textures have the sizes of the game's.
+class Replayer {
+public:
+    explicit Replayer(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    ~Replayer();
+    Replayer(const Replayer&) = delete;
+    Replayer& operator=(const Replayer&) = delete;
+
+    // Makes the frame's textures, so that drawing it makes none.
+    void prepare(const RecordedFrame& frame);
+    void draw(const RecordedFrame& frame);
+
+private:
+    SDL_Texture* texture(const RecordedBatch& batch);
+
+    SDL_Renderer* m_renderer;
+    std::map<int, SDL_Texture*> m_textures;
+};
 
 } // namespace bench
