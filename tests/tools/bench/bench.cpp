@@ -205,7 +205,7 @@ public:
     bool toHub() {
         run(3);
         for (const char* button : {"cancel_btn", "cancal_btn"}) {
-            if (tap(button)) {
+            if (drive::findOnScreen(button) && tap(button)) {
                 run(2);
             }
         }
