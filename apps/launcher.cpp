@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <stdexcept>
 
@@ -85,14 +86,16 @@ Game::Game(const Options& options) : m_parts(std::make_unique<Parts>()) {
     engine::files::setAssetRoot(assetDir);
     engine::files::setWritablePath((fs::path(userDir) / "game").string());
 
+    // The services inside the game start (keys, databases, sockets) while the window opens.
+    std::future<void> serverStarted;
     if (options.config.empty()) {
         services::Options serverOptions;
         serverOptions.dataDir = fs::path(userDir) / "server";
         serverOptions.port = 0;
         serverOptions.httpPort = 0;
         serverOptions.clock = [] { return engine::clock::now(); };
-        m_parts->server.emplace(serverOptions);
-        engine::setDeployment(readConfig(m_parts->server->clientConfigPath().string()));
+        serverStarted =
+            std::async(std::launch::async, [this, serverOptions] { m_parts->server.emplace(serverOptions); });
     } else {
         engine::setDeployment(readConfig(options.config));
     }
@@ -104,6 +107,10 @@ Game::Game(const Options& options) : m_parts(std::make_unique<Parts>()) {
     runtimeOptions.fullscreen = options.fullscreen;
     runtimeOptions.headless = options.headless;
     m_parts->runtime = std::make_unique<engine::Runtime>(runtimeOptions);
+    if (serverStarted.valid()) {
+        serverStarted.get();
+        engine::setDeployment(readConfig(m_parts->server->clientConfigPath().string()));
+    }
     m_parts->host = std::make_unique<host::Host>();
     if (!m_parts->runtime->launch(m_parts->application)) {
         throw std::runtime_error("the game did not start");
@@ -134,6 +141,13 @@ void Game::advance(float seconds) {
         }
         left -= kFrame;
     }
+}
+
+void Game::settle() {
+    if (m_parts->server) {
+        m_parts->server->settle();
+    }
+    m_parts->runtime->settle();
 }
 
 } // namespace launcher

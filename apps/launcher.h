@@ -27,6 +27,9 @@ public:
     engine::Runtime& runtime();
     // Moves a driven game's clock, and the services' with it, and runs the frames that fall in that time.
     void advance(float seconds);
+    // Lets what is on its way settle, as each step of a game with no window does: the services handle what
+    // reached them, then the game's requests and replies arrive.
+    void settle();
 
 private:
     struct Parts;

@@ -103,6 +103,12 @@ void expectInput(int socket) {
     }
 }
 
+void forgetInput(int socket) {
+    Outstanding& state = work();
+    const std::lock_guard guard(state.lock);
+    std::erase(state.sockets, socket);
+}
+
 namespace frame {
 
 void runPostedTasks() {

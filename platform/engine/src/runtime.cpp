@@ -394,6 +394,10 @@ void Runtime::advance(float seconds) {
     parts.pendingSeconds = std::max(0.0, parts.pendingSeconds);
 }
 
+bool Runtime::settle() {
+    return pending::waitForSettled(kSettleSeconds);
+}
+
 bool Runtime::quitRequested() const {
     if (terminateSignalled != 0 || frame::quitRequested()) {
         m_parts->close();

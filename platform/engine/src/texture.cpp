@@ -1,8 +1,17 @@
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <fstream>
+#include <future>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/diagnostics.h"
@@ -26,14 +35,9 @@ float densityOf(const std::string& path) {
     return path.find(kBakedFolder) != std::string::npos ? kBakedDensity : kOutsideDensity;
 }
 
-Image read(std::string_view file, bool report) {
-    const std::string path = files::resolve(file);
-    if (path.empty()) {
-        if (report) {
-            reportProblem("missing picture: " + std::string(file));
-        }
-        return {};
-    }
+// Safe on any thread: it reports nothing, but says what went wrong.
+DecodedImage decode(const std::string& path) {
+    DecodedImage decoded;
     // SDL_image tells the format by content, so a picture that keeps transparency under a .jpg name loads
     // too.
     std::unique_ptr<SDL_Surface, SurfaceDeleter> loaded(IMG_Load(path.c_str()));
@@ -42,12 +46,10 @@ Image read(std::string_view file, bool report) {
         surface.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0));
     }
     if (!surface || surface->w <= 0 || surface->h <= 0) {
-        if (report) {
-            reportProblem("unreadable picture: " + path + " (" + IMG_GetError() + ")");
-        }
-        return {};
+        decoded.problem = "unreadable picture: " + path + " (" + IMG_GetError() + ")";
+        return decoded;
     }
-    Image image;
+    Image& image = decoded.image;
     image.width = surface->w;
     image.height = surface->h;
     image.density = densityOf(path);
@@ -59,8 +61,98 @@ Image read(std::string_view file, bool report) {
             bytes + static_cast<std::ptrdiff_t>(row) * surface->pitch,
             static_cast<std::size_t>(image.width) * sizeof(std::uint32_t));
     }
-    return image;
+    return decoded;
 }
+
+Image read(std::string_view file, bool report) {
+    const std::string path = files::resolve(file);
+    if (path.empty()) {
+        if (report) {
+            reportProblem("missing picture: " + std::string(file));
+        }
+        return {};
+    }
+    DecodedImage decoded = decode(path);
+    if (!decoded.problem.empty() && report) {
+        reportProblem(decoded.problem);
+    }
+    return std::move(decoded.image);
+}
+
+// The size that a PNG file's header gives, without reading its pixels; nothing for any other file.
+std::optional<std::pair<int, int>> pngSize(const std::string& path) {
+    constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    constexpr std::size_t kHeaderEnd = 24; // signature, chunk length and type, width, height
+    constexpr int kMostSide = 1 << 14;
+    std::ifstream file(path, std::ios::binary);
+    std::array<unsigned char, kHeaderEnd> header{};
+    if (!file.read(reinterpret_cast<char*>(header.data()), header.size()) ||
+        !std::equal(std::begin(kSignature), std::end(kSignature), header.begin()) ||
+        std::memcmp(header.data() + 12, "IHDR", 4) != 0) {
+        return std::nullopt;
+    }
+    const auto bigEndian = [&header](std::size_t at) {
+        return static_cast<std::uint32_t>(header[at]) << 24 |
+               static_cast<std::uint32_t>(header[at + 1]) << 16 |
+               static_cast<std::uint32_t>(header[at + 2]) << 8 | static_cast<std::uint32_t>(header[at + 3]);
+    };
+    const std::uint32_t width = bigEndian(16);
+    const std::uint32_t height = bigEndian(20);
+    if (width == 0 || height == 0 || width > kMostSide || height > kMostSide) {
+        return std::nullopt;
+    }
+    return std::make_pair(static_cast<int>(width), static_cast<int>(height));
+}
+
+// A few threads that read pictures while the main thread goes on. Never destroyed, like the queue of posted
+// tasks: a picture may still be on its way when the program ends.
+class Readers {
+public:
+    static Readers& instance() {
+        static Readers& readers = *new Readers;
+        return readers;
+    }
+
+    std::future<DecodedImage> read(std::string path) {
+        std::packaged_task<DecodedImage()> task([path = std::move(path)] { return decode(path); });
+        std::future<DecodedImage> result = task.get_future();
+        {
+            const std::lock_guard guard(m_lock);
+            m_tasks.push_back(std::move(task));
+        }
+        m_ready.notify_one();
+        return result;
+    }
+
+private:
+    static constexpr unsigned kMostThreads = 4;
+
+    Readers() {
+        // Set up once here, so that the workers only read what the library keeps.
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+        for (unsigned i = 0; i < threads; ++i) {
+            std::thread([this] { work(); }).detach();
+        }
+    }
+
+    void work() {
+        for (;;) {
+            std::packaged_task<DecodedImage()> task;
+            {
+                std::unique_lock guard(m_lock);
+                m_ready.wait(guard, [this] { return !m_tasks.empty(); });
+                task = std::move(m_tasks.front());
+                m_tasks.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_ready;
+    std::deque<std::packaged_task<DecodedImage()>> m_tasks;
+};
 
 // Textures by resolved path; a replacement for a file that no search path has is kept under its name.
 std::unordered_map<std::string, TexturePtr>& cache() {
@@ -78,6 +170,17 @@ TexturePtr loadCached(std::string_view file, bool report) {
     if (auto found = cache().find(key); found != cache().end()) {
         return found->second;
     }
+    // A baked PNG is read on a worker, its size known at once from the header; it is waited for at its first
+    // draw. Anything else, and a picture named from outside, is read now.
+    const std::string path = files::resolve(file);
+    if (report && !path.empty() && densityOf(path) == kBakedDensity) {
+        if (const auto size = pngSize(path)) {
+            auto texture = std::make_shared<sdl::SdlTexture>(size->first, size->second, kBakedDensity,
+                                                             Readers::instance().read(path));
+            cache().emplace(key, texture);
+            return texture;
+        }
+    }
     Image image = read(file, report);
     if (image.empty()) {
         return nullptr;
@@ -88,6 +191,21 @@ TexturePtr loadCached(std::string_view file, bool report) {
 }
 
 } // namespace
+
+const Image& Texture::image() const {
+    if (m_pending.valid()) {
+        DecodedImage decoded = m_pending.get();
+        if (!decoded.problem.empty()) {
+            reportProblem(decoded.problem);
+        } else if (decoded.image.width != m_width || decoded.image.height != m_height) {
+            // The header promised another size than the pixels have: no pixels rather than a short read.
+            reportProblem("unreadable picture: its header and pixels disagree on its size");
+            decoded.image = {};
+        }
+        m_image = std::move(decoded.image);
+    }
+    return m_image;
+}
 
 Image Image::load(std::string_view file) {
     return read(file, true);
@@ -101,6 +219,12 @@ TexturePtr load(std::string_view file) {
 
 TexturePtr tryLoad(std::string_view file) {
     return loadCached(file, false);
+}
+
+void preload(std::string_view file) {
+    if (const TexturePtr texture = loadCached(file, true)) {
+        static_cast<const sdl::SdlTexture&>(*texture).handle();
+    }
 }
 
 void replace(std::string_view file, const Image& image) {

@@ -1,9 +1,18 @@
 // The texture behind the opaque engine::Texture: pixels on the graphics card, made by the runtime's renderer.
 #pragma once
 
+#include <future>
+#include <string>
+
 #include "engine/texture.h"
 
 namespace engine {
+
+// What reading a picture gave: its pixels, or why there are none.
+struct DecodedImage {
+    Image image;
+    std::string problem;
+};
 
 class Texture {
 public:
@@ -14,18 +23,23 @@ public:
     // Pixels to a design unit.
     float density() const { return m_density; }
     Size designSize() const { return {m_width / m_density, m_height / m_density}; }
-    // The pixels it was made from, straight alpha, top row first.
-    const Image& image() const { return m_image; }
+    // The pixels it was made from, straight alpha, top row first. A picture still being read is waited for;
+    // one that turned out unreadable is reported then and has no pixels.
+    const Image& image() const;
 
 protected:
     Texture(Image image)
         : m_width(image.width), m_height(image.height), m_density(image.density), m_image(std::move(image)) {}
+    // A picture whose size is known from its file's header while a worker reads its pixels.
+    Texture(int width, int height, float density, std::future<DecodedImage> pixels)
+        : m_width(width), m_height(height), m_density(density), m_pending(std::move(pixels)) {}
 
 private:
     int m_width;
     int m_height;
     float m_density;
-    Image m_image;
+    mutable Image m_image;
+    mutable std::future<DecodedImage> m_pending;
 };
 
 namespace textures {

@@ -66,6 +66,8 @@ inline constexpr std::array<const char*, 9> kBatsmanFrames = {
 inline constexpr std::array<const char*, 10> kPersonaPictureCodes = {"10", "11", "12", "13", "14",
                                                                      "15", "16", "17", "18", "19"};
 
+inline constexpr char kHatTrick[] = "sprites/hattrick.png";
+
 inline std::string batsmanPortrait(int id) {
     return "GameData/batsman/" + std::to_string(id) + ".png";
 }

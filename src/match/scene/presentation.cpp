@@ -8,6 +8,7 @@
 #include "core/resource_manager.h"
 #include "core/util/random.h"
 #include "engine/director.h"
+#include "engine/texture.h"
 #include "match/layers/field_layer.h"
 #include "match/layers/game_hud_layer.h"
 #include "match/layers/in_game_popup.h"
@@ -157,9 +158,25 @@ void GamePlay::createReactionBar() {
 }
 
 void GamePlay::addStadiumFlashAnimation() {
-    engine::Armature::preload(armature_name::kCameraFlash.file);
-    engine::Armature::preload(armature_name::kBoard.file);
-    engine::Armature::preload(armature_name::kDuckOut.file);
+    // Whatever a ball can bring on screen is read now, while the match gets ready, so that no frame of play
+    // waits for a picture.
+    for (const ArmatureName& armature : armature_name::kMatchArmatures) {
+        engine::Armature::preload(armature.file);
+    }
+    engine::textures::preload(image_file::kHatTrick);
+    GameEngine& rules = GameEngine::Instance();
+    for (const Side side : {Side::User, Side::Opponent}) {
+        for (const auto& batsman : rules.batsmen(side)) {
+            if (batsman) {
+                engine::textures::preload(image_file::batsmanPortrait(batsman->image));
+            }
+        }
+        for (const auto& bowler : rules.bowlers(side)) {
+            if (bowler) {
+                engine::textures::preload(image_file::bowlerPortrait(bowler->image));
+            }
+        }
+    }
 }
 
 void GamePlay::addUmpireArmature() {
@@ -671,7 +688,7 @@ void GamePlay::celebrateEvents(Side side) {
     const engine::Vec2 at =
         m_visible.origin + engine::Vec2{0.5f * m_visible.size.width, 0.6f * m_visible.size.height};
     if (board.isHatTrickWicket(side)) {
-        auto hatTrick = std::make_shared<engine::Sprite>("sprites/hattrick.png");
+        auto hatTrick = std::make_shared<engine::Sprite>(image_file::kHatTrick);
         hatTrick->setPosition(at);
         hatTrick->setScale(0.3f);
         addChild(hatTrick, 13);

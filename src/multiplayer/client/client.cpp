@@ -214,8 +214,11 @@ void Client::update(float /*seconds*/) {
         checkMessages();
         if (m_udp)
             readDatagram();
+        // An answer may already have been read in this frame, after the request that asked for it.
         if (m_tcp && (m_awaitedAnswers > 0 || m_tcp->hasQueued()))
             engine::expectInput(m_tcp->descriptor());
+        else if (m_tcp)
+            engine::forgetInput(m_tcp->descriptor());
         return;
     }
     if (m_socketState != SocketState::Failed)

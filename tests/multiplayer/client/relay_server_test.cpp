@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include <services/server.h>
 
 #include "multiplayer/client/scripted_service.h"
+#include "pending.h"
 
 namespace Relay {
 namespace {
@@ -149,6 +151,18 @@ TEST_F(RelayServer, TwoPlayersMeetExchangeAndRecover) {
     bob->client->disconnect();
     ASSERT_TRUE(waitFor(*bob, "disconnect 0"));
     ASSERT_TRUE(waitFor(*alice, "left " + roomId + " bob"));
+}
+
+// A driven frame waits for an answer on its way, but not for one that the client has read already, in the
+// frame that asked for it or a later one.
+TEST_F(RelayServer, AnAnswerAlreadyReadHoldsNoDrivenFrameBack) {
+    using namespace std::chrono;
+    auto alice = player("alice");
+    alice->client->getLiveUserInfo("alice");
+    ASSERT_TRUE(waitForStart(*alice, "userInfo alice"));
+    const auto start = steady_clock::now();
+    EXPECT_TRUE(engine::pending::waitForSettled(1));
+    EXPECT_LT(steady_clock::now() - start, milliseconds(500));
 }
 
 TEST_F(RelayServer, TheLookUpNamesTheRelayOnlyForItsKey) {

@@ -103,6 +103,16 @@ TEST(PendingWork, DrivenClockWaitsForExpectedInputOnce) {
     });
     EXPECT_TRUE(engine::pending::waitForSettled(5));
     peer.join();
+
+    // An expectation withdrawn before the wait, as when the answer was read in the same frame, holds
+    // nothing back.
+    char byte = 0;
+    ASSERT_EQ(::read(pair[0], &byte, 1), 1);
+    engine::expectInput(pair[0]);
+    engine::forgetInput(pair[0]);
+    const auto withdrawn = steady_clock::now();
+    EXPECT_TRUE(engine::pending::waitForSettled(1));
+    EXPECT_LT(steady_clock::now() - withdrawn, milliseconds(500));
     ::close(pair[0]);
     ::close(pair[1]);
 }

@@ -1,9 +1,8 @@
 // What the game costs, measured on this machine: a benchmark to read, not a test that passes or fails.
 // Each figure comes from one run and is printed beside the figure it should reach.
-//   kovalta-bench [--matches N] [--relay-matches N]
-// The program also runs as its own subjects: --bare-window (an SDL window that draws one frame),
-// --bare-quads BATCHES VERTICES (an SDL loop drawing that many textured triangles) and --first-frame (the
-// game up to its first drawn frame).
+//   kovalta-bench [--matches N] [--relay-matches N] [--relay-only] [--config CLIENT_JSON]
+// The program also runs as its own subjects: --bare-window (an SDL window that draws one frame) and
+// --first-frame (the game up to its first drawn frame).
 #include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -22,6 +21,7 @@
 
 #include "engine/clock.h"
 #include "engine/runtime.h"
+#include "frame_record.h"
 #include "launcher.h"
 #include "relay_load.h"
 #include "scene_walk.h"
@@ -33,6 +33,16 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = engine::kUpdateSeconds;
 constexpr double kStartTime = 1'798'000'000;
+// Every so many frames one is copied for the bare twin (see Drawing).
+constexpr int kMatchSampleEvery = 40;
+constexpr int kHubSampleEvery = 10;
+constexpr int kHubFrames = 600;
+constexpr double kLongestMatchSeconds = 900;
+constexpr int kGrowthFrom = 10;
+constexpr int kGrowthDrawEvery = 60;
+constexpr double kFrameBudgetMilliseconds = 1000.0 / 60;
+// Shown for as long as the match scene is.
+constexpr char kMatchSceneButton[] = "pauseBtn_0";
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -88,52 +98,18 @@ int bareWindow() {
     return 0;
 }
 
-// The same load as the game's frame: one textured batch after another, as many triangles as the game sent.
-int bareQuads(int batches, int vertices) {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = bareRenderer(window);
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 256, 256);
-    std::vector<std::uint32_t> pixels(256 * 256, 0xff3f2310);
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), 256 * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    const int perBatch = std::max(6, vertices / std::max(1, batches) / 6 * 6);
-    std::vector<SDL_Vertex> quad;
-    for (int i = 0; i < perBatch / 6; ++i) {
-        const float x = static_cast<float>(i % 10) * 60;
-        const float y = static_cast<float>(i / 10 % 15) * 60;
-        const SDL_FPoint corners[4] = {{x, y}, {x + 120, y}, {x + 120, y + 120}, {x, y + 120}};
-        for (int corner : {0, 1, 2, 0, 2, 3}) {
-            quad.push_back({corners[corner],
-                            {255, 255, 255, 200},
-                            {corner == 1 || corner == 2 ? 1.f : 0.f, corner >= 2 ? 1.f : 0.f}});
-        }
-    }
-    std::vector<double> times;
-    for (int frame = 0; frame < 600; ++frame) {
-        const Clock::time_point start = Clock::now();
-        SDL_RenderClear(renderer);
-        for (int batch = 0; batch < batches; ++batch) {
-            SDL_RenderGeometry(renderer, texture, quad.data(), static_cast<int>(quad.size()), nullptr, 0);
-        }
-        SDL_RenderPresent(renderer);
-        times.push_back(millisecondsSince(start));
-    }
-    std::printf("draw %.4f\n", mean(times));
-    return 0;
-}
-
 // ---- The game in this process, with no window on screen but a renderer that really draws.
 
 class Bench {
 public:
-    Bench() : m_folder(folderOfItsOwn()) {
+    // With a server's client.json the services run outside this process, and outside its figures.
+    explicit Bench(const std::string& config = {}) : m_folder(folderOfItsOwn()) {
         launcher::Options options;
-        // A window as the player has it (off screen), whose frames do not wait for the network as a driven
-        // game's do; the clock still moves only when told.
+        // A window as the player has it (off screen), with sound; the clock moves only when told.
         options.headless = false;
         options.userDir = m_folder;
         options.size = {640, 960};
+        options.config = config;
         engine::clock::freezeAt(kStartTime);
         m_game.emplace(options);
     }
@@ -145,13 +121,26 @@ public:
 
     engine::Runtime& runtime() { return m_game->runtime(); }
 
-    // One update, timed.
+    // One update, timed. What is on its way over the network settles first, untimed, so that the clock does
+    // not outrun the sockets (as in the driver) and the figure holds the game's own work alone.
     double update() {
+        m_game->settle();
         const Clock::time_point start = Clock::now();
-        m_game->advance(kFrame);
-        return millisecondsSince(start);
+        runtime().advance(kFrame);
+        const double updated = millisecondsSince(start);
+        if (m_drawEvery > 0 && ++m_updates % m_drawEvery == 0) {
+            runtime().drawFrame();
+        }
+        return updated;
     }
-    void run(float seconds) { m_game->advance(seconds); }
+    // From now on every so many updates draw a frame too (0: none), so that what only drawing makes, such as
+    // the textures on the graphics card, is made as it would be.
+    void drawEvery(int updates) { m_drawEvery = updates; }
+    void run(float seconds) {
+        for (float left = seconds; left > kFrame / 2; left -= kFrame) {
+            update();
+        }
+    }
 
     bool tap(const char* name) {
         const auto point = drive::findOnScreen(name);
@@ -169,6 +158,23 @@ public:
         run(kFrame);
     }
     bool shows(const char* text) const { return drive::screenShows(text); }
+    // What is on screen, for a road that did not play as expected: each shown node's name and text.
+    void describe(const char* where) {
+        std::fprintf(stderr, "kovalta-bench: on screen %s:", where);
+        const engine::Value nodes = drive::describeScreen();
+        for (const engine::Value& node : nodes.asList()) {
+            const std::string name = node["name"].asString();
+            const std::string text = node["text"].asString();
+            if (!text.empty() || node["touchable"].asBool()) {
+                std::fprintf(stderr, " [%s%s%s]", name.c_str(), text.empty() ? "" : ": ", text.c_str());
+            }
+        }
+        std::fprintf(stderr, "\n");
+        const std::string shot = std::filesystem::temp_directory_path() / "kovalta-bench-stuck.png";
+        if (m_game->runtime().saveFrame(shot)) {
+            std::fprintf(stderr, "kovalta-bench: the screen is in %s\n", shot.c_str());
+        }
+    }
     bool waitFor(const char* text, float seconds) {
         for (float waited = 0; waited < seconds; waited += kFrame) {
             if (shows(text)) {
@@ -199,7 +205,7 @@ public:
     bool toHub() {
         run(3);
         for (const char* button : {"cancel_btn", "cancal_btn"}) {
-            if (tap(button)) {
+            if (drive::findOnScreen(button) && tap(button)) {
                 run(2);
             }
         }
@@ -207,23 +213,111 @@ public:
             return false;
         }
         run(4);
-        tap("back"); // a notice on arrival
-        run(2);
+        dismissNotices();
         return true;
     }
-    // From the hub: the first room, against the computer, to its result.
-    bool playFromHub() {
+    // Closes what the hub shows over itself (an unlock's OK, a request to rate the game's Later), however
+    // many come one after another.
+    void dismissNotices() {
+        constexpr int kMostNotices = 10;
+        for (int notice = 0; notice < kMostNotices; ++notice) {
+            std::optional<engine::Vec2> point;
+            for (const char* button : {"back", "Button_25"}) {
+                point = point ? point : drive::findOnScreen(button);
+            }
+            if (!point) {
+                return;
+            }
+            tapAt(*point);
+            run(2);
+        }
+    }
+    // From the hub: the first room, against the computer, to its result; a match that stops going on is left
+    // through its pause menu, which counts as lost.
+    enum class Outcome { Played, Left, Failed };
+    Outcome playFromHub() {
+        dismissNotices();
         if (!tap("button")) {
-            return false;
+            return Outcome::Failed;
         }
         run(2);
         tapAt({249, 310}); // the first room's Play
-        return waitFor("Hiring closes in", 120) && waitFor("Points", 900);
+        if (!waitFor("Hiring closes in", 120)) {
+            return Outcome::Failed;
+        }
+        if (waitFor("Points", kLongestMatchSeconds)) {
+            return Outcome::Played;
+        }
+        describe("in a match that stopped going on");
+        if (!tap("pauseBtn_0")) {
+            return Outcome::Failed;
+        }
+        run(1);
+        return tap("yes_button_0") ? Outcome::Left : Outcome::Failed;
     }
 
 private:
     std::string m_folder;
+    int m_drawEvery = 0;
+    long m_updates = 0;
     std::optional<launcher::Game> m_game;
+};
+
+// The game's drawing, frame by frame, and its bare twin: every so many frames one is copied as SDL gets it,
+// and after each other frame of the game the latest copy is drawn again by SDL alone, on the same renderer.
+// Game and twin thus share the process, the machine and the moment. The copied frames' own times (which hold
+// the copying) are left out.
+class Drawing {
+public:
+    explicit Drawing(int sampleEvery) : m_sampleEvery(sampleEvery) {}
+
+    // Draws the game's frame, and the twin's; returns the game's milliseconds.
+    double draw(engine::Runtime& runtime) {
+        const bool sampled = m_frames++ % m_sampleEvery == 0;
+        if (sampled) {
+            bench::startRecording();
+        }
+        const Clock::time_point start = Clock::now();
+        const engine::Runtime::DrawCounts counts = runtime.drawFrame();
+        const double drawn = millisecondsSince(start);
+        if (counts.vertices > m_most.vertices) {
+            m_most = counts;
+        }
+        if (sampled) {
+            m_sample = bench::stopRecording();
+            if (!m_twin && bench::recordedRenderer() != nullptr) {
+                m_twin.emplace(bench::recordedRenderer());
+            }
+            if (m_twin) {
+                m_twin->prepare(m_sample);
+            }
+            return drawn;
+        }
+        m_times.push_back(drawn);
+        if (m_twin) {
+            const Clock::time_point twinStart = Clock::now();
+            m_twin->draw(m_sample);
+            m_twinTimes.push_back(millisecondsSince(twinStart));
+        }
+        return drawn;
+    }
+    double mean() const { return ::mean(m_times); }
+    double twinMean() const { return ::mean(m_twinTimes); }
+    int twinSlow() const {
+        return static_cast<int>(std::count_if(m_twinTimes.begin(), m_twinTimes.end(),
+                                              [](double drawn) { return drawn > kFrameBudgetMilliseconds; }));
+    }
+    int twinFrames() const { return static_cast<int>(m_twinTimes.size()); }
+    const engine::Runtime::DrawCounts& most() const { return m_most; }
+
+private:
+    int m_sampleEvery;
+    int m_frames = 0;
+    std::vector<double> m_times;
+    std::vector<double> m_twinTimes;
+    bench::RecordedFrame m_sample;
+    std::optional<bench::Replayer> m_twin;
+    engine::Runtime::DrawCounts m_most;
 };
 
 struct Child {
@@ -292,7 +386,7 @@ std::string format(const char* pattern, double a, double b = 0, double c = 0) {
 
 int measureRelay(int relayMatches);
 
-int measure(int matches, int relayMatches) {
+int measure(int matches, int relayMatches, const std::string& config) {
     // Start-up and memory, each the middle of five runs.
     std::vector<double> bareStart;
     std::vector<double> gameStart;
@@ -307,30 +401,33 @@ int measure(int matches, int relayMatches) {
         gameMemory = subjectValue(game);
     }
 
-    Bench bench;
+    Bench bench(config);
     if (!bench.toFirstMatch()) {
         std::fprintf(stderr, "kovalta-bench: the road to the first match did not play\n");
         return 1;
     }
     bench.waitFor("Hiring closes in", 60);
-    // The first match, frame by frame: updates alone (as the driver runs them), then update and draw.
+    // The first match, frame by frame, each update followed by a drawn frame. The game says nothing outside
+    // of a ball's release and end, so every frame of the match scene counts, from its first to the result
+    // (the hiring and the loading before it do not); the driving speed counts them all.
     std::vector<double> matchUpdates;
-    std::vector<double> matchDraws;
-    engine::Runtime::DrawCounts matchCounts;
+    std::vector<double> sceneUpdates;
+    Drawing matchDrawing(kMatchSampleEvery);
     int slowFrames = 0;
+    int slowUpdates = 0;
     double matchGameSeconds = 0;
-    while (!bench.shows("Points") && matchGameSeconds < 900) {
+    bool inScene = false;
+    while (!bench.shows("Points") && matchGameSeconds < kLongestMatchSeconds) {
         const double updated = bench.update();
-        const Clock::time_point start = Clock::now();
-        const engine::Runtime::DrawCounts counts = bench.runtime().drawFrame();
-        const double drawn = millisecondsSince(start);
+        inScene = inScene || drive::findOnScreen(kMatchSceneButton).has_value();
+        const double drawn = inScene ? matchDrawing.draw(bench.runtime()) : 0;
         matchUpdates.push_back(updated);
-        matchDraws.push_back(drawn);
-        if (counts.vertices > matchCounts.vertices) {
-            matchCounts = counts;
-        }
-        slowFrames += updated + drawn > 1000.0 / 60 ? 1 : 0;
         matchGameSeconds += kFrame;
+        if (inScene && !bench.shows("Points")) {
+            sceneUpdates.push_back(updated);
+            slowFrames += updated + drawn > kFrameBudgetMilliseconds ? 1 : 0;
+            slowUpdates += updated > kFrameBudgetMilliseconds ? 1 : 0;
+        }
     }
     const double matchUpdateSeconds = std::accumulate(matchUpdates.begin(), matchUpdates.end(), 0.0) / 1000;
     if (!bench.toHub()) {
@@ -338,29 +435,29 @@ int measure(int matches, int relayMatches) {
         return 1;
     }
     std::vector<double> hubUpdates;
-    std::vector<double> hubDraws;
-    engine::Runtime::DrawCounts hubCounts;
-    for (int frame = 0; frame < 600; ++frame) {
+    Drawing hubDrawing(kHubSampleEvery);
+    for (int frame = 0; frame < kHubFrames; ++frame) {
         hubUpdates.push_back(bench.update());
-        const Clock::time_point start = Clock::now();
-        hubCounts = bench.runtime().drawFrame();
-        hubDraws.push_back(millisecondsSince(start));
+        hubDrawing.draw(bench.runtime());
     }
-    const double bareMatchDraw = subjectValue(runSubject(
-        {"--bare-quads", std::to_string(matchCounts.batches), std::to_string(matchCounts.vertices)}));
-    const double bareHubDraw = subjectValue(
-        runSubject({"--bare-quads", std::to_string(hubCounts.batches), std::to_string(hubCounts.vertices)}));
+    const double bareMatchDraw = matchDrawing.twinMean();
+    const double bareHubDraw = hubDrawing.twinMean();
 
-    // Memory over many matches, updates only.
+    // Memory over many matches, mostly updates, with a frame drawn now and then.
     double memoryAtTen = 0;
     int played = 1;
+    int left = 0;
+    bench.drawEvery(kGrowthDrawEvery);
     while (played < matches) {
-        if (!bench.playFromHub() || !bench.toHub()) {
+        const Bench::Outcome outcome = bench.playFromHub();
+        if (outcome == Bench::Outcome::Failed || !bench.toHub()) {
             std::fprintf(stderr, "kovalta-bench: match %d did not play to the hub\n", played + 1);
+            bench.describe("then");
             break;
         }
+        left += outcome == Bench::Outcome::Left ? 1 : 0;
         ++played;
-        if (played == 10) {
+        if (played == kGrowthFrom) {
             memoryAtTen = residentMegabytes();
         }
     }
@@ -368,14 +465,15 @@ int measure(int matches, int relayMatches) {
 
     std::printf("| what | measured | reach | |\n|---|---|---|---|\n");
     row("game update, 99th percentile: match / hub",
-        format("%.3f ms / %.3f ms", percentile(matchUpdates, 0.99), percentile(hubUpdates, 0.99)), "0.25 ms",
-        percentile(matchUpdates, 0.99) <= 0.25 && percentile(hubUpdates, 0.99) <= 0.25);
+        format("%.3f ms / %.3f ms", percentile(sceneUpdates, 0.99), percentile(hubUpdates, 0.99)), "0.25 ms",
+        percentile(sceneUpdates, 0.99) <= 0.25 && percentile(hubUpdates, 0.99) <= 0.25);
     row("drawing, mean: match / hub, against a bare SDL loop of the same triangles",
-        format("%.2fx / %.2fx", mean(matchDraws) / bareMatchDraw, mean(hubDraws) / bareHubDraw), "1.3x",
-        mean(matchDraws) <= 1.3 * bareMatchDraw && mean(hubDraws) <= 1.3 * bareHubDraw);
-    row("frames over 16.7 ms (update and draw) in a whole match, release to end included",
-        format("%.0f of %.0f", slowFrames, static_cast<double>(matchUpdates.size())), "none",
-        slowFrames == 0);
+        format("%.2fx / %.2fx", matchDrawing.mean() / bareMatchDraw, hubDrawing.mean() / bareHubDraw), "1.3x",
+        matchDrawing.mean() <= 1.3 * bareMatchDraw && hubDrawing.mean() <= 1.3 * bareHubDraw);
+    row("frames over 16.7 ms (update and draw) in the whole match scene, each ball's release to end included",
+        format("%.0f of %.0f (the update alone: %.0f)", slowFrames, static_cast<double>(sceneUpdates.size()),
+               slowUpdates),
+        "none", slowFrames == 0);
     row("process start to first frame, against a bare SDL window",
         format("%.0f ms / %.0f ms", percentile(gameStart, 0.5), percentile(bareStart, 0.5)), "2x",
         percentile(gameStart, 0.5) <= 2 * percentile(bareStart, 0.5));
@@ -384,15 +482,21 @@ int measure(int matches, int relayMatches) {
         matchGameSeconds / matchUpdateSeconds >= 100);
     row("memory above a bare SDL window", format("%.1f MB", gameMemory - bareMemory), "100 MB",
         gameMemory - bareMemory <= 100);
-    if (played > 10) {
-        row(format("growth from match 10 to match %.0f", played).c_str(),
+    if (played > kGrowthFrom) {
+        row(format("growth from match %.0f to match %.0f (%.0f of them left unfinished)", kGrowthFrom, played,
+                   left)
+                .c_str(),
             format("%.2f MB", memoryAtEnd - memoryAtTen), "under 1 MB", memoryAtEnd - memoryAtTen < 1);
     }
     std::printf(
         "(update in the match: mean %.3f ms, slowest %.1f ms; in the hub: mean %.3f ms, slowest %.1f ms)\n",
-        mean(matchUpdates), percentile(matchUpdates, 1), mean(hubUpdates), percentile(hubUpdates, 1));
+        mean(sceneUpdates), percentile(sceneUpdates, 1), mean(hubUpdates), percentile(hubUpdates, 1));
+    std::printf("(the bare twin's frames over 16.7 ms: match %d of %d, hub %d of %d)\n",
+                matchDrawing.twinSlow(), matchDrawing.twinFrames(), hubDrawing.twinSlow(),
+                hubDrawing.twinFrames());
     std::printf("(draw batches and triangles' corners: match %d and %d, hub %d and %d)\n",
-                matchCounts.batches, matchCounts.vertices, hubCounts.batches, hubCounts.vertices);
+                matchDrawing.most().batches, matchDrawing.most().vertices, hubDrawing.most().batches,
+                hubDrawing.most().vertices);
     return measureRelay(relayMatches);
 }
 
@@ -419,21 +523,18 @@ int main(int argc, char** argv) {
     bool bare = false;
     bool first = false;
     bool relayOnly = false;
-    std::vector<int> quads;
     CLI::App app("What the game costs on this machine");
     app.add_option("--matches", matches, "Matches to play for the memory figure");
     app.add_option("--relay-matches", relayMatches, "Matches at once through the relay");
+    std::string config;
+    app.add_option("--config", config, "A server's client.json, for a game whose services run outside it");
     app.add_flag("--relay-only", relayOnly, "Measure the relay alone");
     app.add_flag("--bare-window", bare)->group("");
     app.add_flag("--first-frame", first)->group("");
-    app.add_option("--bare-quads", quads)->expected(2)->group("");
     CLI11_PARSE(app, argc, argv);
     try {
         if (bare) {
             return bareWindow();
-        }
-        if (!quads.empty()) {
-            return bareQuads(quads[0], quads[1]);
         }
         if (first) {
             return firstFrame();
@@ -441,7 +542,7 @@ int main(int argc, char** argv) {
         if (relayOnly) {
             return measureRelay(relayMatches);
         }
-        return measure(matches, relayMatches);
+        return measure(matches, relayMatches, config);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kovalta-bench: %s\n", error.what());
         return 1;

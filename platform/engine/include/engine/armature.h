@@ -19,7 +19,7 @@ public:
     explicit Armature(std::string_view file);
     ~Armature() override;
 
-    // Reads the file ahead of its first use.
+    // Reads the file and its pictures ahead of its first use (see textures::preload).
     static void preload(std::string_view file);
 
     // Start is announced at once. A movement that does not loop stays on its last frame.

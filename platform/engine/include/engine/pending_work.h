@@ -22,5 +22,8 @@ public:
 // Asks a driven clock to wait, for a bounded time, until the socket can be read before it runs the next
 // frame.
 void expectInput(int socket);
+// Withdraws expectInput() for the socket: what it was to bring has been read already, so a driven clock must
+// not wait for more.
+void forgetInput(int socket);
 
 } // namespace engine

@@ -35,6 +35,9 @@ public:
 
     // Driven use. Each frame is one fixed update; the engine's clock must be frozen by the caller.
     void advance(float seconds);
+    // Waits, for at most a second of real time, for the requests and replies on their way, as every frame
+    // of a game with no window does before it runs. False when something was still outstanding.
+    bool settle();
     bool quitRequested() const;
     void requestQuit();
 

@@ -31,6 +31,9 @@ namespace textures {
 TexturePtr load(std::string_view file);
 // The same without the report, for pictures named from outside.
 TexturePtr tryLoad(std::string_view file);
+// Loads the picture into the cache and, when there is a window, onto the graphics card, so that its first
+// showing decodes and uploads nothing. A picture already in the cache is left as it is.
+void preload(std::string_view file);
 // Sprites and armatures made from now on show the image in place of the file, until it is removed.
 void replace(std::string_view file, const Image& image);
 // Those who hold the texture keep it.

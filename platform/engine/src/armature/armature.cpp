@@ -75,7 +75,9 @@ Armature::Armature(std::string_view file) : m_skeleton(loadSkeleton(file)) {
 Armature::~Armature() = default;
 
 void Armature::preload(std::string_view file) {
-    loadSkeleton(file);
+    for (const auto& image : loadSkeleton(file)->images) {
+        textures::preload(image.file);
+    }
 }
 
 void Armature::play(int index, float speed) {

@@ -166,6 +166,9 @@ struct FontLoader {
                 const auto characters = utf8::characters(key);
                 if (characters.size() == 1 && picture.isText()) {
                     font.m_pictures.emplace_back(characters.front(), picture.asString());
+                    // Read now rather than in the middle of play, the first time a text shows it; a missing
+                    // one is reported when a text needs it.
+                    textures::tryLoad(picture.asString());
                 } else {
                     problem("the picture for \"" + key + "\" is not one character and a file");
                 }
