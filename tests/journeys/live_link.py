@@ -1,9 +1,11 @@
 """A live match over a link that fails: each game reaches the server through a proxy, which cuts one game's link
 at one match message. The cut game shows "Reconnecting...", its opponent "Waiting for Opponent...", and the
-match goes on to the same scoreboard on both screens, every ball counted once on both.
+match goes on to the same scoreboard on both screens, every ball counted once on both. A cut while a random
+match is still in the lobby gives it up on both sides: each player gets the computer, under its own name.
 
 CI cuts at a few messages of the balls' phase; KOVALTA_LINK_SWEEP=1 cuts at every message that either game
-sends in a match, one match per cut, and lists the cuts that failed.
+sends in a match, one match per cut, and lists the cuts that failed; KOVALTA_LINK_SWEEP_LAST=N keeps to the
+messages 0 to N of each game. KOVALTA_LINK_CUTS=side:direction:index,... tries those cuts in place of CI's.
 
     live_link.py KOVALTA_DRIVE KOVALTA_SERVER
 """
@@ -22,8 +24,9 @@ MATCH_LIMIT = 900
 # Each match of a sweep takes well under this on the simulated clock.
 RESTART_GAP = 6 * 3600
 # Cuts tried in CI: (whose link, direction, message index); the first ten or so messages carry the toss and
-# the line-ups, the later ones the acknowledgements and the balls.
-CI_CUTS = [(0, "out", 12), (1, "out", 17), (1, "in", 26)]
+# the line-ups (a cut there sends both players to the computer), the later ones the acknowledgements and the
+# balls.
+CI_CUTS = [(1, "out", 2), (0, "out", 12), (1, "out", 17), (1, "in", 26)]
 
 
 def proxied_config(config, port, folder):
@@ -63,6 +66,11 @@ def play_with_cut(games, proxies, cut):
     enter_quick_match(*games)
     seen = both(lambda: watch(games[0]), lambda: watch(games[1]))
     both(lambda: games[0].say("run 2"), lambda: games[1].say("run 2"))
+    named = [[name for name in NAMES if name in game.texts()] for game in games]
+    if cut is not None and all(len(names) == 1 for names in named):
+        return given_up_before_the_match(games, proxies, cut, seen)
+    if any(len(names) == 1 for names in named):
+        raise SystemExit(f"cut {cut}: one screen plays the other player, the other the computer: {named}")
     boards = [result_of(game, NAMES) for game in games]
     if boards[0] != boards[1]:
         raise SystemExit(f"cut {cut}: the two screens differ: {boards}")
@@ -75,12 +83,38 @@ def play_with_cut(games, proxies, cut):
         cut_side, other_side = seen[cut[0]][1], seen[1 - cut[0]][1]
         if "Reconnecting..." not in cut_side or "Waiting for Opponent..." not in other_side:
             raise SystemExit(f"cut {cut}: overlays {cut_side} on the cut side, {other_side} on the other")
+    back_to_hub(games)
+    print(f"cut {cut}: {boards[0][0]}, balls {seen[0][0]}, messages {counts}", flush=True)
+    return counts
+
+
+def back_to_hub(games):
     for game in games:
         for button in ("cancel_btn", "cancal_btn"):
             game.tap_if_shown(button)
     both(lambda: games[0].say("wait 60 Quick Match"), lambda: games[1].say("wait 60 Quick Match"))
     both(lambda: games[0].say("run 2"), lambda: games[1].say("run 2"))
-    print(f"cut {cut}: {boards[0][0]}, balls {seen[0][0]}, messages {counts}", flush=True)
+
+
+def innings_of(overs):
+    """How many runs of rising ball counts the list holds: one per innings, more when a count went back."""
+    as_balls = [int(whole) * 6 + int(part) for whole, part in (text.split(".") for text in overs)]
+    return 1 + sum(1 for before, after in zip(as_balls, as_balls[1:]) if after <= before)
+
+
+def given_up_before_the_match(games, proxies, cut, seen):
+    """A random match whose link fails in the lobby is given up on both sides, and each player gets the
+    computer in its place: under a name of its own, never under the other player's, and played out to the
+    result with every ball of both innings."""
+    counts = [dict(proxy.counts) for proxy in proxies]
+    if proxies[cut[0]].cuts == 0:
+        raise SystemExit(f"cut {cut}: the match has fewer messages: {counts}")
+    for game, (overs, _) in zip(games, seen):
+        if innings_of(overs) > 2:
+            raise SystemExit(f"cut {cut}: {game.name}'s ball count went back: {overs}")
+    back_to_hub(games)
+    print(f"cut {cut}: both against the computer, balls {seen[0][0]} and {seen[1][0]}, messages {counts}",
+          flush=True)
     return counts
 
 
@@ -89,8 +123,10 @@ def sweep(drive, dirs, configs, games, proxies):
     counts = play_with_cut(games, proxies, None)
     failed = []
     restarts = 0
+    last = int(os.environ.get("KOVALTA_LINK_SWEEP_LAST", "-1"))
     for side in (0, 1):
-        for index in range(counts[side]["out"]):
+        sent = counts[side]["out"]
+        for index in range(sent if last < 0 else min(sent, last + 1)):
             cut = (side, "out", index)
             try:
                 play_with_cut(games, proxies, cut)
@@ -108,6 +144,14 @@ def sweep(drive, dirs, configs, games, proxies):
     return games
 
 
+def chosen_cuts():
+    named = os.environ.get("KOVALTA_LINK_CUTS")
+    if not named:
+        return CI_CUTS
+    return [(int(side), direction, int(index))
+            for side, direction, index in (item.split(":") for item in named.split(","))]
+
+
 def main():
     drive, server_binary = sys.argv[1], sys.argv[2]
     server = Server(server_binary)
@@ -122,7 +166,7 @@ def main():
             if os.environ.get("KOVALTA_LINK_SWEEP"):
                 games = sweep(drive, dirs, configs, games, proxies)
             else:
-                for cut in CI_CUTS:
+                for cut in chosen_cuts():
                     play_with_cut(games, proxies, cut)
             for game in games:
                 game.close()

@@ -170,6 +170,9 @@ void GameSession::replaceLiveOpponent(bool leaveRoom) {
     if (leaveRoom) {
         RelayManager::sharedInstance().LeaveRoom();
     }
+    // The live opponent drops his own match at the same time; a computer under his name would show two
+    // different matches as one, so the computer comes under a name of its own.
+    opponent.name.clear();
     connectToComputerArmed = true;
     ConnectToAI();
 }

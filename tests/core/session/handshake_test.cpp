@@ -148,8 +148,11 @@ TEST_F(Handshake, ALiveOpponentLostInARandomLobbyGivesWayToTheComputer) {
     EXPECT_TRUE(session.getexternalOppLeftValue());
 
     session.startKind = StartKind::NewMatch;
+    session.opponent.name = "Rival";
     session.checkConnectToAI_OnUserLeft("rival", "room-1");
     EXPECT_EQ(session.opponentKind, OpponentKind::Computer);
+    EXPECT_FALSE(session.opponent.name.empty());
+    EXPECT_NE(session.opponent.name, "Rival"); // the computer does not play under his name
     EXPECT_TRUE(session.ready);
     EXPECT_EQ(session.opponentLineUp.batsmen.size(), 11u);
 
