@@ -271,8 +271,8 @@ TEST_F(ScriptedClient, AFailedLookUpIsReportedWithItsReason) {
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    ASSERT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length), 0);
     ::close(probe);
     Client lost({kAppKey, kSecret, "",
                  "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/lookup", "1.0", 1});
