@@ -119,6 +119,18 @@ std::optional<TeamList> readSearchText(std::string_view text, PlayerRole role) {
     return list;
 }
 
+// A recruit plays and costs as his table row; with no row he keeps what he has.
+template <class Row>
+void takeTableRow(TeamStruct& recruit, const Row* row) {
+    if (row) {
+        recruit.ability = row->skill;
+        recruit.tableId = row->id;
+        recruit.takeTechnique(*row);
+        recruit.cost = row->cost;
+        recruit.costCurrency = row->costCurrency;
+    }
+}
+
 // One of the stars whom the squad lacks and the current search has not offered yet, or null.
 template <class Row, class InSquad>
 const Row* drawStar(const std::vector<const Row*>& stars, const IntList& offered, InSquad inSquad) {
@@ -214,24 +226,10 @@ std::optional<TeamStruct> GameSession::generateRandomTeam(int position, PlayerRo
     const int d = tables.getRandomDefaultID_Batsman_Bowler(role, recruit.hand, recruit.ability, recruit.type);
     if (role == PlayerRole::Batsman) {
         const BatsManStruct__* row = tables.getDefaultBatsManDataStruct(d);
-        row = row ? row : tables.getBatsManDataStruct(kDefaultPlayerId);
-        if (row) {
-            recruit.ability = row->skill;
-            recruit.tableId = row->id;
-            recruit.takeTechnique(*row);
-            recruit.cost = row->cost;
-            recruit.costCurrency = row->costCurrency;
-        }
+        takeTableRow(recruit, row ? row : tables.getBatsManDataStruct(kDefaultPlayerId));
     } else {
         const BowlerStruct__* row = tables.getDefaultBowlerDataStruct(d);
-        row = row ? row : tables.getBowlerDataStruct(kDefaultPlayerId);
-        if (row) {
-            recruit.ability = row->skill;
-            recruit.tableId = row->id;
-            recruit.takeTechnique(*row);
-            recruit.cost = row->cost;
-            recruit.costCurrency = row->costCurrency;
-        }
+        takeTableRow(recruit, row ? row : tables.getBowlerDataStruct(kDefaultPlayerId));
     }
     recruit.energy = recruit.maxEnergy();
     recruit.costume = 1;
