@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/constants/node_tags.h"
+#include "core/constants/texts.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/economy.h"
 #include "core/profile/user_profile.h"
@@ -129,6 +130,10 @@ TEST_F(SquadScreenTest, OpensByTouchAndTheBackKeyLeavesTheHubUsable) {
     ASSERT_NE(squad, nullptr);
     shoot("squad");
     EXPECT_TRUE(squad->layout()->child("top_right")->child("hand")->isVisible()) << "the first visit's hint";
+    // The tips are team selection's, from the first.
+    const auto tip = squad->layout()->child("center_buttom")->child("my_team_info");
+    EXPECT_EQ(tip->child<engine::Label>("player_notification")->text(), texts::kTeamTips[0].firstLine);
+    EXPECT_EQ(tip->child<engine::Label>("player_notification_1")->text(), texts::kTeamTips[0].secondLine);
     EXPECT_EQ(card(*squad, 0)->child<engine::Label>("name")->text(), "Wolstenholme-Fairbrother");
     EXPECT_EQ(card(*squad, 10)->child<engine::Label>("player_typ")->text(),
               session.squad[10].hand + " H Leg Spin");
