@@ -39,14 +39,11 @@ def popup(name, size, title, children, at=(320, 480)):
 
 def feature_unlocked():
     def named_unlock(name, line):
-        # One sentence ("... enough / to unlock NAME") over the name on a plaque; the second name label is
-        # filled with the rest but kept out of sight, so the name is not read out three times.
         return widget(name, (0, 20), [
-            label(None, line, (0, 92), "text"),
-            label("text_0", "", (0, 54), "text", fit=440),
-            widget(None, (0, -22), style="plate", size=[420, 84]),
-            label("BitmapLabel_37", "", (0, -22), "title", fit=380),
-            label("room_no", "", (0, -22), "heading", fit=380, visible=False),
+            label(None, line, (0, 88), "text"),
+            label("BitmapLabel_37", "", (0, 34), "title", fit=440),
+            label("room_no", "", (0, -18), "heading", fit=440, color="sky"),
+            label("text_0", "", (0, -66), "text", fit=440),
         ], visible=False)
     return widget("root", None, [
         widget(None, style="scrim"),
@@ -58,7 +55,7 @@ def feature_unlocked():
                                          label(None, "Play your friends online", (0, -30), "heading", fit=480),
                                          label(None, "Log in and challenge them", (0, -74), "small")], visible=False),
             named_unlock("random", "Your coins are enough"),
-            named_unlock("runs", "Your runs are enough"),
+            named_unlock("runs", "Your runs have opened"),
             widget("back", (0, -160), style="button-green", title="OK"),
         ]),
     ])
@@ -80,8 +77,6 @@ def update_popup():
 def rating_popup():
     return widget("root", None, [
         widget(None, style="scrim"),
-        # A bare window-sized panel that the tournament's leave confirmation shows beneath the dialog.
-        widget("Panel_225_0", (0, 0), size=[640, 960], visible=False),
         widget("rootpanel", (320, 480), anchor=[0.5, 0.5], children=[
             widget("white_popup", (0, 0), [
                 widget(None, style="dialog", size=[560, 420]),
@@ -106,10 +101,9 @@ def daily_reward():
             widget("light", (0, 0), image="ui/glow.png", size=[240, 240], visible=False),
             widget(None, (0, 0), style="card", size=[170, 200]),
             label(None, f"Day {i + 1}", (0, 72), "heading", fontSize=30),
-            icon(None, "gift", (0, 26), 60),
-            # Above the collect button, which rises over the card's foot.
-            label("amount_txt", "", (0, -22), "number", fit=150),
-            widget("collected_img", (0, 0), [widget(None, style="card", size=[170, 200], color="#27a338", opacity=245),
+            icon(None, "gift", (0, 18), 64),
+            label("amount_txt", "", (0, -36), "number", fit=150),
+            widget("collected_img", (0, 0), [widget(None, style="card", size=[170, 200], color="#27a338", opacity=200),
                                              icon(None, "check", (0, 8), 80),
                                              label(None, "Taken", (0, -58), "small")], visible=False),
             widget("collect_btn", (0, -84), style="button-green", size=[150, 64], title="Collect",
@@ -151,7 +145,7 @@ def exit_screen():
                               visible=shown, touch=shown))
     return widget("root", None, [
         widget(None, style="scrim"),
-        # A bare window-sized panel that the tournament's leave confirmation shows beneath the dialog.
+        # The leave confirmation of a cup covers the whole window with it, so that the bracket takes no touch.
         widget("Panel_225_0", (0, 0), size=[640, 960], visible=False),
         widget("rootpanel", (320, 480), anchor=[0.5, 0.5], children=[
             # The plain buttons lie beneath the themed ones, which take the touches.

@@ -1,6 +1,7 @@
 #include "multiplayer/buddy_layer.h"
 
 #include <fmt/format.h>
+#include <fmt/printf.h>
 
 #include "core/bridges/helper_and.h"
 #include "core/constants/asset_names.h"
@@ -103,16 +104,18 @@ void BuddyLayer::Loading() {
     m_roomPanel->runAction(
         engine::sequence({engine::delay(kPanelDelay), engine::call([this] { moveRoomPanel(true); })}));
 
-    bindButton(*m_panel, "textfillimg", [this] {
-        const auto field = m_panel->child<engine::Widget>("textfillimg")->child<engine::TextField>("search");
-        if (!field->isOpen()) {
-            field->open();
-        }
-    });
+    bindButton(*m_panel, "textfillimg", [this] { challegeTextfieldPanelTouch(); });
     setUpRooms();
     m_animating = false;
     MenuDataManager::sharedInstance().triedFeatures.push_back(kFeatureBuddies);
     m_built = true;
+}
+
+void BuddyLayer::challegeTextfieldPanelTouch() {
+    const auto field = m_panel->child<engine::Widget>("textfillimg")->child<engine::TextField>("search");
+    if (!field->isOpen()) {
+        field->open();
+    }
 }
 
 void BuddyLayer::fillList() {
@@ -136,7 +139,7 @@ void BuddyLayer::setUpRooms() {
     m_unlockedRooms.clear();
     m_room = -1;
     for (int i = 0; i < roomCount(); ++i) {
-        const auto button = m_roomPanel->child<engine::Widget>(fmt::format("room_{}", i));
+        const auto button = m_roomPanel->child<engine::Widget>(fmt::sprintf("room_%d", i));
         button->setTouchable(false);
         button->setTag(i);
         const bool locked =
@@ -154,13 +157,13 @@ void BuddyLayer::setUpRooms() {
         m_room = affordable ? i : -1;
         if (affordable) {
             m_unlockedRooms.push_back(button);
-            bindButton(button, [this, i] { chooseRoom(i); });
+            bindButton(button, [this, i] { roomBtnTouchEvent(i); });
             setLabelText(*button, "room_no", fmt::format("{}", i + 1));
         }
     }
 }
 
-void BuddyLayer::chooseRoom(int room) {
+void BuddyLayer::roomBtnTouchEvent(int room) {
     if (GameSession::sharedInstance().buddies.empty()) {
         HelperAnd::showMessage(kNoBuddy);
         return;
@@ -206,7 +209,7 @@ void BuddyLayer::animateRooms(bool on) {
 void BuddyLayer::resetRooms() {
     m_animating = false;
     for (int i = 0; i < roomCount(); ++i) {
-        const auto button = m_roomPanel->child<engine::Widget>(fmt::format("room_{}", i));
+        const auto button = m_roomPanel->child<engine::Widget>(fmt::sprintf("room_%d", i));
         button->stopAction(kRoomAction);
         button->setScale(1.0f);
         button->setPosition({button->position().x, kRestY});

@@ -15,7 +15,9 @@ private:
     void fillList();
     void setUpRooms();
     void animateRooms(bool on);
-    void chooseRoom(int room);
+    void roomBtnTouchEvent(int room);
+    // Opens the keyboard for the search, unless it is open.
+    void challegeTextfieldPanelTouch();
     void moveRoomPanel(bool in);
     void playBtnTouchEvent();
     void ticksChanged();

@@ -1,6 +1,7 @@
 #include "multiplayer/chat_layer.h"
 
 #include <fmt/format.h>
+#include <fmt/printf.h>
 #include <algorithm>
 
 #include "core/constants/notifications.h"
@@ -79,10 +80,9 @@ void ChatLayer::Loading() {
         bg->setTouchable(false);
     }
     bindButton(m_chatPanel->find<engine::Widget>("send_btn"), [this] { sendBtnCallBack(); });
-    for (const Tab& tab : kTabs) {
-        bindButton(m_chatPanel->find<engine::Widget>(tab.image),
-                   [this, language = tab.language] { enableChatPanel(static_cast<int>(language)); });
-    }
+    bindButton(m_chatPanel->find<engine::Widget>("hindichat_penal"), [this] { hindibtnTouchEvent(); });
+    bindButton(m_chatPanel->find<engine::Widget>("englishchat_penal"), [this] { engbtnTouchEvent(); });
+    bindButton(m_chatPanel->find<engine::Widget>("custom_chat"), [this] { custombtnTouchEvent(); });
     bindButton(m_chatPanel->child<engine::Widget>("textfillimg"), [this] { selecttextfieldPanel(); });
     m_textPanel = input->child<engine::Widget>("text_panel");
     m_textPanel->setVisible(false);
@@ -98,7 +98,7 @@ void ChatLayer::Loading() {
     enableChatPanel(static_cast<int>(GameSession::sharedInstance().getchatlangStatus()));
     const int theme = GameSession::sharedInstance().getCurrentUID();
     for (int n = 0; n < kChatThemes; ++n) {
-        setChildVisible(*m_chatPanel, fmt::format("chat_panel_{}", n), n == theme);
+        setChildVisible(*m_chatPanel, fmt::sprintf("chat_panel_%d", n), n == theme);
     }
     m_readyMade.ticked.reset();
     m_custom.ticked.reset();
@@ -115,7 +115,7 @@ void ChatLayer::fill(PhraseList& list, const std::vector<std::string>& phrases) 
             row = engine::loadLayout(kRowLayout);
             list.view->pushItem(row);
             if (custom) {
-                bindButton(row, [this] { enableChatPanel(static_cast<int>(ChatLanguage::Custom)); });
+                bindButton(row, [this] { custombtnTouchEvent(); });
             } else {
                 row->setTouchable(true);
                 row->onTouch([](engine::Widget&, engine::TouchPhase) {});
@@ -124,13 +124,38 @@ void ChatLayer::fill(PhraseList& list, const std::vector<std::string>& phrases) 
         const auto panel = row->child<engine::Widget>("Panel_2");
         const auto box = panel->child<engine::CheckBox>("CheckBox_5");
         box->setTag(static_cast<int>(i));
-        box->onToggle([this, &list](engine::CheckBox& sender, bool checked) {
-            MediaPlayer::playSFXButton();
-            tick(list, sender, checked);
-        });
+        if (custom) {
+            box->onToggle(
+                [this](engine::CheckBox& sender, bool checked) { customchatBtnCallBack(sender, checked); });
+        } else {
+            box->onToggle(
+                [this](engine::CheckBox& sender, bool checked) { definedchatBtnCallBack(sender, checked); });
+        }
         setLabelText(*panel, "text", phrases[i]);
     }
     list.view->refresh();
+}
+
+void ChatLayer::hindibtnTouchEvent() {
+    enableChatPanel(static_cast<int>(ChatLanguage::Hindi));
+}
+
+void ChatLayer::engbtnTouchEvent() {
+    enableChatPanel(static_cast<int>(ChatLanguage::English));
+}
+
+void ChatLayer::custombtnTouchEvent() {
+    enableChatPanel(static_cast<int>(ChatLanguage::Custom));
+}
+
+void ChatLayer::definedchatBtnCallBack(engine::CheckBox& box, bool checked) {
+    MediaPlayer::playSFXButton();
+    tick(m_readyMade, box, checked);
+}
+
+void ChatLayer::customchatBtnCallBack(engine::CheckBox& box, bool checked) {
+    MediaPlayer::playSFXButton();
+    tick(m_custom, box, checked);
 }
 
 void ChatLayer::tick(PhraseList& list, engine::CheckBox& box, bool checked) {

@@ -20,6 +20,13 @@ private:
 
     void Loading();
     void fill(PhraseList& list, const std::vector<std::string>& phrases);
+    // The tabs, and the rows of the custom list, which open the custom tab.
+    void hindibtnTouchEvent();
+    void engbtnTouchEvent();
+    void custombtnTouchEvent();
+    // The check boxes of the ready-made and the custom rows.
+    void definedchatBtnCallBack(engine::CheckBox& box, bool checked);
+    void customchatBtnCallBack(engine::CheckBox& box, bool checked);
     void tick(PhraseList& list, engine::CheckBox& box, bool checked);
     void updateGlow();
     void enableChatPanel(int tab);

@@ -1,6 +1,7 @@
 #include "multiplayer/invitation_recived_layer.h"
 
 #include <fmt/format.h>
+#include <fmt/printf.h>
 #include <algorithm>
 
 #include "core/menu/menu_data_manager.h"
@@ -80,24 +81,19 @@ void InvitationRecivedLayer::initListView() {
         const auto body = row->child<engine::Widget>("rootpanel");
         // Handlers hold what lies inside their own widget by plain pointer, or the two would keep each other.
         row->onTouch([this, record, body = body.get()](engine::Widget&, engine::TouchPhase phase) {
-            if (phase == engine::TouchPhase::Began) {
-                setChildVisible(*body, "invite_expired", true);
-            } else if (phase == engine::TouchPhase::Ended) {
-                setChildVisible(*body, "invite_expired", false);
-                dismiss(record);
-            }
+            invitePanelSelect(record, *body, phase);
         });
         const auto accept = body->child<engine::Widget>("selcet_btn");
         accept->setTag(static_cast<int>(i));
         bindButton(accept, [this, record, button = accept.get()] { invitationBtn(record, *button); });
         accept->setTouchable(false); // until the room is known to be there
-        bindButton(*body, "cancel_btn", [this, record] { dismiss(record); });
+        bindButton(*body, "cancel_btn", [this, record] { cancelBtn(record); });
 
         const auto challenge = challengeOf(record);
         session.addToChallengesRoomInfo(challenge ? challenge->roomId : std::string());
         setLabelText(*body, "usename", challenge ? challenge->challengerName : std::string());
         const int reward = challenge ? rooms[static_cast<std::size_t>(challenge->roomNumber)].reward : 0;
-        setLabelText(*body, "prize", fmt::format("^ {}", reward));
+        setLabelText(*body, "prize", fmt::sprintf("^ %d", reward));
         // The id comes from the challenger: friendPicturePath keeps it inside the picture folder.
         showPicture(*body->find("img"),
                     friendPicturePath(challenge ? challenge->challengerId : std::string()), 0, true);
@@ -138,7 +134,21 @@ void InvitationRecivedLayer::markRows() {
     }
 }
 
-void InvitationRecivedLayer::dismiss(const std::string& record) {
+void InvitationRecivedLayer::invitePanelSelect(const std::string& record, engine::Widget& body,
+                                               engine::TouchPhase phase) {
+    if (phase == engine::TouchPhase::Began) {
+        setChildVisible(body, "invite_expired", true);
+    } else if (phase == engine::TouchPhase::Ended) {
+        setChildVisible(body, "invite_expired", false);
+        cancelBtn(record);
+    }
+}
+
+void InvitationRecivedLayer::addEnergyPopup() {
+    EnergyPopup::showOn(*this);
+}
+
+void InvitationRecivedLayer::cancelBtn(const std::string& record) {
     removeRecord(record);
     initListView();
     initLabelData();
@@ -152,7 +162,7 @@ void InvitationRecivedLayer::invitationBtn(const std::string& record, engine::Wi
     auto& session = GameSession::sharedInstance();
     // The challenge's own room decides both the energy and the fee, and nothing is spent before both pass.
     if (!session.consumeEnergyCheck(challenge->roomNumber)) {
-        EnergyPopup::showOn(*this);
+        addEnergyPopup();
         return;
     }
     if (!GameEconomyInfo::sharedEconomyinfo().isAvailable(Currency::Coins, session.room.entryFees)) {

@@ -16,7 +16,10 @@ private:
     void initListView();
     void initLabelData();
     void markRows();
-    void dismiss(const std::string& record);
+    // A touch on a row, which a gone challenge's row takes: it removes the challenge.
+    void invitePanelSelect(const std::string& record, engine::Widget& body, engine::TouchPhase phase);
+    void cancelBtn(const std::string& record);
+    void addEnergyPopup();
     void invitationBtn(const std::string& record, engine::Widget& button);
     void refresh();
     void close();

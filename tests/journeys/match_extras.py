@@ -11,6 +11,7 @@ from kovalta_journey import Game, label, name_and_skip_lessons, play_ball
 from match_results import fail, side_figures, to_hub
 
 START = 1798000700
+TAP_LESSON_OFFER = "Learn to bat by tapping?"
 FEE = 25
 REWARD = 2 * FEE
 WIDE_STRIP_TAG = 60
@@ -43,8 +44,7 @@ def play_out(game, stroke, watch):
 
 
 def choose_tap(game):
-    """Settings, Controls, Tap. Closing the controls leaves the hub bare, so the game is closed and opened
-    again, which also shows that the choice is kept."""
+    """Settings, Controls, Tap; then the game is closed and opened again, which shows that the choice is kept."""
     game.say("tap settingsBtn")
     game.say("run 2")
     game.say("tap game_selection")
@@ -61,7 +61,7 @@ def to_team_selection(game):
         game.say("run 0.2")
         if "Hiring closes in" in game.texts():
             return
-    fail("team selection never opened")
+    fail(f"team selection never opened: {game.texts()[:20]}")
 
 
 def coins_of(outcome, stake=1):
@@ -89,6 +89,10 @@ def main():
         game = Game(drive, user_dir, start=START + 600)
         game.say("wait 30 Quick Match")
         game.say("run 3")
+        # A tap batsman is offered the tap lesson once; put it off.
+        if TAP_LESSON_OFFER in game.texts():
+            game.say("tap cancel_btn")
+            game.say("run 2")
 
         # A quick match with a batsman hired for it, batting by tap.
         game.say("tap button")
@@ -125,6 +129,9 @@ def main():
             outcomes.append(outcome_of(texts))
             coins += coins_of(outcomes[-1])
             game.say("run 3")
+            if "Personal Best!" in game.texts():
+                game.say("tap cancel_btn")  # the personal best lies over the result and its rematch button
+                game.say("run 1")
             if label(game, "rematch_label_normal") == REMATCH_OFFER:
                 game.say("tap rematch_btn")
                 to_team_selection(game)

@@ -1,5 +1,7 @@
 #include "relay_fixture.h"
 
+#include "multiplayer/data_transfer.h"
+
 #include <stdlib.h>
 
 #include <algorithm>
@@ -35,6 +37,8 @@ MultiplayerTest::MultiplayerTest() {
     installSearchPaths();
     UserProfile::sharedInstance().user.userId = kOwnId;
     client().clear();
+    // The message exchange and its logs outlive a test; each test starts from an empty match.
+    DataTransfer::purgeDataTransfer();
     RelayManager::sharedInstance().onTextSent = [](const std::string& recipient, const std::string& text) {
         if (recipient.empty()) {
             client().updates.push_back(text);

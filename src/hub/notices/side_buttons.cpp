@@ -121,9 +121,11 @@ void bindSideButtons(CricketLayer& hub, const WidgetPtr& layout, const Openers& 
         popup->Loading(from);
         hub.addChild(popup);
     });
-    bindOpener(layout, "leaderboardBtn_tounament", [&hub](Vec2) {
+    bindOpener(layout, "leaderboardBtn_tounament", [&hub](Vec2 from) {
         HelperAnd::resetKeyPressPrevTime();
-        hub.addChild(TLeaderBoardLayer::create());
+        auto popup = TLeaderBoardLayer::create();
+        popup->Loading(from);
+        hub.addChild(popup);
     });
     // The openers live inside the layout, so they hold it by plain pointer, or the two would keep each other.
     bindOpener(layout, "event_tutorial", [&hub, layout = layout.get()](Vec2) {

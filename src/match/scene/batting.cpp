@@ -314,7 +314,7 @@ void GamePlay::updateScore() {
             // The stroke is answered: the opponent may bowl the next ball.
             m_deliveryInPlay = false;
             if (m_inGameState == InGameState::Playing) {
-                DataTransfer::Instance().battingDataSend(stroke);
+                sendBattingData(stroke);
             } else {
                 m_dataSendState = DataSendState::Stroke;
             }

@@ -204,7 +204,7 @@ void GamePlay::servBall() {
         delivery.setIsNoBall(m_isNoBall ? 1.0f : 0.0f);
         m_lastBolling = delivery;
         if (m_inGameState == InGameState::Playing) {
-            DataTransfer::Instance().bollingDataSend(delivery);
+            sendBollingData(delivery);
             showPopup(WaitKind::OpponentStroke);
         } else {
             m_dataSendState = DataSendState::Delivery;

@@ -185,6 +185,12 @@ public:
     void chatSent();
     void chatRecived();
     void sendAIChatMessage();
+    // What this device sends to the opponent in a live match.
+    void sendAcknowledgement(int acknowledgement);
+    void sendBollingData(const BollingData& delivery);
+    void sendBattingData(const BattingData& stroke);
+    // Closes the "Opponent Left the Game" overlay a while after it opened.
+    void removeExternalConnectionPopup();
 
     // ---- Innings change and the end: innings.cpp
     void switchRole(int kind);

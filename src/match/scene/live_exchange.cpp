@@ -16,6 +16,7 @@
 #include "match/rules/game_engine.h"
 #include "match/scene/timers.h"
 #include "multiplayer/chat_layer.h"
+#include "multiplayer/connection.h"
 #include "multiplayer/connection_type.h"
 #include "multiplayer/data_transfer.h"
 
@@ -245,11 +246,10 @@ void GamePlay::onConnectionpopupCallback(int code) {
     if (!m_gameOver) {
         setPauseTouchable(true);
     }
-    DataTransfer& transfer = DataTransfer::Instance();
     if (role() == Role::Batting) {
         if (m_dataSendState == DataSendState::Acknowledgement) {
             m_dataSendState = DataSendState::Nothing;
-            transfer.sendAcknowledge(kBatsmanReady);
+            sendAcknowledgement(kBatsmanReady);
         }
     } else if (role() == Role::Bowling) {
         if (m_schedulersState == SchedulersState::Armed && !m_gameOver) {
@@ -264,16 +264,16 @@ void GamePlay::onConnectionpopupCallback(int code) {
         }
         if (m_dataSendState == DataSendState::Acknowledgement) {
             m_dataSendState = DataSendState::Nothing;
-            transfer.sendAcknowledge(kBowlerReady);
+            sendAcknowledgement(kBowlerReady);
         } else if (m_dataSendState == DataSendState::Delivery) {
             m_dataSendState = DataSendState::Nothing;
-            transfer.bollingDataSend(m_lastBolling);
+            sendBollingData(m_lastBolling);
             showPopup(WaitKind::OpponentStroke);
         }
     }
     if (m_dataSendState == DataSendState::Stroke) {
         m_dataSendState = DataSendState::Nothing;
-        transfer.battingDataSend(m_lastBatting);
+        sendBattingData(m_lastBatting);
     }
     if (m_pendingToBatting) {
         m_pendingToBatting = false;
@@ -283,6 +283,22 @@ void GamePlay::onConnectionpopupCallback(int code) {
         m_pendingToBowling = false;
         switchRole(kToBowlingChange);
     }
+}
+
+void GamePlay::sendAcknowledgement(int acknowledgement) {
+    DataTransfer::Instance().sendAcknowledge(acknowledgement);
+}
+
+void GamePlay::sendBollingData(const BollingData& delivery) {
+    DataTransfer::Instance().bollingDataSend(delivery);
+}
+
+void GamePlay::sendBattingData(const BattingData& stroke) {
+    DataTransfer::Instance().battingDataSend(stroke);
+}
+
+void GamePlay::removeExternalConnectionPopup() {
+    Connection::sharedInstance().removeConnectionNode(ConnectionRemoval::Plain);
 }
 
 void GamePlay::setPauseTouchable(bool touchable) {

@@ -220,8 +220,8 @@ void GamePlay::setCurrentRole() {
     changePlayMode(current);
     showPopup(WaitKind::FirstBall);
     if (m_inGameState == InGameState::Playing) {
-        DataTransfer::Instance().sendAcknowledge(current == Role::Batting ? DataTransfer::kBatsmanReady
-                                                                          : DataTransfer::kBowlerReady);
+        sendAcknowledgement(current == Role::Batting ? DataTransfer::kBatsmanReady
+                                                     : DataTransfer::kBowlerReady);
     } else {
         m_dataSendState = DataSendState::Acknowledgement;
     }
@@ -358,7 +358,7 @@ void GamePlay::addExternalConnectionPopups() {
             RelayManager::sharedInstance().LeaveRoom();
             overlay.addConnectionNode("Opponent Left the Game", ConnectionType::OpponentLeft);
             scheduleOnce(match_timer::kRemoveConnectionPopup, kOpponentLeftShownSeconds,
-                         [] { Connection::sharedInstance().removeConnectionNode(ConnectionRemoval::Plain); });
+                         [this] { removeExternalConnectionPopup(); });
         } else if (session.getexternalUserPausedValue()) {
             overlay.addConnectionNode("Waiting for Opponent...", ConnectionType::WaitingForOpponent);
         } else if (session.getexternalUserReconnectingValue()) {

@@ -7,6 +7,7 @@
 #include "core/menu/menu_data_manager.h"
 #include "core/session/game_session.h"
 #include "core/ui/widgets.h"
+#include "core/util/visible_rect.h"
 #include "engine/settings.h"
 #include "hub/startup/social_restart.h"
 #include "multiplayer/global_layer.h"
@@ -49,7 +50,12 @@ void TournamentLayer::enableChangTeamConfirmation(bool shown) {
     }
     const auto layout = addLayoutLayer(*this, "exit screen.ExportJson", 1000, node_tag::kConfirmation);
     const auto panel = layout->find("rootpanel");
-    layout->find("Panel_225_0")->setVisible(true);
+    // A cover over the whole window, so that nothing beneath the question takes a touch.
+    const auto cover = layout->find("Panel_225_0");
+    cover->setVisible(true);
+    cover->setSize(VisibleRect::size());
+    cover->setAnchor({0, 0});
+    cover->setPosition({0, 0});
     setLabelText(*panel, "leav_test", "* Leaving tournament will erase current progress.");
     const int theme = m_cup.getThemeId();
     showThemeVariant(*panel, "img_", theme);

@@ -1,9 +1,11 @@
 // The whole game with no window, on a clock that moves only when told, answering one command a line with one
 // line of JSON. Journeys and people use it alike.
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "engine/clock.h"
 #include "engine/json.h"
@@ -22,9 +24,41 @@ engine::Value success(engine::ValueMap members = {}) {
     return members;
 }
 
+// Holds a driven game to the wall clock, for journeys whose replies come from real sockets in other
+// processes: with a speed of S, S simulated seconds take one real second. Each command starts from the moment
+// it arrives, so the time a script spends between commands is not made up in a burst.
+class Pacer {
+public:
+    explicit Pacer(double speed) : m_speed(speed) {}
+
+    bool paced() const { return m_speed > 0; }
+
+    void startCommand() {
+        m_start = Clock::now();
+        m_simulated = 0;
+    }
+
+    // Called after each frame of the given length.
+    void afterFrame(double seconds) {
+        if (!paced()) {
+            return;
+        }
+        m_simulated += seconds;
+        const auto due = m_start + std::chrono::duration_cast<Clock::duration>(
+                                       std::chrono::duration<double>(m_simulated / m_speed));
+        std::this_thread::sleep_until(due);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    double m_speed;
+    Clock::time_point m_start = Clock::now();
+    double m_simulated = 0;
+};
+
 class Driver {
 public:
-    explicit Driver(launcher::Game& game) : m_game(game) {}
+    Driver(launcher::Game& game, Pacer& pacer) : m_game(game), m_pacer(pacer) {}
 
     // False once the game has been closed.
     bool handle(const std::string& line, engine::Value& answer) {
@@ -33,6 +67,7 @@ public:
         in >> command;
         std::string rest;
         std::getline(in >> std::ws, rest);
+        m_pacer.startCommand();
         if (command == "run") {
             answer = run(rest);
         } else if (command == "wait") {
@@ -78,8 +113,24 @@ public:
 private:
     static constexpr float kFrame = engine::kUpdateSeconds;
 
-    engine::Value settle() {
+    // One frame, held to the wall clock when the game is paced.
+    void frame() {
         m_game.advance(kFrame);
+        m_pacer.afterFrame(kFrame);
+    }
+
+    void advance(float seconds) {
+        if (!m_pacer.paced()) {
+            m_game.advance(seconds);
+            return;
+        }
+        for (float left = seconds; left > kFrame / 2 && !m_game.runtime().quitRequested(); left -= kFrame) {
+            frame();
+        }
+    }
+
+    engine::Value settle() {
+        frame();
         return success();
     }
 
@@ -88,7 +139,7 @@ private:
         if (!(std::istringstream(arguments) >> seconds) || seconds < 0) {
             return failure("run needs a number of seconds");
         }
-        m_game.advance(seconds);
+        advance(seconds);
         return success();
     }
 
@@ -106,7 +157,7 @@ private:
             if (m_game.runtime().quitRequested()) {
                 break;
             }
-            m_game.advance(kFrame);
+            frame();
         }
         return failure("no label shows \"" + text + "\"");
     }
@@ -122,9 +173,9 @@ private:
             return failure("nothing on screen is called \"" + arguments + "\"");
         }
         m_game.runtime().touchBegan(point);
-        m_game.advance(kFrame);
+        frame();
         m_game.runtime().touchEnded(point);
-        m_game.advance(kFrame);
+        frame();
         return success({{"at", engine::ValueList{point.x, point.y}}});
     }
 
@@ -136,19 +187,20 @@ private:
         const engine::Vec2 from{x1, y1};
         const engine::Vec2 to{x2, y2};
         m_game.runtime().touchBegan(from);
-        m_game.advance(kFrame);
+        frame();
         const int steps = std::max(1, static_cast<int>(seconds / kFrame));
         for (int step = 1; step <= steps; ++step) {
             const float done = static_cast<float>(step) / steps;
             m_game.runtime().touchMoved(from + (to - from) * done);
-            m_game.advance(kFrame);
+            frame();
         }
         m_game.runtime().touchEnded(to);
-        m_game.advance(kFrame);
+        frame();
         return success();
     }
 
     launcher::Game& m_game;
+    Pacer& m_pacer;
 };
 
 engine::Size parseSize(const std::string& text) {
@@ -163,12 +215,18 @@ int main(int argc, char** argv) {
     options.headless = true;
     double time = 0;
     std::string size;
+    double speed = 0;
     CLI::App app("The game with no window, driven one command a line");
     app.add_option("--user-dir", options.userDir, "Where the saves are kept")->required();
     app.add_option("--config", options.config, "A server's client.json")->check(CLI::ExistingFile);
     app.add_option("--assets", options.assetDir, "The folder that holds the asset pack");
     app.add_option("--time", time, "The clock's start, in seconds since the epoch");
     app.add_option("--size", size, "The screen's size in points, as WIDTHxHEIGHT");
+    bool realTime = false;
+    app.add_flag("--real-time", realTime,
+                 "Hold the clock to the wall clock, for games that meet over a real server");
+    app.add_option("--speed", speed, "With --real-time, simulated seconds per real second (default 1)")
+        ->check(CLI::PositiveNumber);
     try {
         app.parse(argc, argv);
         if (!size.empty()) {
@@ -181,7 +239,8 @@ int main(int argc, char** argv) {
         }
         engine::clock::freezeAt(time > 0 ? time : static_cast<double>(engine::clock::seconds()));
         launcher::Game game(options);
-        Driver driver(game);
+        Pacer pacer(realTime ? (speed > 0 ? speed : 1.0) : 0.0);
+        Driver driver(game, pacer);
         std::string line;
         while (std::getline(std::cin, line)) {
             if (line.empty()) {

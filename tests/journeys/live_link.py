@@ -1,0 +1,137 @@
+"""A live match over a link that fails: each game reaches the server through a proxy, which cuts one game's link
+at one match message. The cut game shows "Reconnecting...", its opponent "Waiting for Opponent...", and the
+match goes on to the same scoreboard on both screens, every ball counted once on both.
+
+CI cuts at a few messages of the balls' phase; KOVALTA_LINK_SWEEP=1 cuts at every message that either game
+sends in a match, one match per cut, and lists the cuts that failed.
+
+    live_link.py KOVALTA_DRIVE KOVALTA_SERVER
+"""
+import json
+import os
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+from kovalta_journey import START, Server  # noqa: E402
+from link_proxy import LinkProxy  # noqa: E402
+from live_pair import both, enter_quick_match, make_players, open_pair, result_of  # noqa: E402
+
+NAMES = ("Asha", "Bilal")
+MATCH_LIMIT = 900
+# Each match of a sweep takes well under this on the simulated clock.
+RESTART_GAP = 6 * 3600
+# Cuts tried in CI: (whose link, direction, message index); the first ten or so messages carry the toss and
+# the line-ups, the later ones the acknowledgements and the balls.
+CI_CUTS = [(0, "out", 12), (1, "out", 17), (1, "in", 26)]
+
+
+def proxied_config(config, port, folder):
+    with open(config) as source:
+        settings = json.load(source)
+    settings["port"] = port
+    path = os.path.join(folder, f"client-{port}.json")
+    with open(path, "w") as target:
+        json.dump(settings, target)
+    return path
+
+
+def watch(game, limit=MATCH_LIMIT):
+    """Plays without swinging until the result, noting the texts that matter: the ball counts in the order
+    they showed, and whether the link overlays showed."""
+    overs, overlays = [], set()
+    waited = 0.0
+    while waited < limit:
+        game.say("run 0.1")
+        waited += 0.1
+        for node in game.nodes():
+            text = node["text"]
+            if text == "Points":
+                return overs, overlays
+            if node["name"] == "overlabel" and (not overs or overs[-1] != text):
+                overs.append(text)
+            if text in ("Reconnecting...", "Waiting for Opponent..."):
+                overlays.add(text)
+    raise SystemExit(f"{game.name}: the match did not end; ball counts seen {overs}; on screen {game.texts()}")
+
+
+def play_with_cut(games, proxies, cut):
+    for proxy in proxies:
+        proxy.arm(None)
+    if cut is not None:
+        proxies[cut[0]].arm((cut[1], cut[2]))
+    enter_quick_match(*games)
+    seen = both(lambda: watch(games[0]), lambda: watch(games[1]))
+    both(lambda: games[0].say("run 2"), lambda: games[1].say("run 2"))
+    boards = [result_of(game, NAMES) for game in games]
+    if boards[0] != boards[1]:
+        raise SystemExit(f"cut {cut}: the two screens differ: {boards}")
+    if seen[0][0] != seen[1][0]:
+        raise SystemExit(f"cut {cut}: the balls were counted differently: {seen[0][0]} and {seen[1][0]}")
+    counts = [dict(proxy.counts) for proxy in proxies]
+    if cut is not None:
+        if proxies[cut[0]].cuts == 0:
+            raise SystemExit(f"cut {cut}: the match has fewer messages: {counts}")
+        cut_side, other_side = seen[cut[0]][1], seen[1 - cut[0]][1]
+        if "Reconnecting..." not in cut_side or "Waiting for Opponent..." not in other_side:
+            raise SystemExit(f"cut {cut}: overlays {cut_side} on the cut side, {other_side} on the other")
+    for game in games:
+        for button in ("cancel_btn", "cancal_btn"):
+            game.tap_if_shown(button)
+    both(lambda: games[0].say("wait 60 Quick Match"), lambda: games[1].say("wait 60 Quick Match"))
+    both(lambda: games[0].say("run 2"), lambda: games[1].say("run 2"))
+    print(f"cut {cut}: {boards[0][0]}, balls {seen[0][0]}, messages {counts}", flush=True)
+    return counts
+
+
+def sweep(drive, dirs, configs, games, proxies):
+    """Every sent message in turn; a failed cut is noted and the two games start afresh."""
+    counts = play_with_cut(games, proxies, None)
+    failed = []
+    restarts = 0
+    for side in (0, 1):
+        for index in range(counts[side]["out"]):
+            cut = (side, "out", index)
+            try:
+                play_with_cut(games, proxies, cut)
+            except SystemExit as error:
+                print(f"FAILED {error}", flush=True)
+                failed.append(cut)
+                for game in games:
+                    game.kill()
+                for proxy in proxies:
+                    proxy.arm(None)
+                restarts += 1
+                games = open_pair(drive, dirs, configs, NAMES, start=START + restarts * RESTART_GAP)
+    if failed:
+        raise SystemExit(f"cuts that failed: {failed}")
+    return games
+
+
+def main():
+    drive, server_binary = sys.argv[1], sys.argv[2]
+    server = Server(server_binary)
+    with open(server.config) as source:
+        relay_port = json.load(source)["port"]
+    proxies = [LinkProxy(relay_port), LinkProxy(relay_port)]
+    try:
+        with tempfile.TemporaryDirectory() as root:
+            dirs = make_players(drive, root, server.config, NAMES)
+            configs = [proxied_config(server.config, proxy.port, root) for proxy in proxies]
+            games = open_pair(drive, dirs, configs, NAMES)
+            if os.environ.get("KOVALTA_LINK_SWEEP"):
+                games = sweep(drive, dirs, configs, games, proxies)
+            else:
+                for cut in CI_CUTS:
+                    play_with_cut(games, proxies, cut)
+            for game in games:
+                game.close()
+    finally:
+        for proxy in proxies:
+            proxy.close()
+        server.stop()
+    print("1 passed, 0 failed")
+
+
+if __name__ == "__main__":
+    main()
