@@ -33,10 +33,11 @@ protected:
         CoreTest::SetUp();
         engine::java::forgetAll();
         for (const auto& [method, signature] : kRequests)
-            engine::java::define(kParseHelper, method, signature, [this, method](const engine::ValueList& a) {
-                calls.push_back({method, a});
-                return engine::Value();
-            });
+            engine::java::define(kParseHelper, method, signature,
+                                 [this, method = method](const engine::ValueList& a) {
+                                     calls.push_back({method, a});
+                                     return engine::Value();
+                                 });
     }
     void TearDown() override {
         engine::java::forgetAll();

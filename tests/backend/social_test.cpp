@@ -99,7 +99,7 @@ protected:
         for (const char* name : {facebook::FacebookUserDetailDidFetchNotification,
                                  facebook::FacebookUserDetailNotFetchNotification})
             engine::notifications::observe(this, name,
-                                           [this, name](const Value&) { posted.push_back(name); });
+                                           [this, name](const Value&) { posted.emplace_back(name); });
     }
     std::vector<std::int64_t> codes;
     std::vector<std::string> posted;

@@ -10,6 +10,7 @@
 #include "core/menu/menu_data_manager.h"
 #include "engine/clock.h"
 #include "engine/runtime.h"
+#include "platform/engine/headless_runtime.h"
 
 namespace {
 
@@ -22,16 +23,9 @@ public:
 class Popup : public CricketLayer {};
 
 // A headless run with a screen on the scene, a popup above it and the screen's hidden cover picture.
-class CricketLayerTest : public testing::Test {
+class CricketLayerTest : public test_runtime::HeadlessRuntime {
 protected:
-    CricketLayerTest() {
-        engine::clock::freezeAt(1774872000);
-        std::string pattern = testing::TempDir() + "cricket-layer-XXXXXX";
-        folder = mkdtemp(pattern.data());
-        engine::RuntimeOptions options;
-        options.writableFolder = folder;
-        options.headless = true;
-        runtime = std::make_unique<engine::Runtime>(options);
+    CricketLayerTest() : HeadlessRuntime("cricket-layer", 1774872000) {
         scene = engine::make<engine::Scene>();
         screen = engine::make<Screen>();
         covered = engine::make<engine::Node>();
@@ -46,22 +40,8 @@ protected:
         engine::director::replaceScene(scene);
         advance(engine::kUpdateSeconds);
     }
-    ~CricketLayerTest() override {
-        runtime.reset();
-        std::filesystem::remove_all(folder);
-    }
-
-    void advance(float seconds) {
-        for (; seconds > 1e-4f; seconds -= engine::kUpdateSeconds) {
-            engine::clock::advance(engine::kUpdateSeconds);
-            runtime->advance(engine::kUpdateSeconds);
-        }
-    }
-
     bool popupIsShown() const { return popup->parent() == screen.get(); }
 
-    std::string folder;
-    std::unique_ptr<engine::Runtime> runtime;
     engine::ScenePtr scene;
     std::shared_ptr<Screen> screen;
     engine::NodePtr covered;

@@ -12,21 +12,14 @@
 #include "engine/files.h"
 #include "engine/label.h"
 #include "engine/runtime.h"
+#include "platform/engine/headless_runtime.h"
 
 namespace {
 
-class NotificationTest : public testing::Test {
+class NotificationTest : public test_runtime::HeadlessRuntime {
 protected:
-    NotificationTest() {
-        engine::clock::freezeAt(1774872000);
-        std::string pattern = testing::TempDir() + "toast-XXXXXX";
-        folder = mkdtemp(pattern.data());
-        engine::RuntimeOptions options;
-        options.writableFolder = folder;
-        options.headless = true;
-        runtime = std::make_unique<engine::Runtime>(options);
-        engine::files::setAssetRoot(
-            (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "pack").string());
+    NotificationTest() : HeadlessRuntime("toast", 1774872000) {
+        engine::files::setAssetRoot(test_runtime::packFolder());
         installSearchPaths();
         engine::director::setNotificationNode(engine::Node::shared(&Notification::getInstance()));
         advance(engine::kUpdateSeconds);
@@ -35,18 +28,6 @@ protected:
         const std::vector<std::string> problems = engine::takeProblems();
         EXPECT_TRUE(problems.empty()) << problems.front();
     }
-    ~NotificationTest() override {
-        runtime.reset();
-        std::filesystem::remove_all(folder);
-    }
-
-    void advance(float seconds) {
-        for (; seconds > 1e-4f; seconds -= engine::kUpdateSeconds) {
-            engine::clock::advance(engine::kUpdateSeconds);
-            runtime->advance(engine::kUpdateSeconds);
-        }
-    }
-
     // The text on the toast, "" when it is hidden.
     static std::string shown() {
         const Notification& toast = Notification::getInstance();
@@ -59,9 +40,6 @@ protected:
         }
         return text;
     }
-
-    std::string folder;
-    std::unique_ptr<engine::Runtime> runtime;
 };
 
 } // namespace

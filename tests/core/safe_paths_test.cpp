@@ -27,7 +27,7 @@ TEST(SafePaths, PeerPicturesAreBundledOrDownloaded) {
 TEST(SafePaths, DownloadsAreFoundInOurOwnWritableFolder) {
     const std::string folder = testing::TempDir() + "safe-paths/";
     engine::files::setWritablePath(folder);
-    const std::string writable = engine::files::writablePath();
+    const std::string& writable = engine::files::writablePath();
     EXPECT_TRUE(isSafePeerPicturePath(writable + "facebookOppImg/123.jpg"));
     EXPECT_FALSE(isSafePeerPicturePath(writable + "facebookOppImg/../Cricket_GameData_new.plist"));
     EXPECT_FALSE(isSafePeerPicturePath(writable + "Cricket_GameData_new.plist"));

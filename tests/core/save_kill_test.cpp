@@ -201,7 +201,7 @@ protected:
 };
 
 TEST_F(SavesCutShort, AKilledSaveLeavesTheOldOrTheNewValues) {
-    const std::string folder = engine::files::writablePath();
+    const std::string& folder = engine::files::writablePath();
     // A few saves first, to see how long one takes here; the kills then fall anywhere over the child's
     // first several.
     GameDataUtil::sharedInstance().saveGateOpen = true;

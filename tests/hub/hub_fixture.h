@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include "core/constants/node_tags.h"
@@ -25,23 +26,23 @@
 #include "hub/room/room_rules.h"
 #include "hub/startup/logo_layer.h"
 #include "hub/startup/splash_layer.h"
+#include "platform/engine/headless_runtime.h"
 
-inline std::string packFolder() {
-    return (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "pack").string();
-}
+using test_runtime::packFolder;
 
-class HubFixture : public testing::Test {
+class HubFixture : public test_runtime::HeadlessRuntime {
 protected:
-    explicit HubFixture(const std::string& name, engine::Size window = {640, 960}) {
-        engine::clock::freezeAt(1'700'000'000);
-        std::string pattern = testing::TempDir() + name + "-XXXXXX";
-        folder = mkdtemp(pattern.data());
-        engine::RuntimeOptions options;
-        options.assetRoot = packFolder();
-        options.writableFolder = folder + "/user";
-        options.headless = true;
-        options.windowSize = window;
-        runtime = std::make_unique<engine::Runtime>(options);
+    explicit HubFixture(const std::string& name, engine::Size window = {640, 960})
+        : HeadlessRuntime(name, 1'700'000'000, window) {
+        prepareGame();
+    }
+    // A new runtime over the same folder, as a relaunch of the game has.
+    void relaunch() {
+        startRuntime();
+        prepareGame();
+    }
+    // The game's search paths and the phone that the hub asks.
+    void prepareGame() {
         engine::files::setAssetRoot(packFolder() + "/640_960");
         engine::files::setSearchPaths({"ToolData", "JsonData", "GameData", "Layers", "sprites", ""});
         engine::takeProblems();
@@ -56,15 +57,13 @@ protected:
                                  return engine::Value();
                              });
     }
-    // What went missing of the hub's own content. Sounds, the menu backdrop, shirts and the tournament's
-    // armatures come with other screens.
-    static std::vector<std::string> hubProblems() {
+    // What has been reported, less the lines that name any of `foreign`.
+    static std::vector<std::string> problemsBesides(std::initializer_list<const char*> foreign) {
         std::vector<std::string> own;
         for (const std::string& problem : engine::takeProblems()) {
             bool others = false;
-            for (const char* foreign :
-                 {"Missing music", "Missing sound", "bg.ExportJson", "t_shirt_", "TournamentAnim/"}) {
-                others = others || problem.find(foreign) != std::string::npos;
+            for (const char* part : foreign) {
+                others = others || problem.find(part) != std::string::npos;
             }
             if (!others) {
                 own.push_back(problem);
@@ -72,17 +71,14 @@ protected:
         }
         return own;
     }
-    ~HubFixture() override {
-        runtime.reset();
-        std::filesystem::remove_all(folder);
+    // What went missing of the hub's own content. Sounds, the menu backdrop, shirts and the tournament's
+    // armatures come with other screens.
+    static std::vector<std::string> hubProblems() {
+        return problemsBesides(
+            {"Missing music", "Missing sound", "bg.ExportJson", "t_shirt_", "TournamentAnim/"});
     }
-
-    void advance(float seconds) {
-        for (; seconds > 1e-4f; seconds -= engine::kUpdateSeconds) {
-            engine::clock::advance(engine::kUpdateSeconds);
-            runtime->advance(engine::kUpdateSeconds);
-        }
-    }
+    // The phone's calls reach the toasts and the network flag, which go before the base's destructor runs.
+    ~HubFixture() override { runtime.reset(); }
     // Saves the frame where HUB_SHOTS names a folder, for looking at.
     void shoot(const std::string& name) {
         if (const char* shots = std::getenv("HUB_SHOTS")) {
@@ -106,6 +102,7 @@ protected:
         runtime->touchEnded(point);
         advance(engine::kUpdateSeconds);
     }
+    void tap(const engine::Node& node) { tap(centreOf(node)); }
 
     void drag(engine::Vec2 from, engine::Vec2 to) {
         runtime->touchBegan(from);
@@ -116,8 +113,6 @@ protected:
         runtime->touchEnded(to);
     }
 
-    std::string folder;
-    std::unique_ptr<engine::Runtime> runtime;
     bool network = true;
     std::vector<std::string> toasts;
 };

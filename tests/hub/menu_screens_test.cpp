@@ -27,6 +27,7 @@
 #include "engine/scroll_view.h"
 #include "engine/ui.h"
 #include "hub/free_coins/free_coin_layer.h"
+#include "hub/hub_fixture.h"
 #include "hub/popups/exit_layer.h"
 #include "hub/profile/tshirt_selection_layer.h"
 #include "hub/room/game_room_layer.h"
@@ -39,10 +40,6 @@
 namespace {
 
 using social::facebook::Session;
-
-std::string packFolder() {
-    return (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "pack").string();
-}
 
 template <class T>
 std::shared_ptr<T> childOfType(const engine::Node& parent) {
@@ -59,30 +56,20 @@ bool holds(const engine::Node& parent) {
     return childOfType<T>(parent) != nullptr;
 }
 
-class MenuScreensTest : public testing::Test {
+class MenuScreensTest : public HubFixture {
 protected:
-    MenuScreensTest() {
-        engine::clock::freezeAt(1'700'000'000);
-        std::string pattern = testing::TempDir() + "menus-XXXXXX";
-        folder = mkdtemp(pattern.data());
-        start();
-    }
-    ~MenuScreensTest() override {
-        runtime.reset();
-        std::filesystem::remove_all(folder);
+    MenuScreensTest() : HubFixture("menus") { preparePhone(); }
+    // The phone's calls count into members of this fixture.
+    ~MenuScreensTest() override { runtime.reset(); }
+
+    // As the game comes back after it was closed.
+    void start() {
+        relaunch();
+        preparePhone();
     }
 
-    void start() {
-        engine::RuntimeOptions options;
-        options.assetRoot = packFolder();
-        options.writableFolder = folder + "/user";
-        options.headless = true;
-        runtime = std::make_unique<engine::Runtime>(options);
-        engine::files::setAssetRoot(packFolder() + "/640_960");
-        engine::files::setSearchPaths({"ToolData", "JsonData", "GameData", "Layers", "sprites", ""});
-        engine::takeProblems();
-        engine::java::define("com/util/Helper", "isNetworkAvailable", "()Z",
-                             [](const engine::ValueList&) { return engine::Value(true); });
+    // A phone with a video to show and a social log-in that the test counts.
+    void preparePhone() {
         engine::java::define("com/util/POKKTVideoHelper", "isVedioADAvailable", "()Z",
                              [](const engine::ValueList&) { return engine::Value(true); });
         engine::java::define("com/util/POKKTVideoHelper", "playVideoAd", "()V",
@@ -103,29 +90,6 @@ protected:
         });
     }
 
-    void advance(float seconds) {
-        for (; seconds > 1e-4f; seconds -= engine::kUpdateSeconds) {
-            engine::clock::advance(engine::kUpdateSeconds);
-            runtime->advance(engine::kUpdateSeconds);
-        }
-    }
-    void shoot(const std::string& name) {
-        if (const char* shots = std::getenv("HUB_SHOTS")) {
-            EXPECT_TRUE(runtime->saveFrame(std::string(shots) + "/" + name + ".png"));
-        }
-    }
-    static engine::Vec2 centreOf(const engine::Node& node) {
-        const engine::Rect box = node.worldBox();
-        return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
-    }
-    void tap(const engine::Node& node) {
-        const engine::Vec2 point = centreOf(node);
-        runtime->touchBegan(point);
-        advance(engine::kUpdateSeconds);
-        runtime->touchEnded(point);
-        advance(engine::kUpdateSeconds);
-    }
-
     std::shared_ptr<GameRoomLayer> openHub() {
         GameSession& session = GameSession::sharedInstance();
         session.resetSelectedPlayersList();
@@ -137,11 +101,7 @@ protected:
         menu.setDailysavedTime(MenuDataManager::getCurrentTimeTicks());
         UserProfile::sharedInstance().matchesPlayed = 3;
         RelayManager::sharedInstance().setCurrentConnectionCode(Relay::Result::kUnableToConnect);
-        engine::director::replaceScene(GameRoomLayer::scene());
-        advance(1.5f);
-        auto hub = engine::director::runningScene().childByTag<GameRoomLayer>(node_tag::kHub);
-        EXPECT_NE(hub, nullptr);
-        return hub;
+        return HubFixture::openHub();
     }
     std::shared_ptr<SettingsLayer> openSettings(GameRoomLayer& hub) {
         tap(*hub.layout()->find("settingsBtn"));
@@ -171,8 +131,6 @@ protected:
     }
     static int coins() { return GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(); }
 
-    std::string folder;
-    std::unique_ptr<engine::Runtime> runtime;
     int videos = 0;
     int opens = 0;
 };

@@ -1,13 +1,12 @@
 // The squad screen as built from the default pack, opened from the hub by touch in a runtime with no window:
 // hiring, a refused hire, the graph and the way back to the hub.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "core/constants/node_tags.h"
+#include "core/constants/texts.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/economy.h"
 #include "core/profile/user_profile.h"
@@ -19,6 +18,7 @@
 #include "engine/java.h"
 #include "engine/runtime.h"
 #include "engine/ui.h"
+#include "hub/hub_fixture.h"
 #include "hub/room/game_room_layer.h"
 #include "hub/squad/squad_texts.h"
 #include "hub/squad/team_graph_layer.h"
@@ -26,31 +26,12 @@
 
 namespace {
 
-std::string packFolder() {
-    return (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "pack").string();
-}
-
-class SquadScreenTest : public testing::Test {
+class SquadScreenTest : public HubFixture {
 protected:
-    SquadScreenTest() {
-        engine::clock::freezeAt(1'700'000'000);
-        std::string pattern = testing::TempDir() + "squad-XXXXXX";
-        folder = mkdtemp(pattern.data());
-        engine::RuntimeOptions options;
-        options.assetRoot = packFolder();
-        options.writableFolder = folder + "/user";
-        options.headless = true;
-        runtime = std::make_unique<engine::Runtime>(options);
-        engine::files::setAssetRoot(packFolder() + "/640_960");
+    SquadScreenTest() : HubFixture("squad") {
+        // The squad's cards play armatures as well.
         engine::files::setSearchPaths(
             {"ToolData", "JsonData", "GameData", "Layers", "animation", "sprites", ""});
-        engine::java::define("com/util/Helper", "isNetworkAvailable", "()Z",
-                             [](const engine::ValueList&) { return engine::Value(true); });
-        engine::java::define("com/util/Helper", "showMessage", "(Ljava/lang/String;)V",
-                             [this](const engine::ValueList& arguments) {
-                                 toasts.push_back(arguments.empty() ? "" : arguments[0].asString());
-                                 return engine::Value();
-                             });
         GameSession& session = GameSession::sharedInstance();
         session.resetSelectedPlayersList();
         session.resetTeamData();
@@ -72,53 +53,13 @@ protected:
         GameDataUtil::sharedInstance().saveGateOpen = true;
         engine::takeProblems();
     }
-    ~SquadScreenTest() override {
-        GameDataUtil::sharedInstance().saveGateOpen = false;
-        runtime.reset();
-        std::filesystem::remove_all(folder);
-    }
+    ~SquadScreenTest() override { GameDataUtil::sharedInstance().saveGateOpen = false; }
     // What went missing of the squad's own content; sounds and the other screens' art come elsewhere.
     static std::vector<std::string> squadProblems() {
-        std::vector<std::string> own;
-        for (const std::string& problem : engine::takeProblems()) {
-            bool others = false;
-            for (const char* foreign :
-                 {"Missing music", "Missing sound", "bg.ExportJson", "TournamentAnim/"}) {
-                others = others || problem.find(foreign) != std::string::npos;
-            }
-            if (!others) {
-                own.push_back(problem);
-            }
-        }
-        return own;
-    }
-    void advance(float seconds) {
-        for (; seconds > 1e-4f; seconds -= engine::kUpdateSeconds) {
-            engine::clock::advance(engine::kUpdateSeconds);
-            runtime->advance(engine::kUpdateSeconds);
-        }
-    }
-    void shoot(const std::string& name) {
-        if (const char* shots = std::getenv("HUB_SHOTS")) {
-            EXPECT_TRUE(runtime->saveFrame(std::string(shots) + "/" + name + ".png"));
-        }
-    }
-    static engine::Vec2 centreOf(const engine::Node& node) {
-        const engine::Rect box = node.worldBox();
-        return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
-    }
-    void tap(const engine::Node& node) {
-        const engine::Vec2 point = centreOf(node);
-        runtime->touchBegan(point);
-        advance(engine::kUpdateSeconds);
-        runtime->touchEnded(point);
-        advance(engine::kUpdateSeconds);
+        return problemsBesides({"Missing music", "Missing sound", "bg.ExportJson", "TournamentAnim/"});
     }
     std::shared_ptr<GameRoomLayer> openHub() {
-        engine::director::replaceScene(GameRoomLayer::scene());
-        advance(1.5f);
-        hub = engine::director::runningScene().childByTag<GameRoomLayer>(node_tag::kHub);
-        EXPECT_NE(hub, nullptr);
+        hub = HubFixture::openHub();
         return hub;
     }
     // By the hub's own button.
@@ -170,10 +111,7 @@ protected:
         return list;
     }
 
-    std::string folder;
-    std::unique_ptr<engine::Runtime> runtime;
     std::shared_ptr<GameRoomLayer> hub;
-    std::vector<std::string> toasts;
 };
 
 TEST_F(SquadScreenTest, OpensByTouchAndTheBackKeyLeavesTheHubUsable) {
@@ -192,6 +130,10 @@ TEST_F(SquadScreenTest, OpensByTouchAndTheBackKeyLeavesTheHubUsable) {
     ASSERT_NE(squad, nullptr);
     shoot("squad");
     EXPECT_TRUE(squad->layout()->child("top_right")->child("hand")->isVisible()) << "the first visit's hint";
+    // The tips are team selection's, from the first.
+    const auto tip = squad->layout()->child("center_buttom")->child("my_team_info");
+    EXPECT_EQ(tip->child<engine::Label>("player_notification")->text(), texts::kTeamTips[0].firstLine);
+    EXPECT_EQ(tip->child<engine::Label>("player_notification_1")->text(), texts::kTeamTips[0].secondLine);
     EXPECT_EQ(card(*squad, 0)->child<engine::Label>("name")->text(), "Wolstenholme-Fairbrother");
     EXPECT_EQ(card(*squad, 10)->child<engine::Label>("player_typ")->text(),
               session.squad[10].hand + " H Leg Spin");

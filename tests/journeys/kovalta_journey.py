@@ -113,11 +113,13 @@ def first_match_to_hub(game):
 
 
 def first_launch_to_hub(game, name):
-    """A first launch up to the hub: the name, both lessons skipped, the first match and its result."""
+    """A first launch up to the hub: the name, both lessons skipped, the first match and its result, and the
+    queue of notices that greets the hub answered."""
     name_and_skip_lessons(game, name)
     first_match_to_hub(game)
     game.say("run 3")
     game.tap_if_shown("back")  # a room that the coins can unlock
+    close_notices(game)
 
 
 FRAME = 1 / 60
@@ -168,12 +170,6 @@ def label(game, name):
         if node["name"] == name:
             return node["text"]
     return None
-
-
-def new_player_in_hub(game, name):
-    """A first launch up to the hub, with the queue of notices that greets it answered."""
-    first_launch_to_hub(game, name)
-    close_notices(game)
 
 
 def node(game, name, tag=None):

@@ -7,7 +7,7 @@ between logging in and playing as a guest.
 import sys
 import tempfile
 
-from kovalta_journey import Game, close_notices, new_player_in_hub, node
+from kovalta_journey import Game, close_notices, first_launch_to_hub, node
 
 
 def shown(game, name):
@@ -48,7 +48,7 @@ def main():
     drive = sys.argv[1]
     with tempfile.TemporaryDirectory() as user_dir:
         game = Game(drive, user_dir)
-        new_player_in_hub(game, "Quiet Fan")
+        first_launch_to_hub(game, "Quiet Fan")
         open_settings(game)
         if not shown(game, "soundon"):
             raise SystemExit("a new player's sound is not on")

@@ -6,7 +6,7 @@ video pays its reward.
 import sys
 import tempfile
 
-from kovalta_journey import Game, close_notices, coins, new_player_in_hub, node, tap_node, watch_video
+from kovalta_journey import Game, close_notices, coins, first_launch_to_hub, node, tap_node, watch_video
 
 BONUS = 100
 VIDEO = 50
@@ -17,7 +17,7 @@ def main():
     drive = sys.argv[1]
     with tempfile.TemporaryDirectory() as user_dir:
         game = Game(drive, user_dir)
-        new_player_in_hub(game, "Coin Collector")
+        first_launch_to_hub(game, "Coin Collector")
         start = coins(game)
         # Both free-coin buttons hide behind their collect art once the bonus is due, and still take taps.
         hub_button = node(game, "freeCoinBtn")

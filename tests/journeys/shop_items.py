@@ -6,7 +6,7 @@ active for exactly the matches it was sold for, counting down on its card after 
 import sys
 import tempfile
 
-from kovalta_journey import Game, coins, finish_match, new_player_in_hub, node, start_quick_match
+from kovalta_journey import Game, coins, finish_match, first_launch_to_hub, node, start_quick_match
 
 DEAR = "Golden Kit"  # 800 coins, more than a new player holds
 BOUGHT = "Power Bat"  # 150 coins, for 3 matches
@@ -53,7 +53,7 @@ def main():
     drive = sys.argv[1]
     with tempfile.TemporaryDirectory() as user_dir:
         game = Game(drive, user_dir)
-        new_player_in_hub(game, "Shop Keeper")
+        first_launch_to_hub(game, "Shop Keeper")
         before = coins(game)
 
         open_shop(game)

@@ -10,7 +10,7 @@ import sys
 import tempfile
 import zlib
 
-from kovalta_journey import (Game, coins, finish_match, new_player_in_hub, node, start_quick_match, tap_node,
+from kovalta_journey import (Game, coins, finish_match, first_launch_to_hub, node, start_quick_match, tap_node,
                              watch_video)
 
 STADIUM = 9  # "River Bend", 750 coins; the match plays it on ground 1
@@ -106,7 +106,7 @@ def main():
     drive = sys.argv[1]
     with tempfile.TemporaryDirectory() as user_dir:
         game = Game(drive, user_dir)
-        new_player_in_hub(game, "Ground Owner")
+        first_launch_to_hub(game, "Ground Owner")
         before_nodes, shirts = match_view(game, os.path.join(user_dir, "before.png"))
         if not any(n["name"] == "ground0" for n in before_nodes):
             raise SystemExit("a new player does not play on the home ground")

@@ -6,7 +6,7 @@ after the game is closed and opened again.
 import sys
 import tempfile
 
-from kovalta_journey import Game, close_notices, new_player_in_hub, node, start_quick_match, tap_node
+from kovalta_journey import Game, close_notices, first_launch_to_hub, node, start_quick_match, tap_node
 
 SPIN = ("Leg Spin", "Off Break")
 # A one-over match takes its bowlers from the end of the squad; the last one comes on first.
@@ -112,7 +112,7 @@ def main():
     drive = sys.argv[1]
     with tempfile.TemporaryDirectory() as user_dir:
         game = Game(drive, user_dir)
-        new_player_in_hub(game, "Spin Doctor")
+        first_launch_to_hub(game, "Spin Doctor")
         game.close()
         name, kind = hire_spinner(drive, user_dir)
         game = launch(drive, user_dir, SPINNER_LAUNCH + 100000)

@@ -119,7 +119,8 @@ TEST_F(Exchange, WhenEachSideLostAMessageBothAreResent) {
     }
     int steps = 0;
     while (!queue.empty() && ++steps < 20) {
-        auto [to, text] = queue.front();
+        Device* const to = queue.front().first;
+        const std::string text = queue.front().second;
         queue.erase(queue.begin());
         Device* other = to == &x ? &y : &x;
         for (const std::string& reply : as(*to, [&] { DataTransfer::Instance().onDataRecieved(text); })) {

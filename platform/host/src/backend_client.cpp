@@ -64,8 +64,8 @@ void BackendClient::call(const std::string& operation, const engine::ValueMap& f
     post(operation, "application/json", engine::toJson(fields), std::move(done));
 }
 
-void BackendClient::insist(const std::string& operation, const engine::ValueMap& fields, Done done,
-                           std::function<void()> onRetry) {
+void BackendClient::insist(const std::string& operation, const engine::ValueMap& fields, const Done& done,
+                           const std::function<void()>& onRetry) {
     call(operation, fields, [=, this](const Reply& reply) {
         if (reply.ok() || reply.refused()) {
             done(reply);

@@ -34,8 +34,8 @@ public:
 
     void call(const std::string& operation, const engine::ValueMap& fields, Done done = {});
     // For answers without which the game would wait for ever: asks again until the server accepts or refuses.
-    void insist(const std::string& operation, const engine::ValueMap& fields, Done done,
-                std::function<void()> onRetry = {});
+    void insist(const std::string& operation, const engine::ValueMap& fields, const Done& done,
+                const std::function<void()>& onRetry = {});
     void upload(const std::string& operation, std::string bytes, Done done);
     void download(const std::string& address, std::function<void(const engine::http::Response&)> done);
 

@@ -142,8 +142,8 @@ void ParseHelper::saveRecord(Arguments arguments) {
 
 // Start-up has no time-outs and no way to say why it is waiting, so the phone says it.
 void ParseHelper::insistForStartUp(const std::string& operation, const ValueMap& fields,
-                                   BackendClient::Done done) {
-    m_backend.insist(operation, fields, std::move(done), [this] { m_screen.toast(kNoNetwork); });
+                                   const BackendClient::Done& done) {
+    m_backend.insist(operation, fields, done, [this] { m_screen.toast(kNoNetwork); });
 }
 
 void ParseHelper::checkVersion() {

@@ -20,7 +20,7 @@ private:
     void saveRecord(Arguments arguments);
     void checkVersion();
     void insistForStartUp(const std::string& operation, const engine::ValueMap& fields,
-                          BackendClient::Done done);
+                          const BackendClient::Done& done);
     void pushEvents();
     void pushJoinedEvents();
     void storePicture(const std::string& address, const std::string& file);

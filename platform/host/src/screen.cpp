@@ -91,7 +91,7 @@ Dialog& Screen::open(const std::string& layout) {
 }
 
 void Screen::confirm(const std::string& title, const std::string& text, const std::string& action,
-                     std::function<void(bool)> done) {
+                     const std::function<void(bool)>& done) {
     Dialog& dialog = open("confirm");
     dialog.find<engine::Label>("title")->setText(title);
     dialog.find<engine::Label>("text")->setText(text);

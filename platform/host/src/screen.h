@@ -39,7 +39,7 @@ public:
     void toast(const std::string& text);
     Dialog& open(const std::string& layout);
     void confirm(const std::string& title, const std::string& text, const std::string& action,
-                 std::function<void(bool confirmed)> done);
+                 const std::function<void(bool confirmed)>& done);
 
 private:
     void showNextToast();

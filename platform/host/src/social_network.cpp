@@ -76,7 +76,7 @@ void SocialNetwork::request(std::int64_t code, const std::string& path) {
 }
 
 void SocialNetwork::offerPost(const std::string& kind, const engine::Value& params,
-                              std::function<void(const std::string&)> done) {
+                              const std::function<void(const std::string&)>& done) {
     const bool isFeed = kind == "feed";
     const engine::ValueMap post{
         {"kind", kind}, {"to", params["to"].asString()}, {"message", messageOf(params)}};

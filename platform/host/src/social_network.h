@@ -32,7 +32,7 @@ private:
     void request(std::int64_t code, const std::string& path);
     // Asks the player first. The id is empty when nothing was posted.
     void offerPost(const std::string& kind, const engine::Value& params,
-                   std::function<void(const std::string& id)> done);
+                   const std::function<void(const std::string& id)>& done);
 
     Screen& m_screen;
     BackendClient& m_backend;

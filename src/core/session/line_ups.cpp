@@ -98,17 +98,60 @@ std::shared_ptr<BowlerStruct> bowlerFromMember(const TeamStruct& member) {
     return record;
 }
 
+// The tables' look-ups for each kind of row.
+template <class Row>
+struct Lookups;
+
+template <>
+struct Lookups<BatsManStruct__> {
+    static const BatsManStruct__* byId(int id) {
+        return DataManager::sharedDataManager().getBatsManDataStruct(id);
+    }
+    static const BatsManStruct__* atPosition(int position) {
+        return DataManager::sharedDataManager().getBatsManDataMgrVector(position);
+    }
+};
+
+template <>
+struct Lookups<BowlerStruct__> {
+    static const BowlerStruct__* byId(int id) {
+        return DataManager::sharedDataManager().getBowlerDataStruct(id);
+    }
+    static const BowlerStruct__* atPosition(int position) {
+        return DataManager::sharedDataManager().getBowlerDataMgrVector(position);
+    }
+};
+
 // A peer or a saved line-up may name a row that our tables lack: it plays as the default row.
-const BatsManStruct__* batsmanRow(int id) {
-    const DataManager& tables = DataManager::sharedDataManager();
-    const BatsManStruct__* row = tables.getBatsManDataStruct(id);
-    return row ? row : tables.getBatsManDataStruct(kDefaultPlayerId);
+template <class Row>
+const Row* rowOrDefault(int id) {
+    const Row* row = Lookups<Row>::byId(id);
+    return row ? row : Lookups<Row>::byId(kDefaultPlayerId);
 }
 
-const BowlerStruct__* bowlerRow(int id) {
-    const DataManager& tables = DataManager::sharedDataManager();
-    const BowlerStruct__* row = tables.getBowlerDataStruct(id);
-    return row ? row : tables.getBowlerDataStruct(kDefaultPlayerId);
+// The row at that place of the room's pool, or of the tables (where they lack it, the default row).
+template <class Row>
+const Row* rowAt(const std::vector<const Row*>& pool, bool fromPool, int index) {
+    if (fromPool) {
+        return isIndexOf(pool, index) ? pool[static_cast<std::size_t>(index)] : nullptr;
+    }
+    const Row* row = Lookups<Row>::atPosition(index);
+    return row ? row : rowOrDefault<Row>(kDefaultPlayerId);
+}
+
+// Gives the line-up's members of the squad their squad record's id, stars and hand.
+template <class List>
+void takeSquadRecords(const List& list, const TeamList& squad) {
+    for (const TeamStruct& member : squad) {
+        for (const auto& record : list) {
+            if (record->name == member.name) {
+                record->squadTableId = member.tableId;
+                record->skill = member.ability;
+                record->hand = member.hand;
+                break;
+            }
+        }
+    }
 }
 
 // The first record of each of the highest values, one name once, until enough are listed.
@@ -158,7 +201,7 @@ void GameSession::FillTeamDataToGamePlay(Side side, PlayerRole role, int key, in
         return;
     }
     if (role == PlayerRole::Batsman) {
-        const BatsManStruct__* row = batsmanRow(key);
+        const BatsManStruct__* row = rowOrDefault<BatsManStruct__>(key);
         if (!row) {
             return;
         }
@@ -169,7 +212,7 @@ void GameSession::FillTeamDataToGamePlay(Side side, PlayerRole role, int key, in
         record->playerNameId = nameId;
         add(lineUp.batsmen, std::move(record));
     } else {
-        const BowlerStruct__* row = bowlerRow(key);
+        const BowlerStruct__* row = rowOrDefault<BowlerStruct__>(key);
         if (!row) {
             return;
         }
@@ -186,14 +229,7 @@ void GameSession::fillPlayersData(Side side, PlayerRole role, int index, int nam
     LineUp& lineUp = this->lineUp(side);
     const bool fromPool = nameId == kFromRoomPool;
     if (role == PlayerRole::Batsman) {
-        const BatsManStruct__* row = nullptr;
-        if (fromPool) {
-            row = isIndexOf(roomBatsmanPool, index) ? roomBatsmanPool[static_cast<std::size_t>(index)]
-                                                    : nullptr;
-        } else {
-            row = tables.getBatsManDataMgrVector(index);
-            row = row ? row : batsmanRow(kDefaultPlayerId);
-        }
+        const BatsManStruct__* row = rowAt(roomBatsmanPool, fromPool, index);
         if (!row) {
             return;
         }
@@ -210,13 +246,7 @@ void GameSession::fillPlayersData(Side side, PlayerRole role, int index, int nam
         add(lineUp.batsmen, std::move(record));
         return;
     }
-    const BowlerStruct__* row = nullptr;
-    if (fromPool) {
-        row = isIndexOf(roomBowlerPool, index) ? roomBowlerPool[static_cast<std::size_t>(index)] : nullptr;
-    } else {
-        row = tables.getBowlerDataMgrVector(index);
-        row = row ? row : bowlerRow(kDefaultPlayerId);
-    }
+    const BowlerStruct__* row = rowAt(roomBowlerPool, fromPool, index);
     if (!row) {
         return;
     }
@@ -266,26 +296,8 @@ void GameSession::assumeBatsManDataandFill() {
 }
 
 void GameSession::TeamBridgeID() {
-    for (const TeamStruct& member : squad) {
-        for (const auto& record : myLineUp.batsmen) {
-            if (record->name == member.name) {
-                record->squadTableId = member.tableId;
-                record->skill = member.ability;
-                record->hand = member.hand;
-                break;
-            }
-        }
-    }
-    for (const TeamStruct& member : squad) {
-        for (const auto& record : myLineUp.bowlers) {
-            if (record->name == member.name) {
-                record->squadTableId = member.tableId;
-                record->skill = member.ability;
-                record->hand = member.hand;
-                break;
-            }
-        }
-    }
+    takeSquadRecords(myLineUp.batsmen, squad);
+    takeSquadRecords(myLineUp.bowlers, squad);
 }
 
 void GameSession::SortTeamData() {

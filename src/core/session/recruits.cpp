@@ -119,6 +119,33 @@ std::optional<TeamList> readSearchText(std::string_view text, PlayerRole role) {
     return list;
 }
 
+// A recruit plays and costs as his table row; with no row he keeps what he has.
+template <class Row>
+void takeTableRow(TeamStruct& recruit, const Row* row) {
+    if (row) {
+        recruit.ability = row->skill;
+        recruit.tableId = row->id;
+        recruit.takeTechnique(*row);
+        recruit.cost = row->cost;
+        recruit.costCurrency = row->costCurrency;
+    }
+}
+
+// One of the stars whom the squad lacks and the current search has not offered yet, or null.
+template <class Row, class InSquad>
+const Row* drawStar(const std::vector<const Row*>& stars, const IntList& offered, InSquad inSquad) {
+    std::vector<const Row*> left;
+    for (const Row* row : stars) {
+        if (!inSquad(row->id) && !contains(offered, row->id)) {
+            left.push_back(row);
+        }
+    }
+    if (left.empty()) {
+        return nullptr;
+    }
+    return left[static_cast<std::size_t>(rng::below(static_cast<int>(left.size())))];
+}
+
 } // namespace
 
 float GameSession::CalculateProbabilityForAbility(float averageAbility, int roll) {
@@ -199,28 +226,10 @@ std::optional<TeamStruct> GameSession::generateRandomTeam(int position, PlayerRo
     const int d = tables.getRandomDefaultID_Batsman_Bowler(role, recruit.hand, recruit.ability, recruit.type);
     if (role == PlayerRole::Batsman) {
         const BatsManStruct__* row = tables.getDefaultBatsManDataStruct(d);
-        row = row ? row : tables.getBatsManDataStruct(kDefaultPlayerId);
-        if (row) {
-            recruit.ability = row->skill;
-            recruit.tableId = row->id;
-            recruit.earlyFactor = row->loopHeight;
-            recruit.lateFactor = row->goodTime;
-            recruit.cost = row->cost;
-            recruit.costCurrency = row->costCurrency;
-        }
+        takeTableRow(recruit, row ? row : tables.getBatsManDataStruct(kDefaultPlayerId));
     } else {
         const BowlerStruct__* row = tables.getDefaultBowlerDataStruct(d);
-        row = row ? row : tables.getBowlerDataStruct(kDefaultPlayerId);
-        if (row) {
-            recruit.ability = row->skill;
-            recruit.tableId = row->id;
-            recruit.speed = row->speed;
-            recruit.loopHeight = row->loopHeight;
-            recruit.spin = row->spin;
-            recruit.accuracy = row->accuracy;
-            recruit.cost = row->cost;
-            recruit.costCurrency = row->costCurrency;
-        }
+        takeTableRow(recruit, row ? row : tables.getBowlerDataStruct(kDefaultPlayerId));
     }
     recruit.energy = recruit.maxEnergy();
     recruit.costume = 1;
@@ -229,29 +238,13 @@ std::optional<TeamStruct> GameSession::generateRandomTeam(int position, PlayerRo
 }
 
 const BatsManStruct__* GameSession::generateStarPlayerID_batsman() const {
-    std::vector<const BatsManStruct__*> stars;
-    for (const BatsManStruct__* row : DataManager::sharedDataManager().getStarBatsMan()) {
-        if (!isBatsManPresentInTeam(row->id) && !contains(offeredStarIds, row->id)) {
-            stars.push_back(row);
-        }
-    }
-    if (stars.empty()) {
-        return nullptr;
-    }
-    return stars[static_cast<std::size_t>(rng::below(static_cast<int>(stars.size())))];
+    return drawStar(DataManager::sharedDataManager().getStarBatsMan(), offeredStarIds,
+                    [this](int id) { return isBatsManPresentInTeam(id); });
 }
 
 const BowlerStruct__* GameSession::generateStarPlayerID_bowler() const {
-    std::vector<const BowlerStruct__*> stars;
-    for (const BowlerStruct__* row : DataManager::sharedDataManager().getStarBowlers()) {
-        if (!isBowlerPresentInTeam(row->id) && !contains(offeredStarIds, row->id)) {
-            stars.push_back(row);
-        }
-    }
-    if (stars.empty()) {
-        return nullptr;
-    }
-    return stars[static_cast<std::size_t>(rng::below(static_cast<int>(stars.size())))];
+    return drawStar(DataManager::sharedDataManager().getStarBowlers(), offeredStarIds,
+                    [this](int id) { return isBowlerPresentInTeam(id); });
 }
 
 std::optional<TeamStruct> GameSession::generateRandomStartTeam(PlayerRole role) const {

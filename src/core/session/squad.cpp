@@ -154,10 +154,7 @@ void GameSession::fillMyPlayersData() {
             bowler = bowler ? bowler : tables.getBowlerDataStruct(d);
             if (bowler) {
                 member.ability = bowler->skill;
-                member.speed = bowler->speed;
-                member.loopHeight = bowler->loopHeight;
-                member.spin = bowler->spin;
-                member.accuracy = bowler->accuracy;
+                member.takeTechnique(*bowler);
                 member.type = bowler->type;
                 member.tableId = bowler->id;
             }
@@ -171,8 +168,7 @@ void GameSession::fillMyPlayersData() {
             member.tableId = d;
             if (batsman) {
                 member.ability = batsman->skill;
-                member.earlyFactor = batsman->loopHeight;
-                member.lateFactor = batsman->goodTime;
+                member.takeTechnique(*batsman);
             }
         }
         member.ability = std::max(member.ability, kMinAbility);

@@ -7,17 +7,25 @@ const TablePlayer* TeamStruct::takeTechniqueFromTable() {
     if (isBowler()) {
         const BowlerStruct__* row = tables.getBowlerDataStruct(tableId);
         if (row) {
-            speed = row->speed;
-            loopHeight = row->loopHeight;
-            spin = row->spin;
-            accuracy = row->accuracy;
+            takeTechnique(*row);
         }
         return row;
     }
     const BatsManStruct__* row = tables.getBatsManDataStruct(tableId);
     if (row) {
-        earlyFactor = row->loopHeight;
-        lateFactor = row->goodTime;
+        takeTechnique(*row);
     }
     return row;
+}
+
+void TeamStruct::takeTechnique(const BowlerStruct__& row) {
+    speed = row.speed;
+    loopHeight = row.loopHeight;
+    spin = row.spin;
+    accuracy = row.accuracy;
+}
+
+void TeamStruct::takeTechnique(const BatsManStruct__& row) {
+    earlyFactor = row.loopHeight;
+    lateFactor = row.goodTime;
 }

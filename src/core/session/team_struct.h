@@ -55,6 +55,9 @@ struct TeamStruct {
     // Takes over how the row of his table id plays: a batsman's timing, a bowler's ball. Null when there is
     // no such row, and nothing changes.
     const TablePlayer* takeTechniqueFromTable();
+    // Takes over how that row plays.
+    void takeTechnique(const BowlerStruct__& row);
+    void takeTechnique(const BatsManStruct__& row);
 };
 
 using TeamList = std::vector<TeamStruct>;

@@ -373,8 +373,9 @@ int DataManager::getRandomPlayerID() const {
         return m_names.front().id;
     }
     rng::seedWithTimeSquared();
-    int rows = static_cast<int>(m_names.size());
-    return m_names[static_cast<std::size_t>(rng::below(rows - 1) + 1)].id;
+    const int rows = static_cast<int>(m_names.size());
+    const int row = rng::below(rows - 1) + 1;
+    return m_names[static_cast<std::size_t>(row)].id;
 }
 
 PlayerIdRange DataManager::getPlayerIdRange(std::string_view countryCode) const {

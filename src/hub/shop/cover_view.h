@@ -65,6 +65,7 @@ private:
         bool endedA = false, endedB = false, endedC = false;
     };
 
+    using engine::Layer::init;
     bool init(engine::Rect viewBox, engine::Size cardArea, float distance, float scaleStep);
     engine::Vec2 inLayout(engine::Vec2 world) const;
     float offsetFromMiddle(const engine::Node& card) const;

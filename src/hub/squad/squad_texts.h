@@ -1,25 +1,12 @@
 // What the squad screen writes on its cards and the recruit panel, apart from the widgets that show it.
 #pragma once
 
-#include <array>
 #include <string>
-#include <utility>
 
 #include "core/session/team_struct.h"
 
 inline constexpr float kRowStepSeconds = 0.0125f;
 inline constexpr float kRowHeight = 80;
-
-inline constexpr std::array<std::pair<const char*, const char*>, 8> kSquadTips = {{
-    {"Player ability increases", "with every match played."},
-    {"Need variation in Bowling?", "Hire Spin Bowlers."},
-    {"Players will be tired after every match.", "Make sure they get enough rest."},
-    {"Batsman with better ability", "TIMES the ball better."},
-    {"Bowlers with better ability bowls", "with greater Speed and more Spin."},
-    {"Hire a New Player and replace", "the existing Player to perform better."},
-    {"Team Energy should be atleast", "20% to Play a Match."},
-    {"If the Team Energy is less than 20%,", "Play a Match by Instant Healing."},
-}};
 
 inline constexpr char kNotEnoughCurrency[] = "Not Enough Currency";
 

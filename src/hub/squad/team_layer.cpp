@@ -8,6 +8,7 @@
 #include "backend/social/session.h"
 #include "core/bridges/kestro_helper.h"
 #include "core/constants/node_tags.h"
+#include "core/constants/texts.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/user_profile.h"
 #include "core/save/game_data_util.h"
@@ -289,12 +290,14 @@ void TeamLayer::updateEnergyFillers() {
 }
 
 void TeamLayer::showNextTip() {
-    if (m_tipIndex >= std::ssize(kSquadTips)) {
+    if (m_tipIndex >= std::ssize(texts::kTeamTips)) {
         m_tipIndex = 0;
     }
     const auto info = m_layout->child("center_buttom")->child("my_team_info");
-    setLabelText(*info, "player_notification", kSquadTips[m_tipIndex].first);
-    setLabelText(*info, "player_notification_1", kSquadTips[m_tipIndex].second);
+    // The same tips as team selection shows.
+    const texts::TeamTip& tip = texts::kTeamTips[static_cast<std::size_t>(m_tipIndex)];
+    setLabelText(*info, "player_notification", tip.firstLine);
+    setLabelText(*info, "player_notification_1", tip.secondLine);
     menu().teamTipIndex = m_tipIndex;
     ++m_tipIndex;
 }

@@ -10,6 +10,7 @@
 #include "core/util/visible_rect.h"
 #include "engine/ui.h"
 #include "match/layers/game_hud_layer.h"
+#include "match/opponent_buddy.h"
 #include "multiplayer/chat_layer.h"
 
 using namespace engine;
@@ -101,14 +102,7 @@ void GameHUDLayer::onChatClosed() {
 
 void GameHUDLayer::onBuddyButton() {
     MediaPlayer::playSFXButton();
-    GameSession& session = GameSession::sharedInstance();
-    if (session.opponentKind == OpponentKind::Computer) {
-        HelperAnd::showMessage("Error Adding Buddy");
-        return;
-    }
-    const User& opponent = session.opponent;
-    session.addToBuddyList(opponent.userId, opponent.name, session.getAvgAbilityoFOpponentTeam());
-    GameSession::NotifyAddBuddy(UserProfile::sharedInstance().user.name, opponent.userId);
+    addOpponentAsBuddy();
 }
 
 void GameHUDLayer::onNamePopup(Panel panel) {

@@ -13,6 +13,7 @@
 #include "core/session/game_session.h"
 #include "engine/settings.h"
 #include "match/lobby/loading_layer.h"
+#include "match/opponent_buddy.h"
 #include "tournament/events/event_manger.h"
 
 namespace {
@@ -214,14 +215,7 @@ void LoadingLayer::updateResultpLayerStaus() {
 }
 
 void LoadingLayer::buddyBtnCallBack() {
-    GameSession& session = GameSession::sharedInstance();
-    if (session.opponentKind == OpponentKind::Computer) {
-        HelperAnd::showMessage("Error Adding Buddy");
-        return;
-    }
-    const User& opponent = session.opponent;
-    session.addToBuddyList(opponent.userId, opponent.name, session.getAvgAbilityoFOpponentTeam());
-    GameSession::NotifyAddBuddy(UserProfile::sharedInstance().user.name, opponent.userId);
+    addOpponentAsBuddy();
 }
 
 void LoadingLayer::shareFbBtn() {

@@ -36,18 +36,20 @@ void fillSmallRuns(OverPlan& plan, int rest) {
     plan.ones = remainder - 2 * plan.twos;
 }
 
+// The boundaries are counted from whole pairs or threes of the target, so each division here is a whole
+// one: a quarter of the pairs are fours, a sixth of the threes (or pairs) are sixes.
 OverPlan planFor(int target) {
     OverPlan plan;
     if (target >= 1 && target <= 9) {
-        plan.fours = cut((target / 2) * 0.25);
+        plan.fours = (target / 2) / 4;
         fillSmallRuns(plan, target - 4 * plan.fours);
     } else if (target >= 10 && target <= 24) {
-        plan.sixes = target <= 19 ? cut((target / 3) / 6.0) : cut((target / 2) / 6.0);
+        plan.sixes = target <= 19 ? (target / 3) / 6 : (target / 2) / 6;
         const int rest = target - 6 * plan.sixes;
-        plan.fours = cut((rest / 2) * 0.25);
+        plan.fours = (rest / 2) / 4;
         fillSmallRuns(plan, rest - 4 * plan.fours);
     } else if (target >= 25 && target <= 29) {
-        plan.fours = cut((target / 3) * 0.25);
+        plan.fours = (target / 3) / 4;
         const int rest = target - 4 * plan.fours;
         plan.sixes = rest / 6;
         fillSmallRuns(plan, rest - 6 * plan.sixes);

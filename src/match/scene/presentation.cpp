@@ -41,6 +41,16 @@ int decorationBelow(int bound) {
     return bound > 0 ? static_cast<int>(decorations()() % static_cast<unsigned>(bound)) : 0;
 }
 
+// One of the stadium's windows, drawn at random; null when the stadium has none to light.
+engine::WidgetPtr anyStadiumWindow(const FieldLayer* field) {
+    const std::vector<engine::WidgetPtr> windows =
+        field ? field->getStadiumWindow() : std::vector<engine::WidgetPtr>{};
+    if (windows.empty()) {
+        return nullptr;
+    }
+    return windows[static_cast<std::size_t>(decorationBelow(static_cast<int>(windows.size())))];
+}
+
 std::shared_ptr<engine::Particles> starBurst(engine::Vec2 at) {
     engine::ParticleSettings stars;
     stars.image = "particles/stars.png";
@@ -626,14 +636,11 @@ void GamePlay::stadiumCameraFlash() {
     if (++m_flashCount >= kCameraFlashes) {
         unschedule(match_timer::kCameraFlash);
     }
-    const std::vector<engine::WidgetPtr> windows =
-        m_field ? m_field->getStadiumWindow() : std::vector<engine::WidgetPtr>{};
     // A stadium without windows has nowhere to flash.
-    if (windows.empty()) {
+    const engine::WidgetPtr window = anyStadiumWindow(m_field.get());
+    if (!window) {
         return;
     }
-    const engine::WidgetPtr& window =
-        windows[static_cast<std::size_t>(decorationBelow(static_cast<int>(windows.size())))];
     auto flash = std::make_shared<engine::Armature>(armature_name::kCameraFlash.file);
     const engine::Size size = window->size();
     flash->setPosition({static_cast<float>(decorationBelow(static_cast<int>(size.width) + 1)),
@@ -651,13 +658,10 @@ void GamePlay::stadiumScoreFlash(bool six) {
     if (++m_boardCount >= kScoreBoards) {
         unschedule(match_timer::kScoreBoards);
     }
-    const std::vector<engine::WidgetPtr> windows =
-        m_field ? m_field->getStadiumWindow() : std::vector<engine::WidgetPtr>{};
-    if (windows.empty()) {
+    const engine::WidgetPtr window = anyStadiumWindow(m_field.get());
+    if (!window) {
         return;
     }
-    const engine::WidgetPtr& window =
-        windows[static_cast<std::size_t>(decorationBelow(static_cast<int>(windows.size())))];
     auto board = std::make_shared<engine::Armature>(armature_name::kBoard.file);
     board->setPosition(window->size().center());
     board->setFlipped(GameEngine::Instance().getBatsmanHand() == Hand::Left);

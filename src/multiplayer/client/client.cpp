@@ -140,15 +140,14 @@ void Client::startAttempt() {
     // Counted from here, so that an exit right after this call already waits for it.
     runningWorkers.fetch_add(1);
     std::thread([attempt = std::move(attempt)] {
-        threadConnect(attempt);
+        threadConnect(*attempt);
         runningWorkers.fetch_sub(1);
     }).detach();
 }
 
-void Client::threadConnect(std::shared_ptr<Attempt> attempt) {
+void Client::threadConnect(Attempt& a) {
     // A driven clock holds its frames until the connect has an outcome.
     const engine::PendingWork pending;
-    Attempt& a = *attempt;
     a.host = a.settings.host;
     if (a.host.empty()) {
         if (lookupHost(a.settings.lookupUrl, a.settings.appKey, a.geo, a.host) != 200) {

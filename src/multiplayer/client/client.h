@@ -139,7 +139,7 @@ private:
     void startAttempt();
     void adoptAttempt();
     // The worker's steps: look the host up when it is not known, connect, and send the log-in.
-    static void threadConnect(std::shared_ptr<Attempt> attempt);
+    static void threadConnect(Attempt& attempt);
     static bool connectSocket(Attempt& attempt, Utility::Socket& socket);
     static void socketConnectionCallback(Attempt& attempt, std::unique_ptr<Utility::Socket> socket,
                                          bool connected);

@@ -16,29 +16,18 @@
 #include "engine/files.h"
 #include "engine/runtime.h"
 #include "engine/ui.h"
+#include "platform/engine/headless_runtime.h"
 
 namespace layers_test {
 
 inline constexpr double kStart = 1774872000;
 
-// The pack lies beside the folder of the test program.
-inline std::string packFolder() {
-    return (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "pack").string();
-}
+using test_runtime::packFolder;
 
-class LayersTest : public testing::Test {
+class LayersTest : public test_runtime::HeadlessRuntime {
 protected:
     // The window's shape decides how much of the design is visible.
-    explicit LayersTest(engine::Size window = {640, 960}) {
-        engine::clock::freezeAt(kStart);
-        std::string pattern = testing::TempDir() + "match-layers-XXXXXX";
-        folder = mkdtemp(pattern.data());
-        engine::RuntimeOptions options;
-        options.assetRoot = packFolder();
-        options.writableFolder = folder + "/user";
-        options.headless = true;
-        options.windowSize = window;
-        runtime = std::make_unique<engine::Runtime>(options);
+    explicit LayersTest(engine::Size window = {640, 960}) : HeadlessRuntime("match-layers", kStart, window) {
         engine::files::setAssetRoot(packFolder() + "/");
         installSearchPaths();
         engine::director::setDesignResolution({640, 960});
@@ -46,11 +35,6 @@ protected:
         engine::director::replaceScene(scene);
         advance(engine::kUpdateSeconds);
         engine::takeProblems();
-    }
-
-    ~LayersTest() override {
-        runtime.reset();
-        std::filesystem::remove_all(folder);
     }
 
     // Lets layouts of the test's own stand before the pack's.
@@ -66,6 +50,7 @@ protected:
         std::ofstream(path) << text;
     }
 
+    // The runtime alone moves on, in one step: the clock stays where the test put it.
     void advance(float seconds) { runtime->advance(seconds); }
 
     // What has been reported, less the pictures that other parts of the pack provide: the filled star of a
@@ -78,8 +63,6 @@ protected:
         return problems;
     }
 
-    std::string folder;
-    std::unique_ptr<engine::Runtime> runtime;
     engine::ScenePtr scene;
 };
 

@@ -34,26 +34,17 @@
 #include "multiplayer/chat_layer.h"
 #include "multiplayer/global_layer.h"
 #include "multiplayer/relay_manager.h"
+#include "platform/engine/headless_runtime.h"
 
 namespace {
 
 constexpr double kStart = 1774872000;
 
-std::string packFolder() {
-    return (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "pack").string();
-}
+using test_runtime::packFolder;
 
-class LobbyScreens : public testing::Test {
+class LobbyScreens : public test_runtime::HeadlessRuntime {
 protected:
-    LobbyScreens() {
-        engine::clock::freezeAt(kStart);
-        std::string pattern = testing::TempDir() + "lobby-XXXXXX";
-        folder = mkdtemp(pattern.data());
-        engine::RuntimeOptions options;
-        options.assetRoot = packFolder();
-        options.writableFolder = folder + "/user";
-        options.headless = true;
-        runtime = std::make_unique<engine::Runtime>(options);
+    LobbyScreens() : HeadlessRuntime("lobby", kStart) {
         engine::files::setAssetRoot(packFolder());
         installSearchPaths();
         // The phone says that the network is there.
@@ -88,8 +79,8 @@ protected:
 
     ~LobbyScreens() override {
         engine::java::forgetAll();
+        // Before the lobby that the runtime's scene still holds goes.
         runtime.reset();
-        std::filesystem::remove_all(folder);
     }
 
     void open(MenuState state) {
@@ -101,13 +92,6 @@ protected:
         lobby->Loading();
         engine::director::replaceScene(scene);
         advance(engine::kUpdateSeconds);
-    }
-
-    void advance(float seconds) {
-        for (; seconds > 1e-4f; seconds -= engine::kUpdateSeconds) {
-            engine::clock::advance(engine::kUpdateSeconds);
-            runtime->advance(engine::kUpdateSeconds);
-        }
     }
 
     void shot(const std::string& name) {
@@ -129,9 +113,7 @@ protected:
     static CGameEconomyManager& coins() { return GameEconomyInfo::sharedEconomyinfo().coins(); }
 
     GameSession& session = GameSession::sharedInstance();
-    std::string folder;
     std::string shotFolder;
-    std::unique_ptr<engine::Runtime> runtime;
     std::shared_ptr<LoadingLayer> lobby;
 };
 

@@ -23,6 +23,7 @@
 #include "match/lobby/tournament_result.h"
 #include "match/rules/board_manager.h"
 #include "match/rules/game_engine.h"
+#include "platform/engine/headless_runtime.h"
 #include "tournament/tournament.h"
 
 using namespace tournament_result;
@@ -96,21 +97,11 @@ public:
     void proceedToGamePlay() override {}
 };
 
-std::string packFolder() {
-    return (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "pack").string();
-}
+using test_runtime::packFolder;
 
-class TournamentResult : public testing::Test {
+class TournamentResult : public test_runtime::HeadlessRuntime {
 protected:
-    TournamentResult() {
-        engine::clock::freezeAt(kStart);
-        std::string pattern = testing::TempDir() + "tresult-XXXXXX";
-        folder = mkdtemp(pattern.data());
-        engine::RuntimeOptions options;
-        options.assetRoot = packFolder();
-        options.writableFolder = folder + "/user";
-        options.headless = true;
-        runtime = std::make_unique<engine::Runtime>(options);
+    TournamentResult() : HeadlessRuntime("tresult", kStart) {
         engine::files::setAssetRoot(packFolder());
         installSearchPaths();
         engine::java::define("com/util/Helper", "isNetworkAvailable", "()Z",
@@ -131,8 +122,8 @@ protected:
         BoardManager::purgeBoardManager();
         session.gameMode = GameMode::RandomPlayer;
         engine::java::forgetAll();
+        // Before the screens and the view that the runtime's scene still reaches go.
         runtime.reset();
-        std::filesystem::remove_all(folder);
     }
 
     // Plays the offline tournament up to the pairing of the player's first match, then stops its clocks.
@@ -167,19 +158,10 @@ protected:
         advance(engine::kUpdateSeconds);
     }
 
-    void advance(float seconds) {
-        for (; seconds > 1e-4f; seconds -= engine::kUpdateSeconds) {
-            engine::clock::advance(engine::kUpdateSeconds);
-            runtime->advance(engine::kUpdateSeconds);
-        }
-    }
-
     static const TGAMEROOM& match(int room) { return Tournament::sharedInstance().bracket.rooms[room]; }
     static int roundOf(int seat) { return Tournament::sharedInstance().bracket.seats[seat].round; }
 
     GameSession& session = GameSession::sharedInstance();
-    std::string folder;
-    std::unique_ptr<engine::Runtime> runtime;
     std::shared_ptr<LoadingLayer> screen;
     engine::NodePtr holder;
     QuietView view;

@@ -12,6 +12,7 @@
 #include "match/rules/board_manager.h"
 #include "match/rules/game_engine.h"
 #include "match/scene/game_play.h"
+#include "match/scene/match_scene_fixture.h"
 #include "match/scene/timers.h"
 #include "multiplayer/data_buffer_manager.h"
 
@@ -23,35 +24,9 @@
 
 namespace {
 
-constexpr int kInningsBalls = 12;
-constexpr float kLongestMatch = 900; // seconds, far more than 24 unhurried balls take
+using match_scene_test::kInningsBalls;
 
-LineUp lineUp(int firstId) {
-    LineUp team;
-    for (int i = 0; i < 11; ++i) {
-        auto batsman = std::make_shared<BatsmanStruct>();
-        batsman->name = "Batsman " + std::to_string(i);
-        batsman->playerNameId = firstId + i;
-        batsman->skill = 2;
-        batsman->earlyFactor = 0.3f;
-        batsman->lateFactor = 0.3f;
-        batsman->hand = i == 1 ? "L" : "R";
-        team.batsmen.push_back(batsman);
-    }
-    for (int i = 0; i < 4; ++i) {
-        auto bowler = std::make_shared<BowlerStruct>();
-        bowler->name = "Bowler " + std::to_string(i);
-        bowler->playerNameId = firstId + 50 + i;
-        bowler->type = i == 1 ? BowlerType::LegSpin : BowlerType::Fast;
-        bowler->speed = 1.0f;
-        bowler->loopHeight = 0.3f;
-        bowler->spin = i == 1 ? 0.5f : 0;
-        bowler->accuracy = 20;
-        bowler->hand = "R";
-        team.bowlers.push_back(bowler);
-    }
-    return team;
-}
+constexpr float kLongestMatch = 900; // seconds, far more than 24 unhurried balls take
 
 // One ball's figures as the scoreboard had them when the next count changed.
 struct Moment {
@@ -59,51 +34,13 @@ struct Moment {
     bool operator==(const Moment&) const = default;
 };
 
-class ComputerMatch : public layers_test::LayersTest {
+class ComputerMatch : public match_scene_test::MatchSceneTest {
 protected:
-    explicit ComputerMatch(engine::Size window = {640, 960}) : LayersTest(window) {}
+    explicit ComputerMatch(engine::Size window = {640, 960}) : MatchSceneTest(window) {}
 
-    // Builds the scene as team selection does: allocated, built step by step, put on screen, initialised.
     std::shared_ptr<GamePlay> start(Role role) {
-        GameSession& session = GameSession::sharedInstance();
-        session.opponentKind = OpponentKind::Computer;
-        session.gameMode = GameMode::RandomPlayer;
-        session.room.roomId = 3;
-        session.room.totalBalls = kInningsBalls;
-        session.myLineUp = lineUp(0);
-        session.opponentLineUp = lineUp(100);
-        UserProfile::sharedInstance().matchesPlayed = 10;
         UserProfile::sharedInstance().totalRuns = 120;
-        GameEngine::Instance().setPlayProfile(PlayProfile::Computer);
-        GameEngine::Instance().SetCurrentRole(role);
-        // As the session's last draws before a match leave the generator.
-        rng::seedWithTimeSquared();
-
-        auto match = std::make_shared<GamePlay>();
-        match->setGameEngineProperty();
-        match->CreateFildLayer();
-        match->CreateControlLayer();
-        match->CreateIngamePopup();
-        match->CreateHudLayer();
-        match->CreateInningChangeLayer();
-        match->addStadiumFlashAnimation();
-        match->createReactionBar();
-        match->addUmpireArmature();
-        match->addFielderArmature(false);
-        match->addBowlerArmaure(false);
-        match->addBoldArmature();
-        match->addNoballArmature();
-        match->addScoreArmature();
-        match->setBowlingBoundry();
-        match->setBowlerSide(0);
-        match->changeBowlerPos(0);
-        match->addBatsmanArmature(false);
-        auto matchScene = engine::make<engine::Scene>();
-        matchScene->addChild(match);
-        engine::director::replaceScene(matchScene);
-        match->init();
-        advance(engine::kUpdateSeconds);
-        return match;
+        return startMatch(role, OpponentKind::Computer, PlayProfile::Computer, true);
     }
 
     static Moment now() {

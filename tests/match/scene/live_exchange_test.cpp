@@ -10,6 +10,7 @@
 #include "match/rules/board_manager.h"
 #include "match/rules/game_engine.h"
 #include "match/scene/game_play.h"
+#include "match/scene/match_scene_fixture.h"
 #include "match/scene/timers.h"
 #include "multiplayer/connection_type.h"
 #include "multiplayer/data_transfer.h"
@@ -23,35 +24,9 @@
 
 namespace {
 
-constexpr int kInningsBalls = 12;
+using match_scene_test::kInningsBalls;
 // Far longer than a delivery takes from the run-up to the keeper, and than the launch clock runs.
 constexpr float kBallSeconds = 14.0f;
-
-LineUp lineUp(int firstId) {
-    LineUp team;
-    for (int i = 0; i < 11; ++i) {
-        auto batsman = std::make_shared<BatsmanStruct>();
-        batsman->name = "Batsman " + std::to_string(i);
-        batsman->playerNameId = firstId + i;
-        batsman->skill = 2;
-        batsman->earlyFactor = 0.3f;
-        batsman->lateFactor = 0.3f;
-        batsman->hand = "R";
-        team.batsmen.push_back(batsman);
-    }
-    for (int i = 0; i < 4; ++i) {
-        auto bowler = std::make_shared<BowlerStruct>();
-        bowler->name = "Bowler " + std::to_string(i);
-        bowler->playerNameId = firstId + 50 + i;
-        bowler->type = BowlerType::Fast;
-        bowler->speed = 1.0f;
-        bowler->loopHeight = 0.3f;
-        bowler->accuracy = 20;
-        bowler->hand = "R";
-        team.bowlers.push_back(bowler);
-    }
-    return team;
-}
 
 BollingData delivery(int power, engine::Vec2 point) {
     BollingData ball;
@@ -69,46 +44,10 @@ BattingData stroke(int id, int side, int runs, float seconds) {
     return shot;
 }
 
-class LiveMatch : public layers_test::LayersTest {
+class LiveMatch : public match_scene_test::MatchSceneTest {
 protected:
     std::shared_ptr<GamePlay> start(Role role) {
-        GameSession& session = GameSession::sharedInstance();
-        session.opponentKind = OpponentKind::Live;
-        session.gameMode = GameMode::RandomPlayer;
-        session.room.roomId = 3;
-        session.room.totalBalls = kInningsBalls;
-        session.myLineUp = lineUp(0);
-        session.opponentLineUp = lineUp(100);
-        UserProfile::sharedInstance().matchesPlayed = 10;
-        GameEngine::Instance().setPlayProfile(PlayProfile::Live);
-        GameEngine::Instance().SetCurrentRole(role);
-        rng::seedWithTimeSquared();
-
-        auto match = std::make_shared<GamePlay>();
-        match->setGameEngineProperty();
-        match->CreateFildLayer();
-        match->CreateControlLayer();
-        match->CreateIngamePopup();
-        match->CreateHudLayer();
-        match->CreateInningChangeLayer();
-        match->addStadiumFlashAnimation();
-        match->createReactionBar();
-        match->addUmpireArmature();
-        match->addFielderArmature(false);
-        match->addBowlerArmaure(false);
-        match->addBoldArmature();
-        match->addNoballArmature();
-        match->addScoreArmature();
-        match->setBowlingBoundry();
-        match->setBowlerSide(0);
-        match->changeBowlerPos(0);
-        match->addBatsmanArmature(false);
-        auto matchScene = engine::make<engine::Scene>();
-        matchScene->addChild(match);
-        engine::director::replaceScene(matchScene);
-        match->init();
-        advance(engine::kUpdateSeconds);
-        return match;
+        return startMatch(role, OpponentKind::Live, PlayProfile::Live, false);
     }
 
     static int received() { return BoardManager::Instance().getBallRecvCount(); }

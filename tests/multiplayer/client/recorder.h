@@ -28,7 +28,7 @@ inline std::string show(const room_struct& room) {
 inline std::string show(const Properties& properties) {
     std::string text;
     for (const auto& [name, value] : properties)
-        text += name + "=" + value + ",";
+        text.append(name).append("=").append(value).append(",");
     return text;
 }
 

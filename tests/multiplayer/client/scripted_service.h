@@ -30,6 +30,21 @@ inline std::string notification(int code, const std::string& payload, int payloa
            payload;
 }
 
+// Binds the socket to loopback at that port (0: one that the system picks) and gives the port it holds, or
+// -1 when the socket cannot be bound there.
+inline int bindLoopback(int socket, std::uint16_t port = 0) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    socklen_t length = sizeof address;
+    if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        return -1;
+    }
+    return ntohs(address.sin_port);
+}
+
 struct Request {
     int code = -1;
     std::uint32_t sessionId = 0;

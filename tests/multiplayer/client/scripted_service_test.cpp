@@ -8,6 +8,7 @@ namespace {
 using testing::Recorder;
 using testing::runUntil;
 
+using testing::bindLoopback;
 using testing::kAppKey;
 using testing::kSecret;
 using testing::notification;
@@ -267,15 +268,10 @@ TEST_F(ScriptedClient, DisconnectSignsOut) {
 TEST_F(ScriptedClient, AFailedLookUpIsReportedWithItsReason) {
     // Nothing listens on the look-up's port once the probe is closed.
     const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    const int port = bindLoopback(probe);
     ::close(probe);
-    Client lost({kAppKey, kSecret, "",
-                 "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/lookup", "1.0", 1});
+    ASSERT_GT(port, 0);
+    Client lost({kAppKey, kSecret, "", "http://127.0.0.1:" + std::to_string(port) + "/lookup", "1.0", 1});
     recorder.listenTo(lost);
     lost.connect("alice");
     ASSERT_TRUE(runUntil({&lost}, [&] { return !recorder.calls.empty(); }));
@@ -305,11 +301,7 @@ namespace {
 TEST_F(ScriptedClient, TheUdpChannel) {
     // The channel goes to the same port number as the stream.
     const int udp = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<std::uint16_t>(m_service->port()));
-    ASSERT_EQ(bind(udp, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(bindLoopback(udp, static_cast<std::uint16_t>(m_service->port())), m_service->port());
     signIn("alice", 9);
     sockaddr_in client{};
     socklen_t length = sizeof client;
@@ -361,16 +353,11 @@ namespace {
 TEST_F(ScriptedClient, NoFrameWaitsForASlowLookUp) {
     // A look-up server that takes the link and never answers.
     const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const int port = bindLoopback(silent);
+    ASSERT_GT(port, 0);
     ASSERT_EQ(listen(silent, 4), 0);
-    getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
-    auto slow = std::make_shared<Client>(
-        ClientSettings{kAppKey, kSecret, "",
-                       "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/lookup", "1.0", 1});
+    auto slow = std::make_shared<Client>(ClientSettings{
+        kAppKey, kSecret, "", "http://127.0.0.1:" + std::to_string(port) + "/lookup", "1.0", 1});
     recorder.listenTo(*slow);
     using Clock = std::chrono::steady_clock;
     auto longest = Clock::duration::zero();

@@ -39,7 +39,7 @@ inline void useBakedPack(const std::string& pack) {
          {"ToolData", "JsonData", "GameData", "Plist", "animation", "Layers", "sprites", "sound"}) {
         folders.push_back(std::string("640_960/") + folder);
     }
-    folders.push_back("640_960");
+    folders.emplace_back("640_960");
     engine::files::setSearchPaths(std::move(folders));
 }
 

@@ -23,7 +23,8 @@ constexpr std::uint32_t kRed = 0xff0000ffu;
 constexpr std::uint32_t kHalfWhite = 0x80ffffffu;
 
 Color pixelAt(const Image& image, int x, int y) {
-    const std::uint32_t pixel = image.pixels.at(static_cast<std::size_t>(y * image.width + x));
+    const int index = y * image.width + x;
+    const std::uint32_t pixel = image.pixels.at(static_cast<std::size_t>(index));
     return {static_cast<std::uint8_t>(pixel), static_cast<std::uint8_t>(pixel >> 8),
             static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 24)};
 }

@@ -15,27 +15,17 @@
 #include "engine/files.h"
 #include "engine/runtime.h"
 #include "engine/ui.h"
+#include "platform/engine/headless_runtime.h"
 
 namespace widget_tests {
 
 inline constexpr double kStart = 1774872000;
 
-// The pack lies beside the folder of the test program.
-inline std::string packFolder() {
-    return (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "pack").string();
-}
+using test_runtime::packFolder;
 
-class WidgetTest : public testing::Test {
+class WidgetTest : public test_runtime::HeadlessRuntime {
 protected:
-    WidgetTest() {
-        engine::clock::freezeAt(kStart);
-        std::string pattern = testing::TempDir() + "widgets-XXXXXX";
-        folder = mkdtemp(pattern.data());
-        engine::RuntimeOptions options;
-        options.assetRoot = packFolder();
-        options.writableFolder = folder + "/user";
-        options.headless = true;
-        runtime = std::make_unique<engine::Runtime>(options);
+    WidgetTest() : HeadlessRuntime("widgets", kStart) {
         // As the game finds its assets.
         engine::files::setAssetRoot(packFolder() + "/640_960");
         engine::files::setSearchPaths({"ToolData", "Layers", ""});
@@ -46,25 +36,13 @@ protected:
         advance(engine::kUpdateSeconds);
     }
 
-    ~WidgetTest() override {
-        runtime.reset();
-        std::filesystem::remove_all(folder);
-    }
-
     void TearDown() override { EXPECT_THAT(engine::takeProblems(), testing::IsEmpty()); }
 
     // Writes a file of the test's own and returns its absolute path.
     std::string write(const std::string& name, const std::string& text) const {
-        const std::string path = folder + "/" + name;
+        std::string path = folder + "/" + name;
         std::ofstream(path) << text;
         return path;
-    }
-
-    void advance(float seconds) {
-        for (; seconds > 1e-4f; seconds -= engine::kUpdateSeconds) {
-            engine::clock::advance(engine::kUpdateSeconds);
-            runtime->advance(engine::kUpdateSeconds);
-        }
     }
 
     // A touch as the layer sees it, moving from `from` to each point in turn.
@@ -88,8 +66,6 @@ protected:
     };
     Finger finger() { return Finger{layer.get(), {}}; }
 
-    std::string folder;
-    std::unique_ptr<engine::Runtime> runtime;
     engine::ScenePtr scene;
     std::shared_ptr<engine::WidgetLayer> layer;
 };

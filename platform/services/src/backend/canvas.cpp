@@ -64,7 +64,8 @@ void Canvas::box(double x, double y, double halfWidth, double halfHeight, double
             const double outside =
                 (across > 0 && down > 0 ? std::hypot(across, down) : std::max(across, down)) - radius;
             const double covered = std::clamp(0.5 - outside * m_scale, 0.0, 1.0);
-            Rgb& pixel = m_pixels[static_cast<std::size_t>(row * m_width + column)];
+            const int index = row * m_width + column;
+            Rgb& pixel = m_pixels[static_cast<std::size_t>(index)];
             pixel = mix(pixel, fill, covered * opacity);
         }
     }

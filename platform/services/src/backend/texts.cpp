@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "backend/refusal.h"
 
@@ -29,7 +30,9 @@ Fields parseFields(const std::string& json) {
     document.Parse<rapidjson::kParseIterativeFlag>(json.c_str());
     require(!document.HasParseError() && document.IsObject(), "the body must be a JSON object");
     Fields fields;
-    for (const auto& member : document.GetObject()) {
+    // Read through a constant document: its iterators compare without the conversion that C++20 finds
+    // ambiguous.
+    for (const auto& member : std::as_const(document).GetObject()) {
         require(member.value.IsString(), "every member must be a string");
         fields[member.name.GetString()] = member.value.GetString();
     }

@@ -135,7 +135,8 @@ Zone::Session* Zone::admit(const Object& logIn, std::uint32_t sessionId) {
     return &session;
 }
 
-void Zone::endSession(std::string user) {
+// By value: callers pass the session's own name, and the session is gone before the name's last use.
+void Zone::endSession(std::string user) { // NOLINT(performance-unnecessary-value-param)
     Session& session = m_sessions.at(user);
     if (m_links.erase(session.link) != 0)
         m_transport.close(session.link);
