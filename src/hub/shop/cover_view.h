@@ -64,6 +64,7 @@ private:
         bool endedA = false, endedB = false, endedC = false;
     };
 
+    using engine::Layer::init;
     bool init(engine::Rect viewBox, engine::Size cardArea, float distance, float scaleStep);
     float offsetFromMiddle(const engine::Node& card) const;
     void placeCard(engine::Node& card, float away, bool animated);
