@@ -5,6 +5,7 @@
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
 #include "engine/director.h"
+#include "hub/settings/settings_layer.h"
 #include "tutorial/confirm_tutorial_layer.h"
 #include "tutorial/controls_select_layer.h"
 #include "tutorial/tutorial_layer.h"
@@ -175,8 +176,12 @@ void ControlsSelectLayer::enableControl(int control) {
     GameSession::sharedInstance().setPlayerControl(swipe ? BattingControl::Swipe : BattingControl::Tap);
 }
 
+// The settings screen opened the choice, and it comes back in its place: leaving with nothing after it left
+// the hub's panels pushed aside with no way back.
 void ControlsSelectLayer::leave() {
-    removeWithAction(MenuState::Profile, CloseKind::AtOnce, m_layout);
+    auto settings = SettingsLayer::create();
+    settings->Loading({});
+    removeWithAction(MenuState::Profile, CloseKind::PushRight, m_layout, settings, {});
 }
 
 void ControlsSelectLayer::onBackKey() {

@@ -3,6 +3,7 @@
 #include "core/menu/menu_data_manager.h"
 #include "core/session/game_session.h"
 #include "engine/director.h"
+#include "hub/settings/settings_layer.h"
 #include "match/layers/layers_fixture.h"
 #include "tutorial/confirm_tutorial_layer.h"
 #include "tutorial/controls_select_layer.h"
@@ -118,6 +119,33 @@ TEST_F(EntryPopups, TheControlChoiceTakesEffectAtOnceAndStaysOpen) {
     EXPECT_TRUE(choice->isRunning());
     choice->enableControl(7);
     EXPECT_EQ(session.getPlayerControl(), BattingControl::Tap);
+}
+
+// Whoever leaves the choice lands on the settings screen that opened it, never on a hub left pushed aside.
+TEST_F(EntryPopups, LeavingTheControlChoiceBringsBackTheSettings) {
+    for (const bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "exit button");
+        auto choice = ControlsSelectLayer::create();
+        scene->addChild(choice);
+        advance(1);
+        if (byBackKey) {
+            runtime->backKey();
+        } else {
+            tapNode(*choice->find<engine::Node>("exit_btn"));
+        }
+        advance(2);
+        EXPECT_FALSE(choice->isRunning());
+        std::shared_ptr<SettingsLayer> settings;
+        for (const engine::NodePtr& child : scene->children()) {
+            if (auto found = std::dynamic_pointer_cast<SettingsLayer>(child)) {
+                settings = found;
+            }
+        }
+        ASSERT_NE(settings, nullptr);
+        EXPECT_TRUE(settings->isRunning());
+        settings->removeFromParent();
+        advance(1);
+    }
 }
 
 } // namespace
