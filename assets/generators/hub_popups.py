@@ -145,6 +145,8 @@ def exit_screen():
                               visible=shown, touch=shown))
     return widget("root", None, [
         widget(None, style="scrim"),
+        # The darker backdrop of the tournament's leave confirmation, which shows it.
+        widget("Panel_225_0", style="scrim", visible=False),
         widget("rootpanel", (320, 480), anchor=[0.5, 0.5], children=[
             # The plain buttons lie beneath the themed ones, which take the touches.
             widget("cancel_button", (-132, -130), size=[220, 84], visible=False),
