@@ -180,8 +180,9 @@ void ControlsSelectLayer::enableControl(int control) {
     GameSession::sharedInstance().setPlayerControl(swipe ? BattingControl::Swipe : BattingControl::Tap);
 }
 
+// The settings screen opened the choice, and it comes back in its place: leaving with nothing after it left
+// the hub's panels pushed aside with no way back.
 void ControlsSelectLayer::leave() {
-    // The settings screen was closed to open this choice: a new one takes its place.
     auto settings = SettingsLayer::create();
     settings->Loading({});
     removeWithAction(MenuState::Profile, CloseKind::PushRight, m_layout, settings, {});

@@ -30,7 +30,6 @@ constexpr float kStrokeAfterPitch = 1.6f;
 constexpr float kComputerBatsmanWait = 2;
 constexpr float kNextDeliveryWait = 1.5f;
 constexpr float kBowlerWait = 3;
-constexpr int kBatsmanTag = 27;
 constexpr int kBowlerTag = 28;
 constexpr int kUmpireTag = 29;
 constexpr int kRunsSignTag = 32;

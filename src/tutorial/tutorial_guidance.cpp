@@ -14,7 +14,6 @@ namespace {
 constexpr float kBowlerWait = 3;
 constexpr float kLessonAfterFeedback = 2;
 constexpr float kLessonLength = 3;
-constexpr float kEndPopupDelay = 1.5f;
 constexpr int kHandAction = 201;
 
 const char* messageText(TuteMessage message, TutorialControl control) {

@@ -370,4 +370,33 @@ TEST_F(MenuScreensTest, TheSettingsHandOverToTheirScreens) {
     EXPECT_EQ(ownProblems(), std::vector<std::string>{});
 }
 
+// The control choice goes back to the settings, and closing those brings the hub's buttons back on screen;
+// it once left the hub with every button pushed off it.
+TEST_F(MenuScreensTest, TheControlChoiceLeadsBackThroughTheSettingsToTheHub) {
+    auto hub = openHub();
+    ASSERT_TRUE(hub);
+    const engine::Vec2 exitAt = centreOf(*hub->layout()->find("exitBtn"));
+    auto settings = openSettings(*hub);
+    ASSERT_TRUE(settings);
+    tap(*rootPanelOf(*settings)->child("game_selection"));
+    advance(1.5f);
+    auto choice = childOfType<ControlsSelectLayer>(*hub);
+    ASSERT_TRUE(choice);
+    tap(*choice->find<engine::Node>("exit_btn"));
+    advance(1.5f);
+    EXPECT_FALSE(choice->isRunning());
+    settings = childOfType<SettingsLayer>(*hub);
+    if (!settings) {
+        settings = childOfType<SettingsLayer>(engine::director::runningScene());
+    }
+    ASSERT_TRUE(settings) << "the settings again";
+    runtime->backKey();
+    advance(1.5f);
+    EXPECT_EQ(childOfType<SettingsLayer>(*hub), nullptr);
+    const engine::Vec2 exitNow = centreOf(*hub->layout()->find("exitBtn"));
+    EXPECT_NEAR(exitNow.x, exitAt.x, 1);
+    EXPECT_NEAR(exitNow.y, exitAt.y, 1);
+    EXPECT_EQ(ownProblems(), std::vector<std::string>{});
+}
+
 } // namespace

@@ -25,6 +25,7 @@
 #include "engine/notifications.h"
 #include "engine/runtime.h"
 #include "engine/ui.h"
+#include "engine/widget.h"
 #include "hub/popups/daily_reward_layer.h"
 #include "hub/popups/exit_layer.h"
 #include "hub/popups/fb_reward_layer.h"
@@ -238,6 +239,17 @@ TEST_F(HubPopupsTest, CancelOrBackKeyKeepTheGameAndInAMatchTheGroundsThemeIsUsed
     advance(1);
     EXPECT_EQ(leave->parent(), nullptr);
     session.setCurrentUID(0);
+}
+
+// The tournament's leave confirmation borrows this layout and shows its hidden backdrop, which was missing.
+TEST_F(HubPopupsTest, TheExitLayoutHoldsTheBackdropThatTheTournamentShows) {
+    const engine::WidgetPtr layout = engine::loadLayout("exit screen.ExportJson");
+    ASSERT_TRUE(layout);
+    const auto backdrop = layout->findOrNull("Panel_225_0");
+    ASSERT_TRUE(backdrop);
+    EXPECT_FALSE(backdrop->isVisible());
+    EXPECT_TRUE(layout->findOrNull("rootpanel"));
+    EXPECT_EQ(engine::takeProblems(), std::vector<std::string>{});
 }
 
 TEST_F(HubPopupsTest, LeavingAMatchReturnsToTheHubAndEndsTheStreak) {

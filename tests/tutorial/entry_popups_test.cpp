@@ -136,4 +136,31 @@ TEST_F(EntryPopups, TheControlChoiceTakesEffectAtOnceAndStaysOpen) {
     session.setPlayerControl(BattingControl::Swipe);
 }
 
+// Whoever leaves the choice lands on the settings screen that opened it, never on a hub left pushed aside.
+TEST_F(EntryPopups, LeavingTheControlChoiceBringsBackTheSettings) {
+    for (const bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "exit button");
+        auto choice = ControlsSelectLayer::create();
+        scene->addChild(choice);
+        advance(1);
+        if (byBackKey) {
+            runtime->backKey();
+        } else {
+            tapNode(*choice->find<engine::Node>("exit_btn"));
+        }
+        advance(2);
+        EXPECT_FALSE(choice->isRunning());
+        std::shared_ptr<SettingsLayer> settings;
+        for (const engine::NodePtr& child : scene->children()) {
+            if (auto found = std::dynamic_pointer_cast<SettingsLayer>(child)) {
+                settings = found;
+            }
+        }
+        ASSERT_NE(settings, nullptr);
+        EXPECT_TRUE(settings->isRunning());
+        settings->removeFromParent();
+        advance(1);
+    }
+}
+
 } // namespace

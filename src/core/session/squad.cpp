@@ -60,6 +60,12 @@ float sane(float value, float fallback) {
     return std::isfinite(value) ? value : fallback;
 }
 
+// A saved figure as a whole number; one that no int can hold, as a damaged save may give, reads as 0.
+int wholeFigure(float value) {
+    constexpr float kLargest = 2e9f;
+    return std::isfinite(value) && std::fabs(value) < kLargest ? static_cast<int>(value) : 0;
+}
+
 BowlerType bowlerType(int number) {
     return number >= 0 && number <= static_cast<int>(BowlerType::OffBreak) ? static_cast<BowlerType>(number)
                                                                            : BowlerType::Medium;
@@ -268,7 +274,7 @@ void GameSession::setTeamData(const FloatLists& rows) {
             continue;
         }
         TeamStruct& member = squad[i];
-        const auto at = [&](std::size_t k) { return static_cast<int>(sane(row[k], 0)); };
+        const auto at = [&](std::size_t k) { return wholeFigure(row[k]); };
         member.playerNameId = at(0);
         member.wickets = at(2);
         member.runs = at(4);

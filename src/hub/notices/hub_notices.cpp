@@ -42,7 +42,6 @@ constexpr float kVideoCheckSeconds = 1;
 constexpr float kVideoPayDelay = 0.5f;
 constexpr float kPulseSeconds = 0.3f;
 constexpr float kSpinSeconds = 1;
-constexpr int kUserFriendsAudience = 3;
 constexpr int kVideoRewardRow = 1;
 constexpr char kSplashTimer[] = "toSplash";
 constexpr char kVideoTimer[] = "videoCheck";

@@ -27,7 +27,6 @@ using social::utils::FileUtils::removeDirectory;
 
 constexpr char kConnectingName[] = "Connecting"; // the name that stands in until a real one is known
 constexpr char kSocialDataHeld[] = "true";
-constexpr char kBuddyPicture[] = "fb_default.jpg";
 constexpr float kBuddyStar = 1.0f;
 // Inventory records: category 1 with slot 1 for a stadium, slot 2 for a shirt; -1 sessions never run out.
 constexpr int kOwnedCategory = 1;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 
 #include "core/menu/menu_data_manager.h"
@@ -139,6 +140,23 @@ TEST_F(Squad, SavedRowsComeBackByPositionWithTheirTableTechnique) {
     session.setTeamData(shortRows);
     EXPECT_EQ(session.squad[2].runs, 222);
     EXPECT_FLOAT_EQ(session.squad[2].ability, 1);
+}
+
+// A damaged save may hold figures that no whole number can; they read as nothing rather than as undefined
+// conversions.
+TEST_F(Squad, SavedFiguresBeyondAWholeNumberReadAsZero) {
+    giveSquad(1, 0);
+    FloatLists rows = session.teamDataInString();
+    for (const float huge :
+         {1e29f, -1e29f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        for (FloatList& row : rows) {
+            std::fill(row.begin(), row.end(), huge);
+        }
+        session.setTeamData(rows);
+        EXPECT_EQ(session.squad[0].runs, 0) << huge;
+        EXPECT_EQ(session.squad[0].wickets, 0) << huge;
+        EXPECT_EQ(session.squad[0].bestScore, 0) << huge;
+    }
 }
 
 TEST_F(Squad, HiringTakesTheRecruitsOwnFiguresAndHisRowsBall) {

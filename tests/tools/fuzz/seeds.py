@@ -29,6 +29,10 @@ def request(code, payload, session=7):
     return bytes([0, code]) + word(session) + word(0) + bytes([0, 1 if raw else 2]) + word(len(body)) + body
 
 
+def op(letter, body):
+    return letter.encode() + json.dumps(body).encode()
+
+
 ROOM = {"id": "r1", "owner": "asha", "name": "PrivateRoom", "maxUsers": 2,
         "properties": json.dumps({"RoomStaus": "0", "COST": "500"})}
 
@@ -76,6 +80,41 @@ SEEDS = {
         bytes([8]) + b"e1;object-1,e2;,",
         bytes([12]) + b'{"id":"123","name":"Asha Rao","first_name":"Asha"}',
         bytes([13]) + b'{"data":[{"id":"9","name":"../../x","installed":true}]}',
+    ],
+    "backend_requests": [
+        bytes([0]) + b"\n".join(op(letter, body) for letter, body in [
+            ("b", {"player": "p1"}),
+            ("a", {"player": "p1", "record": "USER_NAME=Asha;GAME_POINTS=40;USER_COINS=500"}),
+            ("a", {"record": "USER_NAME=Ravi;GAME_POINTS=12"}),
+            ("f", {"player": "p1", "series": "match", "score": "40"}),
+            ("g", {"player": "p1", "board": "global", "rows": "10"}),
+            ("g", {"player": "p1", "board": "monthly", "rows": "5"}),
+            ("g", {"player": "p1", "board": "event-daily", "rows": "5"}),
+        ]),
+        bytes([60]) + b"\n".join(op(letter, body) for letter, body in [
+            ("s", {"name": "Asha7", "passphrase": "secret-words"}),
+            ("b", {"player": "p1"}),
+            ("b", {"player": "p2"}),
+            ("d", {"player": "p1", "recipients": "p2", "records": "1;p1;p2;3;1798000000"}),
+            ("e", {"player": "p2"}),
+            ("n", {"path": "me/friends"}),
+            ("n", {"path": "me"}),
+            ("o", {"kind": "apprequests", "to": "p2", "message": "play"}),
+            ("c", {"social": ""}),
+            ("m", {}),
+        ]),
+        bytes([0]) + b"\n".join(op(letter, body) for letter, body in [
+            ("b", {"player": "p1"}),
+            ("h", {}),
+            ("j", {"player": "p1", "event": "e1"}),
+            ("i", {"player": "p1"}),
+            ("k", {"player": "p1", "entry": "x", "user": "EUSER_NAME=Asha;EUSER_IMG_PATH=1.png"}),
+            ("l", {"player": "p1", "entry": "x", "score": "9"}),
+            ("p", {}),
+            ("q", {"eventId": "e1"}),
+            ("r", {"id": "x"}),
+        ]),
+        bytes([0]) + b"tKEY=value;OTHER_KEY=;X=a=b\nt=novalue\nu\xff\xd8\xff\xe0jpeg",
     ],
     "saves": [
         bytes([0]) + b'<?xml version="1.0" encoding="UTF-8"?>\n<plist version="1.0"><dict>'

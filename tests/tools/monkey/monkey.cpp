@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "engine/clock.h"
 #include "engine/diagnostics.h"
 #include "engine/files.h"
+#include "engine/json.h"
 #include "engine/runtime.h"
 #include "launcher.h"
 #include "scene_walk.h"
@@ -33,6 +35,8 @@ constexpr auto kHangLimit = std::chrono::seconds(20);
 // Game time on one unchanged screen, outside the clock's jumps, after which it counts as a trap.
 constexpr double kTrappedSeconds = 45 * 60;
 constexpr int kReportEvery = 50'000;
+// How many of the last inputs a finding prints; those since just before the screen last changed go to a file.
+constexpr std::size_t kInputsRemembered = 40;
 
 struct Target {
     engine::Vec2 centre;
@@ -60,12 +64,16 @@ Screen readScreen() {
     return screen;
 }
 
+std::string where(engine::Vec2 point) {
+    return std::to_string(std::lround(point.x)) + " " + std::to_string(std::lround(point.y));
+}
+
 const char* const kTexts[] = {"Asha", "Ravi Kumar Sharma Long Name", "रवि", "a;b,c", "12345", "", "xx"};
 
 class Monkey {
 public:
-    Monkey(launcher::Game& game, unsigned seed, engine::Size size)
-        : m_game(game), m_random(seed), m_size(size) {}
+    Monkey(launcher::Game& game, unsigned seed, engine::Size size, std::string findingFolder)
+        : m_game(game), m_random(seed), m_size(size), m_findingFolder(std::move(findingFolder)) {}
 
     // Plays until the inputs run out or the game closes itself; the number of inputs given.
     long play(long inputs) {
@@ -103,17 +111,27 @@ private:
         run(kFrame);
     }
 
+    void remember(std::string input) { m_inputs.push_back(std::move(input)); }
+
     void step() {
         engine::Runtime& runtime = m_game.runtime();
         const int roll = below(100);
         if (roll < 55) {
             const Screen screen = readScreen();
-            tap(screen.targets.empty()
-                    ? anywhere()
-                    : screen.targets[below(static_cast<int>(screen.targets.size()))].centre);
+            if (screen.targets.empty()) {
+                remember("tap anywhere");
+                tap(anywhere());
+            } else {
+                const Target& target = screen.targets[below(static_cast<int>(screen.targets.size()))];
+                remember("tap " + target.name + " at " + where(target.centre));
+                tap(target.centre);
+            }
         } else if (roll < 68) {
-            tap(anywhere());
+            const engine::Vec2 point = anywhere();
+            remember("tap " + where(point));
+            tap(point);
         } else if (roll < 80) {
+            remember("swipe");
             const engine::Vec2 from = anywhere();
             const engine::Vec2 to = anywhere();
             runtime.touchBegan(from);
@@ -124,19 +142,23 @@ private:
             }
             runtime.touchEnded(to);
         } else if (roll < 86) {
+            remember("back");
             runtime.backKey();
         } else if (roll < 89) {
+            remember("type");
             runtime.typeText(kTexts[below(std::size(kTexts))]);
             if (below(2) == 0) {
                 runtime.enterKey();
             }
         } else if (roll < 91) {
+            remember("background, clock jump");
             runtime.enterBackground();
             run(kFrame);
             // Away from the game: a minute to two days, the clock moving with no frames.
             engine::clock::advance(uniform(60, 2 * 86'400));
             runtime.enterForeground();
         } else if (roll < 92) {
+            remember("background");
             runtime.enterBackground();
             run(uniform(0.1f, 3));
             runtime.enterForeground();
@@ -148,6 +170,7 @@ private:
     void checkProblems() {
         for (const std::string& problem : engine::takeProblems()) {
             std::fprintf(stderr, "kovalta-monkey: missing content: %s\n", problem.c_str());
+            tellTheWayIn();
             std::exit(3);
         }
     }
@@ -157,15 +180,50 @@ private:
         if (signature != m_signature) {
             m_signature = signature;
             m_screenTime = 0;
+            // A few of the inputs before the change stay: they show how this screen was reached.
+            m_inputs.erase(m_inputs.begin(), m_inputs.end() - static_cast<std::ptrdiff_t>(std::min(
+                                                                  m_inputs.size(), kInputsRemembered)));
         } else if (m_screenTime > kTrappedSeconds) {
             std::fprintf(stderr, "kovalta-monkey: no way out of the screen with [%s]\n", signature.c_str());
+            tellTheWayIn();
             std::exit(4);
         }
     }
 
+    // The inputs since just before the screen last changed and what it shows, for a finding's report.
+    void tellTheWayIn() const {
+        std::string inputs;
+        std::string every;
+        for (std::size_t i = 0; i < m_inputs.size(); ++i) {
+            if (i + kInputsRemembered >= m_inputs.size()) {
+                inputs += m_inputs[i] + "; ";
+            }
+            every += m_inputs[i] + "\n";
+        }
+        std::string texts;
+        const engine::Value nodes = drive::describeScreen();
+        for (const engine::Value& node : nodes.asList()) {
+            if (!node["text"].asString().empty()) {
+                texts += node["text"].asString() + " | ";
+            }
+        }
+        std::fprintf(stderr, "kovalta-monkey: the last inputs: %s\nkovalta-monkey: the screen shows: %s\n",
+                     inputs.c_str(), texts.c_str());
+        if (engine::files::write(m_findingFolder + "/monkey-screen.json", engine::toJson(nodes)) &&
+            engine::files::write(m_findingFolder + "/monkey-inputs.txt", every)) {
+            std::fprintf(
+                stderr,
+                "kovalta-monkey: every node on the screen is in %s/monkey-screen.json, and every input "
+                "since just before the screen last changed in monkey-inputs.txt\n",
+                m_findingFolder.c_str());
+        }
+    }
+
     launcher::Game& m_game;
+    std::vector<std::string> m_inputs;
     std::mt19937 m_random;
     engine::Size m_size;
+    std::string m_findingFolder;
     std::string m_signature;
     double m_screenTime = 0;
 };
@@ -340,7 +398,7 @@ int main(int argc, char** argv) {
     long given = 0;
     {
         launcher::Game game(options);
-        Monkey monkey(game, seed, options.size);
+        Monkey monkey(game, seed, options.size, options.userDir);
         watch(monkey.beat);
         while (given < inputs && !game.runtime().quitRequested()) {
             given += monkey.play(std::min<long>(kReportEvery, inputs - given));
