@@ -75,7 +75,7 @@ void FriendList::clear() {
 }
 
 engine::WidgetPtr FriendList::add(std::string_view layoutFile, std::string id, std::string name) {
-    const auto row = engine::loadLayout(layoutFile);
+    auto row = engine::loadLayout(layoutFile);
     const int index = static_cast<int>(m_entries.size());
     row->setTag(index);
     setLabelText(*row, "name", name);

@@ -72,7 +72,7 @@ void InvitationRecivedLayer::initListView() {
     session.removeAllChallengesRoomInfo();
     const auto& rooms = CRoomDataManager::sharedDataManager().getRoomDataMgrVector();
     for (std::size_t i = 0; i < received.size(); ++i) {
-        const std::string record = received[i];
+        const std::string& record = received[i];
         const auto row = engine::loadLayout(kRowLayout);
         row->setTag(static_cast<int>(i));
         row->setTouchable(false);

@@ -52,23 +52,23 @@ public:
     void updateLoadingBar(int percent) override { shownProgress = percent; }
     void showStatusPanel(bool) override {}
     void addLoadingBar() override {}
-    void addLoginPopup() override { log.push_back("login popup"); }
-    void addNamePopup() override { log.push_back("name popup"); }
-    void addUpdatePopup() override { log.push_back("update popup"); }
-    void showNoNetwork() override { log.push_back("no network"); }
-    void stopUpdates() override { log.push_back("stop"); }
+    void addLoginPopup() override { log.emplace_back("login popup"); }
+    void addNamePopup() override { log.emplace_back("name popup"); }
+    void addUpdatePopup() override { log.emplace_back("update popup"); }
+    void showNoNetwork() override { log.emplace_back("no network"); }
+    void stopUpdates() override { log.emplace_back("stop"); }
     void prepareInvitePanel() override {}
     void prepareScene(FirstScene scene) override { prepared = scene; }
     void welcomeToHub() override {}
-    void replaceScene() override { log.push_back("replace"); }
+    void replaceScene() override { log.emplace_back("replace"); }
     bool networkAvailable() override { return network; }
     int networkType() override { return 1; }
     bool sessionOpen() override { return open; }
     bool sessionClosed() override { return closed; }
-    void openSession() override { log.push_back("open session"); }
-    void fetchUserDetail() override { log.push_back("fetch user"); }
-    void fetchFriends() override { log.push_back("fetch friends"); }
-    void fetchInvitableFriends() override { log.push_back("fetch invitable"); }
+    void openSession() override { log.emplace_back("open session"); }
+    void fetchUserDetail() override { log.emplace_back("fetch user"); }
+    void fetchFriends() override { log.emplace_back("fetch friends"); }
+    void fetchInvitableFriends() override { log.emplace_back("fetch invitable"); }
     std::optional<SocialPerson> socialUser() override { return user; }
     std::vector<SocialPerson> friends() override { return friendList; }
     std::vector<SocialPerson> invitableFriends() override { return invitable; }

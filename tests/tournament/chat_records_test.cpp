@@ -109,6 +109,7 @@ TEST(ChatRecords, ShortForgedAndOutOfRangeRecordsAreRefused) {
         "CHAT_UNKNOWN|x:1",
         // The answer to an update request with a seat missing, a seat too many, and a round too far.
         "CHAT_UPDATE_RESP_PLAYERDATA|0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one record, cut across two lines
         "CHAT_UPDATE_RESP_PLAYERDATA|9:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0|0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0"
         "|0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0|0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0",
         "CHAT_UPDATE_RESP_PLAYERDATA|0:0:0|0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0"

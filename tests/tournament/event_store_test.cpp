@@ -6,7 +6,7 @@
 
 namespace {
 
-EventManger store(std::vector<std::string> ids) {
+EventManger store(const std::vector<std::string>& ids) {
     EventManger events;
     for (const auto& id : ids) {
         events.events.push_back({id, "Event " + id, "CODE" + id, "6", "", "3", "", ""});

@@ -177,7 +177,7 @@ Action blink(float seconds, int times) {
     });
 }
 
-Action tween(float seconds, float from, float to, std::function<void(float)> apply) {
+Action tween(float seconds, float from, float to, const std::function<void(float)>& apply) {
     return Action(seconds, [=](Node&) -> Run {
         return [=](float p) {
             if (apply) {
@@ -291,7 +291,7 @@ Action spawn(std::vector<Action> actions) {
     });
 }
 
-Action repeat(Action action, int times) {
+Action repeat(const Action& action, int times) {
     if (!action || times <= 0) {
         return {};
     }

@@ -76,7 +76,7 @@ void enter(const ScenePtr& scene) {
     }
 }
 
-void changeScene(PendingScene next) {
+void changeScene(const PendingScene& next) {
     State& s = state();
     finishTransition();
     ScenePtr old = s.running;
@@ -238,7 +238,7 @@ void update(float seconds) {
         if (s.pending) {
             PendingScene next = std::move(*s.pending);
             s.pending.reset();
-            changeScene(std::move(next));
+            changeScene(next);
         }
     }
     Scheduler::releaseRemoved();

@@ -59,7 +59,7 @@ void post(std::string_view name, const Value& object) {
         }
     }
     // The object may belong to an observer that goes away during the call.
-    const Value kept = object;
+    const Value kept = object; // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& entry : called) {
         // The copy in `called` keeps the function alive should it stop observing while it runs.
         if (entry->active) {

@@ -37,7 +37,8 @@ std::int64_t lastStart(int tag) {
 
 // Moves every child of the loaded layout's part into the hub's panel.
 void adopt(const engine::Widget& from, engine::Node& into) {
-    const auto children = from.children();
+    // A copy: moving a child out changes the list being walked.
+    const auto children = from.children(); // NOLINT(performance-unnecessary-copy-initialization)
     for (const engine::NodePtr& child : children) {
         child->removeFromParent(false);
         into.addChild(child);

@@ -41,7 +41,7 @@ bool spendCoins(int amount) {
 } // namespace
 
 ScenePtr TournamentLayer::scene() {
-    const auto scene = make<Scene>();
+    auto scene = make<Scene>();
     const auto background = BgLayer::create();
     const auto screen = create();
     screen->m_backgroundLayer = background;
@@ -93,7 +93,7 @@ bool TournamentLayer::init() {
 
 // The layout shrinks to fit the display, and its corner panels go to the visible corners.
 WidgetPtr TournamentLayer::addScaledLayout(std::string_view file, int zOrder, int tag) {
-    const WidgetPtr layout = addLayoutLayer(*this, file, zOrder, tag);
+    WidgetPtr layout = addLayoutLayer(*this, file, zOrder, tag);
     layout->parent()->setScale(getDeviceScaleFactor(director::windowSize(), director::frameSize()));
     const std::pair<const char*, Vec2> corners[] = {{"left_bottom", VisibleRect::leftBottom()},
                                                     {"right_bottom", VisibleRect::rightBottom()},

@@ -23,7 +23,7 @@ protected:
 TEST_F(Notifications, DeliversToEachOwnerOnceInOrder) {
     notifications::observe(&owners[0], "score", [&](const Value& v) { calls.push_back("a" + v.asString()); });
     notifications::observe(&owners[1], "score", [&](const Value& v) { calls.push_back("b" + v.asString()); });
-    notifications::observe(&owners[1], "other", [&](const Value&) { calls.push_back("other"); });
+    notifications::observe(&owners[1], "other", [&](const Value&) { calls.emplace_back("other"); });
     // A second observer of the same owner and name replaces the first.
     notifications::observe(&owners[0], "score", [&](const Value& v) { calls.push_back("A" + v.asString()); });
     notifications::post("score", Value(4));
@@ -39,18 +39,19 @@ TEST_F(Notifications, DeliversToEachOwnerOnceInOrder) {
 TEST_F(Notifications, ObserversMayChangeTheListWhileCalled) {
     // The first removes itself and the third, posts another name and observes anew.
     notifications::observe(&owners[0], "wicket", [&](const Value&) {
-        calls.push_back("first");
+        calls.emplace_back("first");
         notifications::remove(&owners[0], "wicket");
         notifications::remove(&owners[2], "wicket");
         notifications::post("over");
-        notifications::observe(&owners[0], "wicket", [&](const Value&) { calls.push_back("first again"); });
+        notifications::observe(&owners[0], "wicket",
+                               [&](const Value&) { calls.emplace_back("first again"); });
     });
     notifications::observe(&owners[1], "wicket", [&](const Value&) {
-        calls.push_back("second");
+        calls.emplace_back("second");
         notifications::post("over");
     });
-    notifications::observe(&owners[2], "wicket", [&](const Value&) { calls.push_back("third"); });
-    notifications::observe(&owners[1], "over", [&](const Value&) { calls.push_back("over"); });
+    notifications::observe(&owners[2], "wicket", [&](const Value&) { calls.emplace_back("third"); });
+    notifications::observe(&owners[1], "over", [&](const Value&) { calls.emplace_back("over"); });
 
     notifications::post("wicket");
     EXPECT_THAT(calls, ElementsAre("first", "over", "second", "over"));

@@ -54,7 +54,7 @@ Action tintTo(float seconds, Color color);
 // Leaves the node as visible as it found it.
 Action blink(float seconds, int times);
 // Hands `apply` the values from `from` to `to`.
-Action tween(float seconds, float from, float to, std::function<void(float)> apply);
+Action tween(float seconds, float from, float to, const std::function<void(float)>& apply);
 
 Action delay(float seconds);
 Action call(std::function<void()> function);
@@ -66,7 +66,7 @@ Action removeSelf();
 Action sequence(std::vector<Action> actions);
 // All together; as long as the longest.
 Action spawn(std::vector<Action> actions);
-Action repeat(Action action, int times);
+Action repeat(const Action& action, int times);
 // Only as the outermost action.
 Action repeatForever(Action action);
 

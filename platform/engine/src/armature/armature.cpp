@@ -75,7 +75,9 @@ Armature::Armature(std::string_view file) : m_skeleton(loadSkeleton(file)) {
 Armature::~Armature() = default;
 
 void Armature::preload(std::string_view file) {
-    for (const auto& image : loadSkeleton(file)->images) {
+    // Held here: a range over a temporary's member would outlive the temporary.
+    const std::shared_ptr<const Skeleton> skeleton = loadSkeleton(file);
+    for (const auto& image : skeleton->images) {
         textures::preload(image.file);
     }
 }

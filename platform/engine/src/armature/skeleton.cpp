@@ -1,5 +1,7 @@
 #include "armature/skeleton.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -207,9 +209,10 @@ void readMovements(Skeleton& skeleton, const Value& movements, float fps,
         for (const auto& [bone, keys] : tracks.asMap()) {
             const int index = skeleton.boneIndex(bone);
             if (index < 0) {
-                throw Malformed(where + " moves the unknown bone \"" + bone + "\"");
+                throw Malformed(fmt::format("{} moves the unknown bone \"{}\"", where, bone));
             }
-            read.tracks[index] = readTrack(skeleton.bones[index], keys, where + " track " + bone, images);
+            read.tracks[index] =
+                readTrack(skeleton.bones[index], keys, fmt::format("{} track {}", where, bone), images);
             if (!read.tracks[index].empty()) {
                 last = std::max(last, read.tracks[index].back().frame);
             }
