@@ -8,6 +8,7 @@
 
 #include "engine/diagnostics.h"
 #include "engine/files.h"
+#include "number_text.h"
 
 namespace engine::files {
 namespace {
@@ -113,19 +114,6 @@ void writeDictionary(pugi::xml_node node, const ValueMap& members) {
     }
 }
 
-template <typename Number>
-std::string realText(Number number) {
-    if (std::isnan(number)) {
-        return "nan";
-    }
-    if (std::isinf(number)) {
-        return number > 0 ? "inf" : "-inf";
-    }
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-    return std::string(buffer, result.ptr);
-}
-
 void writeValue(pugi::xml_node parent, const Value& value) {
     switch (value.type()) {
         // A property list has no null; an empty text reads the same through every conversion.
@@ -133,10 +121,10 @@ void writeValue(pugi::xml_node parent, const Value& value) {
         case Value::Type::Bool: parent.append_child(value.asBool() ? "true" : "false"); break;
         case Value::Type::Int: parent.append_child("integer").text().set(value.asString().c_str()); break;
         case Value::Type::Float:
-            parent.append_child("real").text().set(realText(value.asFloat()).c_str());
+            parent.append_child("real").text().set(shortestText(value.asFloat()).c_str());
             break;
         case Value::Type::Double:
-            parent.append_child("real").text().set(realText(value.asDouble()).c_str());
+            parent.append_child("real").text().set(shortestText(value.asDouble()).c_str());
             break;
         case Value::Type::Text: parent.append_child("string").text().set(value.asString().c_str()); break;
         case Value::Type::List: {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "number_text.h"
+
 namespace engine {
 namespace {
 
@@ -97,19 +99,6 @@ std::int64_t realToInteger(double number) {
         return std::numeric_limits<std::int64_t>::min();
     }
     return static_cast<std::int64_t>(number);
-}
-
-template <typename Number>
-std::string shortestText(Number number) {
-    if (std::isnan(number)) {
-        return "nan";
-    }
-    if (std::isinf(number)) {
-        return number > 0 ? "inf" : "-inf";
-    }
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-    return std::string(buffer, result.ptr);
 }
 
 bool equalsIgnoringCase(std::string_view text, std::string_view word) {
