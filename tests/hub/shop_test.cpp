@@ -20,6 +20,7 @@
 #include "engine/files.h"
 #include "engine/java.h"
 #include "engine/runtime.h"
+#include "engine/texture.h"
 #include "engine/ui.h"
 #include "hub/room/game_room_layer.h"
 #include "hub/shop/cover_view.h"
@@ -206,6 +207,28 @@ TEST_F(ShopScreenTest, AStadiumIsBoughtThenPutOn) {
     advance(0.1f);
     EXPECT_TRUE(shop->stadiumCarousel()->cards()[1]->child("select")->isVisible());
     EXPECT_EQ(hubProblems(), std::vector<std::string>{});
+}
+
+// A stand-in picture stays in the cache until it is dropped, so its size tells whether the hub dropped it.
+TEST_F(ShopTest, LeavingTheHubDropsTheStadiumPicturesAndGrounds) {
+    prepareShop(0);
+    std::weak_ptr<GameRoomLayer> left = openHub();
+    ASSERT_FALSE(left.expired());
+    engine::Image tiny;
+    tiny.width = tiny.height = 2;
+    tiny.pixels.assign(4, 0xffffffff);
+    const std::string files[] = {"stadium/12.png", "Layers/GamePlay/grounds/pitch3.png",
+                                 "Layers/GamePlay/grounds/outfield19.png"};
+    for (const std::string& file : files) {
+        engine::textures::replace(file, tiny);
+        ASSERT_EQ(engine::textures::sizeOf(engine::textures::load(file)).width, 2) << file;
+    }
+    engine::director::replaceScene(engine::make<engine::Scene>());
+    advance(0.5f);
+    ASSERT_TRUE(left.expired()) << "the hub is gone";
+    for (const std::string& file : files) {
+        EXPECT_GT(engine::textures::sizeOf(engine::textures::load(file)).width, 2) << file;
+    }
 }
 
 TEST_F(ShopScreenTest, AShrunkShopsCarouselsFollowTheirCards) {

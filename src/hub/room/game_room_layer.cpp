@@ -20,6 +20,7 @@
 #include "engine/texture.h"
 #include "hub/room/room_rules.h"
 #include "hub/screen_fit.h"
+#include "hub/shop/shop_layer.h"
 #include "hub/startup/step_machine.h"
 #include "multiplayer/global_layer.h"
 
@@ -30,8 +31,6 @@ constexpr char kSharePicture[] = "FBSharePic.jpg";
 constexpr float kScrollDelay = 1;
 constexpr float kRockDegrees = 30;
 constexpr float kRockSeconds = 0.3f;
-constexpr int kFirstStadium = 8;
-constexpr int kLastStadium = 27;
 // How far the hub's bars reach into the design from the top and from the bottom edge.
 constexpr float kTopBarsHeight = 80;
 constexpr float kBottomBarsHeight = 200;
@@ -55,17 +54,7 @@ std::shared_ptr<GameRoomLayer> GameRoomLayer::create() {
 
 GameRoomLayer::~GameRoomLayer() {
     POKKTVideoHelper::SetAdListener(nullptr);
-    for (int stadium = kFirstStadium; stadium <= kLastStadium; ++stadium) {
-        engine::textures::remove("stadium/" + std::to_string(stadium) + ".png");
-    }
-    // The grounds of the shop's stadiums, which only the hub's screens show.
-    for (int ground = -1; ground <= kLastStadium - kFirstStadium; ++ground) {
-        const std::string field =
-            "Layers/GamePlay/gameplay/field" + (ground < 0 ? std::string() : "_" + std::to_string(ground));
-        for (const char* part : {"/ground.png", "/pitch.png", "/stadium.png"}) {
-            engine::textures::remove(field + part);
-        }
-    }
+    ShopLayer::dropStadiumPictures();
 }
 
 bool GameRoomLayer::init() {

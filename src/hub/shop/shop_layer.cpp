@@ -56,8 +56,11 @@ void ShopLayer::showOn(Node& hub) {
 }
 
 ShopLayer::~ShopLayer() {
-    // The stadium pictures and the grounds of the room's previews are large; whoever still shows one keeps
-    // it.
+    dropStadiumPictures();
+}
+
+// Whoever still shows one of them keeps it.
+void ShopLayer::dropStadiumPictures() {
     for (int id = kFirstStadium; id < kFirstStadium + kStadiums; ++id) {
         textures::remove(fmt::format("stadium/{}.png", id));
     }
