@@ -20,6 +20,7 @@
 #include "engine/ui.h"
 #include "hub/hub_fixture.h"
 #include "hub/room/game_room_layer.h"
+#include "hub/room/room_rules.h"
 #include "hub/squad/squad_texts.h"
 #include "hub/squad/team_graph_layer.h"
 #include "hub/squad/team_layer.h"
@@ -371,9 +372,9 @@ TEST(SquadTexts, LabelsAndCountdowns) {
         EXPECT_EQ(squadTypeText(bowler), text);
         EXPECT_EQ(recruitTypeText(bowler), text);
     }
-    EXPECT_EQ(starSearchCountdownText(3605), "1h 0m 5s");
-    EXPECT_EQ(starSearchCountdownText(65), "1m 5s");
-    EXPECT_EQ(starSearchCountdownText(9), "9 s");
+    EXPECT_EQ(energyCountdownText(3605), "1h 0m 5s");
+    EXPECT_EQ(energyCountdownText(65), "1m 5s");
+    EXPECT_EQ(energyCountdownText(9), "9 s");
     EXPECT_EQ(normalSearchCountdownText(4500), "75m:0s");
     EXPECT_EQ(normalSearchCountdownText(59), "59 s");
     TeamStruct tired;

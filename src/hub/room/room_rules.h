@@ -47,7 +47,7 @@ bool opensFirstTournament(int unlockedRoomId, int unlockedTournamentId);
 inline constexpr char kNotEnoughCoins[] = "Not Enough Coins";
 inline constexpr char kRoomEnergyTooLow[] = "is Less than %d %s";
 
-// "%dh %dm %ds", "%dm %ds" or "%d s".
+// "%dh %dm %ds", "%dm %ds" or "%d s": the squad's energy countdown, and a star search's.
 std::string energyCountdownText(int seconds);
 // "%dm %ds".
 std::string freeCoinCountdownText(int seconds);

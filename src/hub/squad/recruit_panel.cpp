@@ -319,8 +319,7 @@ void TeamLayer::scheduleStarPlayerSearch() {
     const int s = MenuDataManager::sharedInstance().starSearchCountdown;
     auto button = m_recruit->child<engine::Widget>("star_playerbtn");
     button->setTouchable(s <= 0);
-    setLabelText(*button, "amount",
-                 s > 0 ? starSearchCountdownText(s) : fmt::format("^{}", searchCost(true)));
+    setLabelText(*button, "amount", s > 0 ? energyCountdownText(s) : fmt::format("^{}", searchCost(true)));
 }
 
 void TeamLayer::yesBtnCallBack(int candidate) {

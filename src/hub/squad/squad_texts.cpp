@@ -40,19 +40,6 @@ int cardEnergyPercent(const TeamStruct& member) {
     return std::clamp(static_cast<int>(member.energy * 100 / (member.ability * 100)), 0, 100);
 }
 
-std::string starSearchCountdownText(int seconds) {
-    const int hours = seconds / 3600;
-    const int minutes = seconds % 3600 / 60;
-    const int rest = seconds % 60;
-    if (seconds >= 3600) {
-        return fmt::format("{}h {}m {}s", hours, minutes, rest);
-    }
-    if (minutes != 0) {
-        return fmt::format("{}m {}s", minutes, rest);
-    }
-    return fmt::format("{} s", rest);
-}
-
 std::string normalSearchCountdownText(int seconds) {
     if (seconds >= 60) {
         return fmt::format("{}m:{}s", seconds / 60, seconds % 60);

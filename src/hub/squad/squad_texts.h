@@ -20,9 +20,8 @@ std::string recruitTypeText(const TeamStruct& recruit);
 std::string portraitFile(const TeamStruct& member);
 // Energy of full, as a whole percent, never above 100.
 int cardEnergyPercent(const TeamStruct& member);
-// A star search's countdown: "%dh %dm %ds", "%dm %ds" or "%d s".
-std::string starSearchCountdownText(int seconds);
-// A normal search's: "%dm:%ds" (minutes may pass 59), or "%d s".
+// A normal search's countdown (a star search's reads as the energy countdown): "%dm:%ds" (minutes may pass
+// 59), or "%d s".
 std::string normalSearchCountdownText(int seconds);
 // A recruit's price: "}  %d" for trophy points, "^%d" for coins.
 std::string recruitPriceText(const TeamStruct& recruit);
