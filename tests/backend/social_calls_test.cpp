@@ -1,6 +1,7 @@
 // The social package against a Java side played by the test: the session's mirror of the log-in, graph
 // requests and dialogs matched to their answers by code, the friend caches and the app-request cache.
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,11 @@
 #include "backend/social/request.h"
 #include "backend/social/session.h"
 #include "backend/social/web_dialog.h"
+#include "backend/social_manager.h"
 #include "core/core_fixture.h"
 #include "engine/java.h"
 #include "engine/notifications.h"
+#include "engine/settings.h"
 
 namespace {
 
@@ -274,6 +277,51 @@ TEST_F(SocialCalls, AppRequestsAreKeptByIdFoundByTypeAndDeletedOnTheNetwork) {
     EXPECT_FALSE(cache.getRequest("r1"));
     cache.purgeData();
     EXPECT_TRUE(cache.getRequests().empty());
+}
+
+// The older bridge: user details and friends arrive as ";"-separated pairs, and a session that the Java side
+// stops reporting ends the current user for good.
+TEST_F(SocialCalls, TheOlderBridgeReadsItsPairsAndForgetsAUserWhoseSessionEnded) {
+    struct Listener : FacebookListener {
+        void fbUserDetailCallback(int, const FacebookUser& user) override { users.push_back(user.firstName); }
+        void fbFriendListCallBack(int) override { ++friendLists; }
+        void fbUserPhotoCallback(const std::string& path, const std::string& id) override {
+            photos.push_back(std::filesystem::path(path).filename().string() + " " + id);
+        }
+        std::vector<std::string> users, photos;
+        int friendLists = 0;
+    } listener;
+    SocialManager& bridge = SocialManager::sharedObject();
+    bridge.setFacebookDelegate(&listener);
+    bool active = true;
+    engine::java::define("com/util/SocialManager", "isFacebookSessionActive", "(J)Z",
+                         [&](const engine::ValueList&) { return Value(active); });
+
+    Java_com_util_SocialManager_nativeFBUserDetailsRequestComplete(0, "first_name;Nobody");
+    EXPECT_TRUE(listener.users.empty()) << "handle 0 wants no answer";
+    Java_com_util_SocialManager_nativeFBUserDetailsRequestComplete(
+        1, "id;77;first_name;Ana;shoe;9;last_name;Ray");
+    EXPECT_EQ(listener.users, std::vector<std::string>{"Ana"});
+    ASSERT_NE(bridge.getCurrentFacebookUser(), nullptr);
+    EXPECT_EQ(bridge.getCurrentFacebookUser()->profileId, "77");
+    EXPECT_EQ(bridge.getCurrentFacebookUser()->fullName(), "Ana Ray");
+
+    Java_com_util_SocialManager_nativeFBFriendsRequestComplete(1, "name;Bo;id;5;id;6;age;3;name;Cy");
+    EXPECT_EQ(listener.friendLists, 1);
+    EXPECT_EQ(bridge.getCurrentFacebookUser()->friends,
+              (std::vector<std::vector<std::string>>{{"Bo", "5"}, {"6"}, {"Cy"}}));
+
+    // A kind beyond the four names the square picture; one already on disk is reported at once.
+    engine::setDeployment(Value(engine::ValueMap{{"graph_url", Value("http://127.0.0.1:1/")}}));
+    putUserFile("77_square.jpg", "jpeg");
+    bridge.getProfilePicForID("77", 7, false);
+    EXPECT_EQ(listener.photos, std::vector<std::string>{"77_square.jpg 77"});
+
+    active = false;
+    EXPECT_EQ(bridge.getCurrentFacebookUser(), nullptr);
+    active = true;
+    EXPECT_EQ(bridge.getCurrentFacebookUser(), nullptr) << "forgotten for good";
+    bridge.setFacebookDelegate(nullptr);
 }
 
 } // namespace
