@@ -1,6 +1,8 @@
-"""The players' faces for every table id and picture code, and the shirts that go under them. Each face is
-made from its number, so that neighbours differ; the shirts wear the two recolourable hues."""
+"""The players' faces for every table id and picture code, the shirts that go under them, and the pictures of
+the computer opponents. Each face is made from its number, so that neighbours differ; the shirts wear the two
+recolourable hues."""
 
+from generators.tables import PERSONA_PICTURES
 from kit.sketch import KIT, TRIM, darker
 
 INK = "#10233f"
@@ -9,6 +11,7 @@ PICTURE_CODES = range(101, 107)
 SKINS = ["#f6d2b0", "#e9b48a", "#c98c5f", "#a8734f", "#7d5137", "#5b3a27"]
 HAIRS = ["#2a1c14", "#5a3a22", "#c98a3a", "#1b1b1b", "#8a8f99"]
 CAPS = ["#2f8fe8", "#3cbf3f", "#e8453c", "#ffd23f", "#1d3f73", "#8e44ad"]
+BACKDROPS = ["#cfe3f7", "#d8f0d2", "#fde7c8", "#f3d6e4", "#e2dcf5", "#d4eef0", "#f7f0c6"]
 
 
 def svg(body, size=100):
@@ -17,6 +20,10 @@ def svg(body, size=100):
 
 
 def face(number, bowler):
+    return svg(face_parts(number, bowler))
+
+
+def face_parts(number, bowler):
     skin = SKINS[number % len(SKINS)]
     hair = HAIRS[(number // 2) % len(HAIRS)]
     cap = CAPS[(number * 5 + (3 if bowler else 0)) % len(CAPS)]
@@ -45,7 +52,7 @@ def face(number, bowler):
     parts.append(f'<path d="{mouth}" stroke="{INK}" stroke-width="3" fill="{"#ffffff" if mouth.endswith("Z") else "none"}"/>')
     if number % 5 == 4:
         parts.append(f'<path d="M34 50q16 22 32 0q-4 14-16 15q-12-1-16-15Z" fill="{hair}" opacity=".85"/>')
-    return svg("".join(parts))
+    return "".join(parts)
 
 
 def shirt(opponent, number):
@@ -57,6 +64,19 @@ def shirt(opponent, number):
       <path d="M38 64l12 10 12-10" fill="none" stroke="{TRIM}" stroke-width="6"/>{band.format(TRIM)}''')
 
 
+def persona(number):
+    """A computer opponent as a friend's picture would show it: head and shoulders on a ground of its own, to be
+    cut round."""
+    ground = BACKDROPS[number % len(BACKDROPS)]
+    shirt_colour = CAPS[(number * 5 + 2) % len(CAPS)]
+    edge = f'stroke="{INK}" stroke-width="4"'
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="240" height="240" viewBox="0 0 100 100" '
+            f'stroke-linejoin="round" stroke-linecap="round"><rect width="100" height="100" fill="{ground}"/>'
+            f'<path d="M6 106q2-30 26-38l18 7 18-7q24 8 26 38Z" fill="{shirt_colour}" {edge}/>'
+            f'<path d="M40 69l10 9 10-9" fill="none" stroke="#ffffff" stroke-width="4"/>'
+            f'<g transform="translate(10 6) scale(0.8)">{face_parts(number, False)}</g></svg>')
+
+
 def generate():
     for number in [*TABLE_IDS, *PICTURE_CODES]:
         yield f"GameData/batsman/{number}.png", face(number, False)
@@ -64,3 +84,6 @@ def generate():
     for number in (0, 1):
         yield f"GameData/t_shirt_{number}.png", shirt(False, number)
         yield f"GameData/opp_t_shirt_{number}.png", shirt(True, number)
+    # The first two codes are the bundled avatars; the rest are pictures of their own.
+    for code in (code for code in PERSONA_PICTURES if code > 1):
+        yield f"fbpics/{code}.jpg", persona(code)

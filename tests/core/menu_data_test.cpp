@@ -201,4 +201,16 @@ TEST_F(CoreTest, PictureCodesNameBundledOrDownloadedPictures) {
     EXPECT_FALSE(MenuDataManager::checkFBImgPath("1"));
 }
 
+TEST_F(CoreTest, EveryPersonaOfThePackHasAPictureOfItsOwn) {
+    engine::files::setSearchPaths({"JsonData", "ToolData", ""});
+    std::set<std::string> pictures;
+    for (const AIStruct& persona : DataManager::sharedDataManager().getAIDataMgrVector()) {
+        const std::string path = MenuDataManager::getAIImagePath(std::to_string(persona.imageId));
+        EXPECT_NE(path, "fb_default_big.jpg") << persona.name;
+        EXPECT_TRUE(engine::files::exists(path)) << persona.name << ": " << path;
+        pictures.insert(path);
+    }
+    EXPECT_GE(pictures.size(), 10u);
+}
+
 } // namespace
