@@ -91,7 +91,7 @@ TEST_P(PopupShapesTest, TheConnectionOverlaysExitIsOnScreenInAMatch) {
     scene->addChild(engine::Node::shared(&overlay));
     overlay.addConnectionNode("Waiting for Opponent...", ConnectionType::WaitingForOpponent);
     advance(1);
-    expectOnScreen(overlay, {"exit button_0", "connectionstatus"});
+    expectOnScreen(overlay, {"exit button_0", "connectionstatus", "img_0"});
     overlay.removeFromParent();
 }
 
