@@ -53,6 +53,9 @@ void Notification::showFirst() {
 
     setAnchor(anchorOf(message.anchor, anchor()));
     setPosition(VisibleRect::top());
+    // A window narrower than the design shows the whole toast, smaller.
+    const float width = size().width;
+    setScale(width > VisibleRect::width() ? VisibleRect::width() / width : 1.0f);
     const std::weak_ptr<Notification> self = weak(this);
     runAction(sequence({fadeIn(kFadeSeconds), delay(message.seconds), fadeOut(kFadeSeconds), call([self] {
                             if (auto toast = self.lock())

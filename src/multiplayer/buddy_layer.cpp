@@ -12,7 +12,9 @@
 #include "core/tables/table_managers.h"
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
+#include "engine/director.h"
 #include "hub/room/room_rules.h"
+#include "hub/screen_fit.h"
 
 namespace {
 constexpr char kLayout[] = "buddys.ExportJson";
@@ -38,6 +40,11 @@ constexpr int kRoomAction = 51;
 int roomCount() {
     return static_cast<int>(CRoomDataManager::sharedDataManager().getRoomDataMgrVector().size());
 }
+
+// The room buttons rest on the bottom edge of the popup, which a window narrower than the design shrinks.
+float roomPanelRestY() {
+    return VisibleRect::center().y - engine::director::windowSize().height / 2 * screenFitScale();
+}
 } // namespace
 
 bool BuddyLayer::init() {
@@ -53,6 +60,7 @@ void BuddyLayer::Loading() {
     m_layout = addLayoutLayer(*this, kLayout);
     m_panel = m_layout->find<engine::Widget>("Challenge_panel");
     m_panel->setTouchable(true);
+    fitToScreen(*m_panel);
     initWithPopup(MenuState::Buddies, OpenKind::Slide, m_panel, {0, 0});
     m_panel->setVisible(true);
     for (const char* name : {"backbtn", "listview", "selectall", "textfillimg", "invitation"}) {
@@ -70,7 +78,8 @@ void BuddyLayer::Loading() {
     loading->find("loding_screen")
         ->runAction(engine::repeatForever(engine::rotateBy(1.0f, kSpinnerDegreesPerSecond)));
     m_roomPanel = m_layout->find<engine::Widget>("Panel_2_0");
-    m_roomPanel->setPosition({VisibleRect::center().x, VisibleRect::bottom().y - VisibleRect::center().y});
+    m_roomPanel->setScale(screenFitScale());
+    m_roomPanel->setPosition({VisibleRect::center().x, roomPanelRestY() - VisibleRect::center().y});
 
     bindButton(*m_panel, "backbtn", [this] { close(); });
     const auto play = bindButton(*m_panel, "play", [this] { playBtnTouchEvent(); });
@@ -229,7 +238,7 @@ void BuddyLayer::ticksChanged() {
 }
 
 void BuddyLayer::moveRoomPanel(bool in) {
-    const float y = VisibleRect::bottom().y - (in ? 0 : VisibleRect::center().y);
+    const float y = roomPanelRestY() - (in ? 0 : VisibleRect::center().y);
     m_roomPanel->runAction(engine::backOut(engine::moveTo(kPanelSeconds, {m_roomPanel->position().x, y})));
 }
 

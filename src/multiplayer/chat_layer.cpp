@@ -12,6 +12,7 @@
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
 #include "engine/notifications.h"
+#include "hub/screen_fit.h"
 
 namespace {
 constexpr char kLayout[] = "chat.ExportJson";
@@ -46,6 +47,20 @@ std::vector<std::string> readyMadePhrases(ChatLanguage language) {
     return texts;
 }
 
+// The popup stands on the bottom edge; a window narrower than the design shrinks it about its foot.
+void fitToWidth(engine::Widget& panel) {
+    const float scale = screenWidthFitScale();
+    if (scale >= 1) {
+        return;
+    }
+    const engine::Vec2 anchor = panel.anchor();
+    const engine::Vec2 at = panel.position();
+    const engine::Size size = panel.size();
+    panel.setAnchor({0.5f, 0});
+    panel.setPosition({at.x + (0.5f - anchor.x) * size.width, at.y - anchor.y * size.height});
+    panel.setScale(scale);
+}
+
 // Rows and their boxes respond, or not.
 void setRowsTouchable(engine::ListView& list, bool touchable) {
     for (const auto& row : list.items()) {
@@ -68,6 +83,7 @@ bool ChatLayer::init() {
 void ChatLayer::Loading() {
     m_layout = addLayoutLayer(*this, kLayout);
     m_chatPanel = m_layout->child<engine::Widget>("Panel_2");
+    fitToWidth(*m_chatPanel);
     const engine::Vec2 centre = VisibleRect::center();
     m_layout->setPosition({m_layout->position().x, -centre.y / 2});
     m_layout->runAction(
@@ -75,6 +91,7 @@ void ChatLayer::Loading() {
 
     const auto input = m_layout->child<engine::Widget>("top_left");
     input->setPosition({VisibleRect::left().x, centre.y});
+    input->setScale(screenWidthFitScale());
     if (auto bg = std::dynamic_pointer_cast<engine::Widget>(m_layout->findOrNull("bg"))) {
         bg->setVisible(false);
         bg->setTouchable(false);

@@ -9,6 +9,7 @@
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
 #include "engine/notifications.h"
+#include "hub/screen_fit.h"
 #include "multiplayer/data_transfer.h"
 #include "multiplayer/relay_manager.h"
 #include "tournament/tournament.h"
@@ -64,9 +65,17 @@ void Connection::Loading() {
     m_spinner->setVisible(false);
     addChild(m_spinner, 2);
 
+    // A window narrower than the design shrinks the popup about the middle; the backdrop still fills it.
+    const float scale = screenWidthFitScale();
+    const engine::Vec2 middle = VisibleRect::center();
+    m_popup->setPosition(middle - middle * scale);
+    m_popup->setScale(scale);
+
     const auto panel = m_popup->child("disconnectimg");
     m_progress = engine::make<engine::RadialProgress>("time_filer.png");
-    m_progress->setPosition(panel->position() + panel->child("Image_43")->position());
+    m_progress->setPosition(middle +
+                            (panel->position() + panel->child("Image_43")->position() - middle) * scale);
+    m_progress->setScale(scale);
     m_progress->setPercent(0);
     m_progress->setVisible(false);
     addChild(m_progress, 3);

@@ -11,6 +11,7 @@
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
 #include "hub/popups/energy_popup.h"
+#include "hub/screen_fit.h"
 #include "match/lobby/loading_layer.h"
 #include "multiplayer/challenge.h"
 #include "multiplayer/friend_list.h"
@@ -41,6 +42,7 @@ void InvitationRecivedLayer::Loading(engine::Vec2 point) {
     m_point = point;
     m_layout = addLayoutLayer(*this, kLayout);
     m_panel = m_layout->child<engine::Widget>("rootpanel");
+    fitToScreen(*m_panel);
     initWithPopup(MenuState::Challenges, OpenKind::Slide, m_panel, m_point);
     bindButton(*m_panel, "back_btn_0", [this] { close(); });
     m_list = m_panel->find<engine::ListView>("invitaionlist");

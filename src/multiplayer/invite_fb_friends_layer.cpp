@@ -7,6 +7,7 @@
 #include "core/profile/economy.h"
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
+#include "hub/screen_fit.h"
 
 namespace {
 constexpr char kLayout[] = "invite.ExportJson";
@@ -51,6 +52,8 @@ void InviteFBFriendsLayer::Loading(engine::Vec2 point) {
     m_layout->child<engine::Widget>("rootpanel");
     m_invitePanel = m_layout->find<engine::Widget>("invite_panel");
     m_challengePanel = m_layout->find<engine::Widget>("Challenge_panel");
+    fitToScreen(*m_invitePanel);
+    fitToScreen(*m_challengePanel);
     m_players.attach(*m_challengePanel, [this] { challengeTicksChanged(); });
     m_invitable.attach(*m_invitePanel, {});
     fillLists();

@@ -64,7 +64,7 @@ void RelayManager::onPrivateChatReceived(const std::string& sender, const std::s
     const std::string& opponent = session.opponent.userId;
     const bool fromOpponent = !opponent.empty() && sender == opponent;
     switch (chat.kind) {
-        case private_chat::Kind::Challenge: readChallenge(text); break;
+        case private_chat::Kind::Challenge: readChallenge(sender, text); break;
         case private_chat::Kind::Line:
             if (fromOpponent) {
                 session.chat.received.push_back(chat.field(2));
@@ -87,10 +87,14 @@ void RelayManager::onPrivateChatReceived(const std::string& sender, const std::s
     }
 }
 
-void RelayManager::readChallenge(const std::string& text) {
+void RelayManager::readChallenge(const std::string& sender, const std::string& text) {
     const auto challenge = Challenge::parse(text);
     if (!challenge) {
         return; // too short, or a room that the table lacks
+    }
+    // Accepting makes the named challenger the opponent, so only he may send his challenge.
+    if (challenge->challengerId != sender) {
+        return;
     }
     GameSession& session = GameSession::sharedInstance();
     session.addToChallengesReceived(text);

@@ -130,7 +130,7 @@ private:
     void awaitOpponent(const Relay::liveroom_struct& live);
     void checkRoomAfterReconnect(const Relay::liveroom_struct& live);
     void checkOwnPlaceAfterReconnect(const Relay::liveuser_struct& user);
-    void readChallenge(const std::string& text);
+    void readChallenge(const std::string& sender, const std::string& text);
     void readBuddyNotice(const std::string& sender, const std::string& name);
 
     int m_connectionCode = kNoAnswerYet;

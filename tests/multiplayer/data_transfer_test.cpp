@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
+#include "core/save/game_data_util.h"
 #include "core/util/visible_rect.h"
+#include "engine/clock.h"
 #include "match/rules/ball_messages.h"
+#include "match/rules/data_listner.h"
 #include "multiplayer/data_buffer_manager.h"
 #include "relay_fixture.h"
 
@@ -130,6 +135,45 @@ TEST_F(Exchange, WhenEachSideLostAMessageBothAreResent) {
     EXPECT_TRUE(queue.empty()) << "the exchange does not end";
     EXPECT_EQ(x.logs.getDataBufferRecieve(), std::vector<std::string>{fromY});
     EXPECT_EQ(y.logs.getDataBufferRecieve(), std::vector<std::string>{fromX});
+}
+
+TEST_F(Exchange, AMinuteInTheBackgroundEndsTheMatchAcrossTheHourAndMidnight) {
+    struct TimedOut : DataListner {
+        int calls = 0;
+        void onTimeOverCallBack() override { ++calls; }
+    };
+    struct Case {
+        int hour, minute, second; // local time of going to the background
+        int away;
+        bool timedOut;
+    };
+    const Case cases[] = {
+        {14, 5, 9, 59, false},  {14, 5, 9, 60, true},    {10, 59, 50, 50, false},
+        {23, 59, 40, 70, true}, {23, 59, 40, 30, false},
+    };
+    TimedOut listener;
+    for (const Case& c : cases) {
+        std::tm local{};
+        local.tm_year = 127; // a January day, far from any change of summer time
+        local.tm_mon = 0;
+        local.tm_mday = 10;
+        local.tm_hour = c.hour;
+        local.tm_min = c.minute;
+        local.tm_sec = c.second;
+        local.tm_isdst = -1;
+        engine::clock::freezeAt(static_cast<double>(std::mktime(&local)));
+        GameDataUtil::sharedInstance().setBackgroundEnterTime();
+        engine::clock::advance(c.away);
+
+        listener.calls = 0;
+        transfer().setDataDelegate(nullptr);
+        transfer().timeCallBack(); // nobody to tell
+        transfer().setDataDelegate(&listener);
+        transfer().timeCallBack();
+        EXPECT_EQ(listener.calls, c.timedOut ? 1 : 0)
+            << c.hour << ":" << c.minute << ":" << c.second << " + " << c.away;
+    }
+    transfer().setDataDelegate(nullptr);
 }
 
 } // namespace

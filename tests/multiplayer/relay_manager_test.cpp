@@ -98,11 +98,13 @@ TEST_F(RelayRouting, OnlyTheOpponentChatsOrAddsTheBuddyAsTheOpponent) {
     EXPECT_EQ(client().privateChats.size(), 1u);
 }
 
-TEST_F(RelayRouting, ChallengesMustBeWholeAndNameARoomOfTheTable) {
+TEST_F(RelayRouting, ChallengesMustBeWholeNameARoomOfTheTableAndComeFromTheChallenger) {
     GameSession& session = GameSession::sharedInstance();
     RelayManager& relay = RelayManager::sharedInstance();
     for (const char* broken :
-         {"1", "1;U5;Asha", "1;U5;Asha;0", "1;U5;Asha;999;room7;v3", "1;U5;Asha;-1;room7;v3"}) {
+         {"1", "1;U5;Asha", "1;U5;Asha;0", "1;U5;Asha;999;room7;v3", "1;U5;Asha;-1;room7;v3",
+          // in the name of someone else
+          "1;U6;Asha;0;room7;v3"}) {
         relay.onPrivateChatReceived("U5", broken);
         EXPECT_TRUE(session.challenges.received.empty()) << broken;
     }
