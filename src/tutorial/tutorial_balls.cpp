@@ -36,7 +36,7 @@ constexpr int kRunsSignTag = 32;
 constexpr int kStumpsTag = 33;
 constexpr int kBallPathAction = 101;
 constexpr int kShadowPathAction = 102;
-constexpr int kTickAction = 105;
+constexpr int kTickAction = ReactionLayer::kTickAction;
 constexpr int kWicketsAllOut = 10;
 
 engine::NodePtr barPiece(const std::shared_ptr<ReactionLayer>& bar, int tag) {
@@ -218,16 +218,10 @@ void TutorialScene::manageBallingTime() {
     schedule(tutorial_timer::kBatBallClock, 0, [this] { m_batBallClock += engine::kUpdateSeconds; });
     const float toPitch = GameEngine::Instance().GetAirTimeTip();
     m_pitchMarker->runAction(engine::spawn({engine::scaleTo(toPitch, 0.1f), engine::blink(toPitch, 2)}));
-    if (m_state >= TuteState::Timing) {
-        auto tick = barPiece(m_reaction, ReactionLayer::kTick);
-        auto end = barPiece(m_reaction, ReactionLayer::kLateBottom);
-        if (tick && end) {
-            tick->stopAction(kTickAction);
-            const GameEngine& rules = GameEngine::Instance();
-            tick->runAction(engine::moveTo(rules.GetAirTimeTip() + rules.GetAirTimeTipStump(),
-                                           {tick->position().x, end->position().y}),
-                            kTickAction);
-        }
+    if (m_state >= TuteState::Timing && m_reaction) {
+        GameEngine& rules = GameEngine::Instance();
+        const BatsmanStruct& batsman = rules.batsman(Side::User, 0);
+        m_reaction->runTick(rules.getReactionTimeZones().widened(batsman.earlyFactor, batsman.lateFactor));
     }
 }
 
@@ -253,6 +247,10 @@ bool TutorialScene::onTouchBegan(const engine::Touch& touch) {
     }
     if (!m_swipeAccepted) {
         return false;
+    }
+    if (m_trailFollows && m_lightTrail) {
+        m_lightTrail->reset();
+        m_lightTrail->setPosition(m_field->toNodeSpace(point));
     }
     m_touchStart = point;
     m_touchStarted = true;
@@ -284,6 +282,10 @@ void TutorialScene::onTouchMoved(const engine::Touch& touch) {
             m_pitchPoint = *pitch;
         }
         return;
+    }
+    // The trail stays with the finger until it lifts, also after the swipe has been taken.
+    if (m_control == TutorialControl::Swipe && m_touchStarted && m_trailFollows && m_lightTrail) {
+        m_lightTrail->setPosition(m_field->toNodeSpace(point));
     }
     if (m_control == TutorialControl::Tap || !m_swipeAccepted || !m_touchStarted) {
         return;
@@ -387,9 +389,7 @@ void TutorialScene::tapRegister(Stroke stroke, ShotSide side) {
     }
     m_scoreHit = runs;
     showTimingResult(runs, zone);
-    // The stroke meets the ball where it is now: a guided ball waits at its pitch point.
-    m_ball->stopAction(kBallPathAction);
-    m_shadow->stopAction(kShadowPathAction);
+    // The ball comes on until the bat meets it; a guided ball already waits at its pitch point.
     strokeAgainstBall(m_stroke, strokeSpeed(m_ball->getBallPitch(), runs, false));
 }
 
@@ -447,11 +447,8 @@ void TutorialScene::strokeAgainstBall(Stroke stroke, float speed) {
 void TutorialScene::runBallHitAnimation() {
     manageRaeactions();
     const int runs = m_scoreHit;
-    if (runs <= 0) {
-        // Missed or out: the ball carries on past the batsman and the ball ends.
-        m_ball->runAction(
-            engine::sequence({engine::fadeOut(0.3f), engine::call([this] { endBollingSession(); })}),
-            kBallPathAction);
+    if (runs == 0 || runs == kBowled) {
+        // A miss: the ball keeps its delivery path, and its end ends the ball.
         return;
     }
     MediaPlayer::sharedInstance().playEffect(Effect::BallHit);
@@ -463,11 +460,29 @@ void TutorialScene::runBallHitAnimation() {
     ground.stadiumBottomMid = rules.getStadiumBottom_Mid();
     ground.ball = m_ball->position();
     ground.ballSize = m_ball->size();
+    if (auto right = m_field->childByTag<engine::Node>(kRightFielderTag)) {
+        ground.rightFielder = right->position();
+        ground.rightFielderSize = right->size();
+    }
+    if (auto left = m_field->childByTag<engine::Node>(kLeftFielderTag)) {
+        ground.leftFielder = left->position();
+        ground.leftFielderSize = left->size();
+    }
     ground.line = m_ball->getBallSide();
     const std::optional<ShotFlight> flight = planShotFlight(m_stroke, runs, m_randomValue, ground);
     if (!flight) {
         endBollingSession();
         return;
+    }
+    // A catch: the fielder goes for the ball, and the catch is signalled once it is in his hands.
+    if (flight->fielder != FielderMove::None) {
+        const FielderMove move = flight->fielder;
+        scheduleOnce(tutorial_timer::kFielder, flight->fielderAfter,
+                     [this, move] { playArmature(m_field, fielderTag(move), fielderMovement(move), 1); });
+        scheduleOnce(tutorial_timer::kCatchEffects, flight->fielderAfter + catchEffectsDelay(move),
+                     [this] { catchEffects(); });
+    } else if (flight->catchEffectsAfter) {
+        scheduleOnce(tutorial_timer::kCatchEffects, *flight->catchEffectsAfter, [this] { catchEffects(); });
     }
     std::vector<engine::Action> legs;
     if (flight->startY) {
@@ -487,6 +502,13 @@ void TutorialScene::runBallHitAnimation() {
             engine::call([this] { endBollingSession(); }),
         }),
         kBallPathAction);
+}
+
+void TutorialScene::catchEffects() {
+    MediaPlayer::sharedInstance().playEffect(Effect::BallCatch);
+    MediaPlayer::sharedInstance().playEffect(Effect::CommentCatch);
+    playArmature(m_field, kUmpireTag, static_cast<int>(UmpireSignal::Out), 1);
+    playArmature(m_field, kRunsSignTag, static_cast<int>(RunsSign::Out), 1);
 }
 
 void TutorialScene::manageRaeactions() {
@@ -646,8 +668,6 @@ void TutorialScene::playBatting_AI() {
     m_stroke = choice.stroke;
     m_hit = true;
     const float speed = runs == 1 || runs == 2 || runs == kCaught ? 2.8f : runs == 3 ? 3.0f : 2.0f;
-    m_ball->stopAction(kBallPathAction);
-    m_shadow->stopAction(kShadowPathAction);
     strokeAgainstBall(choice.stroke, speed);
 }
 

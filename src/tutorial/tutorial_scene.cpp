@@ -41,6 +41,7 @@ constexpr int kBowlerTag = 28;
 constexpr int kUmpireTag = 29;
 constexpr int kRightFielder = 30;
 constexpr int kLeftFielder = 31;
+constexpr int kLightTrailTag = 21;
 constexpr int kRunsSignTag = 32;
 constexpr int kStumpsTag = 33;
 
@@ -223,6 +224,8 @@ void TutorialScene::buildField() {
     m_pitchMarker = std::make_shared<engine::Sprite>("sprites/ballmarker.png");
     m_pitchMarker->setVisible(false);
     m_field->addChild(m_pitchMarker, 8);
+    m_lightTrail = std::make_shared<engine::MotionStreak>(1.0f, 25.0f, engine::kWhite, "sprites/sun.png");
+    m_field->addChild(m_lightTrail, 11, kLightTrailTag);
     m_field->addNonStriker(MenuDataManager::sharedInstance().getpreviousColorChanged() >= 0
                                ? MenuDataManager::sharedInstance().getpreviousColorChanged()
                                : FieldLayer::kOwnColours);

@@ -136,6 +136,7 @@ private:
     void resetReactionBar();
     void strokeAgainstBall(Stroke stroke, float speed);
     void runBallHitAnimation();
+    void catchEffects();
     void manageRaeactions();
     void showTimingResult(int runs, Timing zone);
     void writeRunLabel(int runs);
@@ -208,6 +209,7 @@ private:
     std::shared_ptr<engine::Widget> m_hand;
     engine::Vec2 m_msgBgHome, m_msgTextHome, m_stripHome;
     std::shared_ptr<engine::MotionStreak> m_hint;
+    std::shared_ptr<engine::MotionStreak> m_lightTrail; // follows the player's finger while he bats
     std::shared_ptr<engine::WidgetLayer> m_popupLayer;
     engine::WidgetPtr m_popupRoot;
     engine::Vec2 m_popupHome;

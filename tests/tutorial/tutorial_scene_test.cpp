@@ -15,13 +15,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr float kPatience = 15; // seconds, far more than any step of the lesson takes
+// The ground and what stands on it, by tag.
+constexpr int kGroundTag = 1;
+constexpr int kFingerTrailTag = 21;
+constexpr int kUmpireTag = 29;
 
 class TutorialPlay : public layers_test::LayersTest {
 protected:
@@ -76,6 +82,10 @@ protected:
         return tutorial.overlay()->find<engine::Node>("handIndicator")->isVisible();
     }
 
+    static engine::NodePtr ground(const TutorialScene& tutorial) {
+        return const_cast<TutorialScene&>(tutorial).childByTag<engine::Node>(kGroundTag);
+    }
+
     static std::string runLabel(const TutorialScene& tutorial) {
         auto& scene = const_cast<TutorialScene&>(tutorial);
         auto bar = scene.childByTag<ReactionLayer>(ReactionLayer::kTag);
@@ -107,6 +117,9 @@ protected:
         }
         swipe(pitch, tutorial.guideEnd(ball));
         EXPECT_FALSE(tutorial.swipeAccepted());
+        // The white trail followed the finger to the end of the swipe.
+        const auto trail = ground(tutorial)->childByTag<engine::Node>(kFingerTrailTag);
+        EXPECT_TRUE(trail && (trail->worldPosition() - tutorial.guideEnd(ball)).length() < 2) << ball;
         return tutorial.getScoreHit();
     }
 };
@@ -302,6 +315,62 @@ TEST_F(TutorialPlay, PracticeShowsNoPopupAndCountsItsBalls) {
         EXPECT_EQ(tutorial->getBallDeliveredCount(), test.delivered);
         EXPECT_EQ(tutorial->getBallRecievedCount(), test.received);
     }
+}
+
+TEST_F(TutorialPlay, TheComputersMissesRunOnAndItsCatchesAreSignalled) {
+    TutorialSingleton::Instance().preparePractice(Role::Bowling);
+    TutorialSingleton::Instance().setNumberOfBallsDelInTute(12);
+    auto tutorial = start(TutorialControl::Swipe);
+    ASSERT_TRUE(tutorial);
+    const auto umpire = ground(*tutorial)->childByTag<engine::Armature>(kUmpireTag);
+    ASSERT_TRUE(umpire);
+    const float h = engine::director::visibleRect().size.height;
+    struct Delivery {
+        int result = 0;
+        float lowest = 1e9f;
+        bool outSignalled = false;
+    };
+    std::vector<Delivery> deliveries;
+    bool signalling = false;
+    engine::Widget& serve = *tutorial->controls()->find<engine::Widget>("serveBtn");
+    for (float t = 0; t < 400 && !tutorial->isFinished(); t += engine::kUpdateSeconds) {
+        if (serve.isVisible() && serve.isTouchable()) {
+            tapNode(serve);
+            deliveries.emplace_back();
+        }
+        advance(engine::kUpdateSeconds);
+        if (deliveries.empty()) {
+            continue;
+        }
+        Delivery& ball = deliveries.back();
+        if (tutorial->getScoreHit() != 0) {
+            ball.result = tutorial->getScoreHit();
+        }
+        if (tutorial->ball()->isVisible()) {
+            ball.lowest = std::min(ball.lowest, tutorial->ball()->worldPosition().y);
+        }
+        // The signal counts for the ball in whose time it starts.
+        const bool out = umpire->isPlaying() && umpire->movementIndex() == 0;
+        ball.outSignalled = ball.outSignalled || (out && !signalling);
+        signalling = out;
+    }
+    ASSERT_TRUE(tutorial->isFinished());
+    ASSERT_EQ(deliveries.size(), 12u);
+    int misses = 0, catches = 0;
+    for (std::size_t i = 0; i < deliveries.size(); ++i) {
+        const Delivery& ball = deliveries[i];
+        if (ball.result == 0) {
+            // Not struck: the ball keeps its line past the stumps instead of stopping at the bat.
+            ++misses;
+            EXPECT_LT(ball.lowest, 0.1f * h) << i;
+            EXPECT_FALSE(ball.outSignalled) << i;
+        } else if (ball.result == -1) {
+            ++catches;
+            EXPECT_TRUE(ball.outSignalled) << i;
+        }
+    }
+    EXPECT_GT(misses, 0);
+    EXPECT_GT(catches, 0);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ namespace {
 constexpr int kBeginnerMatches = 5;
 constexpr float kWarningSlide = 0.25f;
 constexpr float kWarningStay = 1.0f;
-constexpr int kTickAction = 441;
+constexpr int kTickAction = ReactionLayer::kTickAction;
 constexpr int kSeeThrough = 100;
 constexpr int kBattingOpacity = 155;
 
@@ -346,35 +346,13 @@ void GamePlay::updateScore() {
 }
 
 void GamePlay::runReactionBeforeSwipe() {
-    auto tick = barPiece(m_reaction, ReactionLayer::kTick);
-    if (!tick) {
+    if (!m_reaction) {
         return;
     }
-    GameEngine& rules = GameEngine::Instance();
-    const TimingZones z = rules.getReactionTimeZones();
     const BatsmanStruct& batsman = striker();
-    const float a = z.inTimeFrom - (z.inTimeFrom - z.earliest) * batsman.earlyFactor;
-    const float b = z.inTimeTo + (z.latest - z.inTimeTo) * batsman.lateFactor;
-    auto heightOf = [&](int tag) {
-        auto mark = barPiece(m_reaction, tag);
-        return mark ? mark->position().y : tick->position().y;
-    };
-    const float x = tick->position().x;
-    float endY = tick->position().y;
-    if (auto end = barPiece(m_reaction, ReactionLayer::kEndMark)) {
-        endY = end->position().y - 0.5f * end->size().height;
-    }
     ++m_reactionStep;
-    tick->stopAction(kTickAction);
-    tick->runAction(
-        engine::sequence({
-            engine::moveTo(std::max(z.earliest, 0.0f), {x, heightOf(ReactionLayer::kEarlyTop)}),
-            engine::moveTo(std::max(a - z.earliest, 0.0f), {x, heightOf(ReactionLayer::kInTimeTop)}),
-            engine::moveTo(std::max(b - a, 0.0f), {x, heightOf(ReactionLayer::kInTimeBottom)}),
-            engine::moveTo(std::max(z.latest - b, 0.0f), {x, heightOf(ReactionLayer::kLateBottom)}),
-            engine::moveTo(1.0f, {x, endY}),
-        }),
-        kTickAction);
+    m_reaction->runTick(
+        GameEngine::Instance().getReactionTimeZones().widened(batsman.earlyFactor, batsman.lateFactor));
 }
 
 void GamePlay::setTickAfterShot(int runs, int randomValue) {
