@@ -176,8 +176,10 @@ void TutorialScene::startDelivery(float runUpSeconds, bool toPlayer) {
     if (toPlayer) {
         runUp.release = [this] { manageBallingTime(); };
     }
+    // The practice ball is drawn a little bigger than the match's as it comes on.
+    const PathScales scales{0.5f, 0.8f, 1.4f};
     m_ball->runAction(
-        BallFlight::ballPath(times, arc, inputs.pitchPoint, m_ball->getBallPace(), events, runUp),
+        BallFlight::ballPath(times, arc, inputs.pitchPoint, m_ball->getBallPace(), events, runUp, scales),
         kBallPathAction);
     m_shadow->runAction(BallFlight::shadowPath(times, arc, inputs.pitchPoint, runUpSeconds),
                         kShadowPathAction);

@@ -109,6 +109,7 @@ protected:
         const engine::Vec2 pitch = tutorial.guidePitch(ball);
         EXPECT_NEAR(tutorial.ball()->position().x, pitch.x, 2.0f);
         EXPECT_NEAR(tutorial.ball()->position().y, pitch.y, 2.0f);
+        EXPECT_NEAR(tutorial.ball()->scale(), 0.5f, 0.01f); // the practice ball's size where it pitches
         if (tryWrongWay) {
             // Opposite to the hint: ignored, the ball waits and the hint keeps running.
             swipe(pitch, pitch - (tutorial.guideEnd(ball) - pitch));
