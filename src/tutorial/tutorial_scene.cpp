@@ -373,8 +373,8 @@ void TutorialScene::addArmatures(bool rebuild) {
         m_field->addChild(fielder, 3, tag);
     }
     auto umpire = std::make_shared<engine::Armature>(armature_name::kUmpire.file);
+    // The umpire has no resting movement: each signal ends with him standing, as in the match.
     umpire->setPosition(visiblePoint(0.5f, 0.57f));
-    umpire->onEvent(idleWhenDone);
     m_field->addChild(umpire, 4, kUmpireTag);
     auto sign = std::make_shared<engine::Armature>(armature_name::kRunsSign.file);
     sign->setPosition(visiblePoint(0.5f, 0.7f));

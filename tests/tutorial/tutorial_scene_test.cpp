@@ -141,7 +141,11 @@ TEST_F(TutorialPlay, FirstLaunchTeachesBattingThenBowlingByTouch) {
     EXPECT_EQ(guidedBall(*tutorial, 0, true, "02-ball1-hint"), 6);
     EXPECT_EQ(message(*tutorial), "");
     ASSERT_TRUE(until([&] { return runLabel(*tutorial) == "6"; }, 3));
+    // The umpire signalled the six and stands again: he has no pose to go back to.
+    const auto umpire = ground(*tutorial)->childByTag<engine::Armature>(kUmpireTag);
+    ASSERT_TRUE(until([&] { return umpire->isPlaying() && umpire->movementIndex() == 1 /* six */; }, 3));
     ASSERT_TRUE(until([&] { return tutorial->getTutorialState() == TuteState::Timing; }));
+    EXPECT_FALSE(umpire->isPlaying());
     EXPECT_EQ(message(*tutorial), "Shot Timing Accuracy");
     EXPECT_TRUE(handShown(*tutorial));
     shot("03-timing-lesson");
