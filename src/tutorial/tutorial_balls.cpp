@@ -265,6 +265,7 @@ bool TutorialScene::onTouchBegan(const engine::Touch& touch) {
             side = ShotSide::Leg;
         } else {
             side = tapSide(m_ball->getBallTipPos(), m_visible.size.width, m_visible.origin.x);
+            showRippleEffect(point);
         }
         rng::seedWithTime();
         const int v = static_cast<int>(rng::next() % 100) + 1;
@@ -272,6 +273,18 @@ bool TutorialScene::onTouchBegan(const engine::Touch& touch) {
         hideTute();
     }
     return true;
+}
+
+void TutorialScene::showRippleEffect(engine::Vec2 point) {
+    if (!m_ripple) {
+        return;
+    }
+    m_ripple->stopAllActions();
+    m_ripple->setPosition(point);
+    m_ripple->setScale(0);
+    m_ripple->setOpacity(250);
+    m_ripple->setVisible(true);
+    m_ripple->runAction(engine::spawn({engine::scaleTo(1.0f, 1.2f), engine::fadeOut(1.0f)}));
 }
 
 void TutorialScene::onTouchMoved(const engine::Touch& touch) {

@@ -226,6 +226,9 @@ void TutorialScene::buildField() {
     m_field->addChild(m_pitchMarker, 8);
     m_lightTrail = std::make_shared<engine::MotionStreak>(1.0f, 25.0f, engine::kWhite, "sprites/sun.png");
     m_field->addChild(m_lightTrail, 11, kLightTrailTag);
+    m_ripple = std::make_shared<engine::Sprite>("sprites/ripple.png");
+    m_ripple->setScale(0);
+    addChild(m_ripple, 20);
     m_field->addNonStriker(MenuDataManager::sharedInstance().getpreviousColorChanged() >= 0
                                ? MenuDataManager::sharedInstance().getpreviousColorChanged()
                                : FieldLayer::kOwnColours);

@@ -137,6 +137,7 @@ private:
     void strokeAgainstBall(Stroke stroke, float speed);
     void runBallHitAnimation();
     void catchEffects();
+    void showRippleEffect(engine::Vec2 point);
     void manageRaeactions();
     void showTimingResult(int runs, Timing zone);
     void writeRunLabel(int runs);
@@ -216,6 +217,7 @@ private:
     std::shared_ptr<Ball> m_ball;
     std::shared_ptr<engine::Sprite> m_shadow;
     std::shared_ptr<engine::Sprite> m_pitchMarker;
+    std::shared_ptr<engine::Sprite> m_ripple; // where a practice tap fell
     std::optional<BatsmanFigure> m_batsman;
     std::optional<BowlerFigure> m_bowler;
 };

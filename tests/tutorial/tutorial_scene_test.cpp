@@ -230,6 +230,15 @@ TEST_F(TutorialPlay, TapLessonPlaysThreeGuidedBallsAndEndsWithoutBowling) {
         tapAt({100, 700});
         EXPECT_FALSE(tutorial->swipeAccepted());
         EXPECT_EQ(tutorial->getScoreHit(), expected[ball]);
+        // Where the side follows the ball rather than the hint, a ripple answers the tap where it fell.
+        advance(0.3f);
+        bool ripple = false;
+        for (const engine::NodePtr& child : tutorial->children()) {
+            ripple = ripple || (std::dynamic_pointer_cast<engine::Sprite>(child) && child->isVisible() &&
+                                child->opacity() > 0 && child->scale() > 0.1f &&
+                                (child->position() - engine::Vec2{100, 700}).length() < 1);
+        }
+        EXPECT_EQ(ripple, ball == 1) << ball;
     }
     ASSERT_TRUE(until([&] { return tutorial->popupKind() == TutePopup::BattingDone; }));
     EXPECT_EQ(GameEngine::Instance().GetCurrentRole(), Role::Bowling);
