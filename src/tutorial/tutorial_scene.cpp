@@ -366,8 +366,11 @@ void TutorialScene::addArmatures(bool rebuild) {
     };
     const float w = m_visible.size.width;
     const float h = m_visible.size.height;
-    for (auto [tag, fx, fy, flipped] :
-         {std::tuple{kRightFielder, 0.9f, 0.58f, true}, std::tuple{kLeftFielder, 0.1f, 0.55f, false}}) {
+    // On a squarer screen the fielders stand deeper, where the match puts them.
+    const engine::Size frame = engine::director::frameSize();
+    const bool squarer = frame.width > 0 && frame.height / frame.width < 1.5f;
+    for (auto [tag, fx, fy, flipped] : {std::tuple{kRightFielder, 0.9f, squarer ? 0.65f : 0.58f, true},
+                                        std::tuple{kLeftFielder, 0.1f, squarer ? 0.6f : 0.55f, false}}) {
         auto fielder = std::make_shared<engine::Armature>(armature_name::kFielder.file);
         fielder->setPosition(m_visible.origin + engine::Vec2{fx * w, fy * h});
         fielder->setFlipped(flipped);
