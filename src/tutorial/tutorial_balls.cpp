@@ -397,6 +397,7 @@ void TutorialScene::tapRegister(Stroke stroke, ShotSide side) {
         case TuteState::Ball2: runs = 2, m_stroke = static_cast<Stroke>(3), zone = Timing::Early; break;
         case TuteState::Ball3: runs = 6, m_stroke = static_cast<Stroke>(11), zone = Timing::InTime; break;
         default:
+            m_warnings.show(zone);
             if (m_isBold) {
                 runs = kBowled;
             }

@@ -42,6 +42,9 @@ constexpr int kUmpireTag = 29;
 constexpr int kRightFielder = 30;
 constexpr int kLeftFielder = 31;
 constexpr int kLightTrailTag = 21;
+// The timing warnings, on the control layer.
+constexpr int kTooLateTag = 38;
+constexpr int kTooEarlyTag = 39;
 constexpr int kRunsSignTag = 32;
 constexpr int kStumpsTag = 33;
 
@@ -286,6 +289,7 @@ void TutorialScene::buildControls() {
         bind("pauseBtn_" + std::to_string(i), 14);
     }
     m_bowlingControls.attach(m_controls);
+    m_warnings.attach(*m_controlLayer, m_visible, kTooEarlyTag, kTooLateTag);
     if (auto tip = m_controls->findOrNull("tip_mark")) {
         tip->runAction(engine::repeatForever(
             engine::sequence({engine::scaleTo(0.25f, 1.2f), engine::scaleTo(0.25f, 1.0f)})));

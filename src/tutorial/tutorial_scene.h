@@ -9,6 +9,7 @@
 #include "match/play/bowling_controls.h"
 #include "match/play/players.h"
 #include "match/play/power_bar.h"
+#include "match/play/timing_warnings.h"
 #include "match/rules/match_codes.h"
 
 #include <array>
@@ -191,6 +192,7 @@ private:
     LaunchClock m_launchDial{5};
     LaunchClock m_markerDial{30};
     BowlingControls m_bowlingControls;
+    TimingWarnings m_warnings;
     bool m_armed = false;
     int m_taps = 0;
 

@@ -28,6 +28,8 @@ constexpr float kPatience = 15; // seconds, far more than any step of the lesson
 constexpr int kGroundTag = 1;
 constexpr int kFingerTrailTag = 21;
 constexpr int kUmpireTag = 29;
+constexpr int kTooLateSign = 38;
+constexpr int kTooEarlySign = 39;
 
 class TutorialPlay : public layers_test::LayersTest {
 protected:
@@ -329,6 +331,40 @@ TEST_F(TutorialPlay, PracticeShowsNoPopupAndCountsItsBalls) {
         EXPECT_EQ(tutorial->getBallDeliveredCount(), test.delivered);
         EXPECT_EQ(tutorial->getBallRecievedCount(), test.received);
     }
+}
+
+engine::NodePtr findTagged(const engine::Node& root, int tag) {
+    for (const engine::NodePtr& child : root.children()) {
+        if (child->tag() == tag) {
+            return child;
+        }
+        if (auto found = findTagged(*child, tag)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(TutorialPlay, APracticeStrokeFarTooEarlyIsToldSo) {
+    TutorialSingleton::Instance().preparePractice(Role::Batting);
+    auto tutorial = start(TutorialControl::Tap);
+    ASSERT_TRUE(tutorial);
+    const auto early = findTagged(*tutorial, kTooEarlySign);
+    const auto late = findTagged(*tutorial, kTooLateSign);
+    ASSERT_TRUE(early && late);
+    EXPECT_FALSE(early->isVisible());
+    // A tap as the ball leaves the hand is long before the ball can be met.
+    ASSERT_TRUE(until([&] { return tutorial->swipeAccepted() && tutorial->ball()->scale() > 0; }));
+    tapAt({320, 300});
+    EXPECT_EQ(GameEngine::Instance().getReactionType(), Timing::TooEarly);
+    EXPECT_EQ(tutorial->getScoreHit(), 0);
+    advance(0.5f);
+    EXPECT_TRUE(early->isVisible());
+    EXPECT_NEAR(early->worldPosition().x, engine::director::visibleRect().center().x, 1);
+    EXPECT_FALSE(late->isVisible());
+    // It slides away again.
+    advance(2);
+    EXPECT_FALSE(early->isVisible());
 }
 
 TEST_F(TutorialPlay, TheComputersMissesRunOnAndItsCatchesAreSignalled) {

@@ -18,8 +18,6 @@
 namespace {
 
 constexpr int kBeginnerMatches = 5;
-constexpr float kWarningSlide = 0.25f;
-constexpr float kWarningStay = 1.0f;
 constexpr int kTickAction = ReactionLayer::kTickAction;
 constexpr int kSeeThrough = 100;
 constexpr int kBattingOpacity = 155;
@@ -131,30 +129,7 @@ void GamePlay::addAdjustDelyTime() {
 }
 
 void GamePlay::showWarnings(Timing timing) {
-    int tag = 0;
-    if (timing == Timing::TooEarly) {
-        tag = kTooEarlyTag;
-    } else if (timing == Timing::TooLate) {
-        tag = kTooLateTag;
-    } else {
-        return;
-    }
-    auto sprite = m_controlLayer ? m_controlLayer->childByTag<engine::Node>(tag) : nullptr;
-    if (!sprite) {
-        return;
-    }
-    const float w = m_visible.size.width;
-    const float h = m_visible.size.height;
-    const engine::Vec2 origin = m_visible.origin;
-    sprite->stopAllActions();
-    sprite->setVisible(true);
-    sprite->runAction(engine::sequence({
-        engine::moveTo(kWarningSlide, m_visible.center()),
-        engine::delay(kWarningStay),
-        engine::moveTo(kWarningSlide, origin + engine::Vec2{1.5f * w, 0.5f * h}),
-        engine::hide(),
-        engine::place(origin + engine::Vec2{-0.5f * w, 0.5f * h}),
-    }));
+    m_warnings.show(timing);
 }
 
 void GamePlay::createBating(ShotSide side, Stroke stroke, int runs, int randomValue) {
