@@ -351,12 +351,15 @@ void TutorialScene::onTouchEnded(const engine::Touch& touch) {
                 servBall();
             }
         });
-        ++m_taps;
-        if (m_taps >= 2) {
-            m_taps = 0;
-            servBall();
-        } else {
-            scheduleOnce(tutorial_timer::kDoubleTap, kDoubleTapSeconds, [this] { m_taps = 0; });
+        // A double tap launches as in the match: exactly two touches within the window, read when it ends.
+        if (m_taps++ == 0) {
+            scheduleOnce(tutorial_timer::kDoubleTap, kDoubleTapSeconds, [this] {
+                const int taps = m_taps;
+                m_taps = 0;
+                if (taps == 2) {
+                    servBall();
+                }
+            });
         }
         (void)touch;
         return;

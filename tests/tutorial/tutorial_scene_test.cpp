@@ -367,6 +367,24 @@ TEST_F(TutorialPlay, APracticeStrokeFarTooEarlyIsToldSo) {
     EXPECT_FALSE(early->isVisible());
 }
 
+TEST_F(TutorialPlay, ExactlyTwoTapsLaunchAPracticeDelivery) {
+    for (const auto& [taps, launched] : {std::pair{1, 0}, std::pair{2, 1}, std::pair{3, 0}}) {
+        engine::director::replaceScene(engine::make<engine::Scene>());
+        advance(engine::kUpdateSeconds);
+        TutorialSingleton::Instance().preparePractice(Role::Bowling);
+        auto tutorial = start(TutorialControl::Swipe);
+        ASSERT_TRUE(tutorial);
+        ASSERT_TRUE(
+            until([&] { return tutorial->controls()->find<engine::Widget>("serveBtn")->isTouchable(); }));
+        for (int i = 0; i < taps; ++i) {
+            tapAt({200, 500});
+        }
+        // Read when the double-tap window closes, long before the marker timer would launch.
+        advance(0.4f);
+        EXPECT_EQ(tutorial->getBallDeliveredCount(), launched) << taps;
+    }
+}
+
 TEST_F(TutorialPlay, TheComputersMissesRunOnAndItsCatchesAreSignalled) {
     TutorialSingleton::Instance().preparePractice(Role::Bowling);
     TutorialSingleton::Instance().setNumberOfBallsDelInTute(12);
