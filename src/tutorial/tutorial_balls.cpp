@@ -471,6 +471,9 @@ void TutorialScene::runBallHitAnimation() {
         return;
     }
     MediaPlayer::sharedInstance().playEffect(Effect::BallHit);
+    // Struck: the delivery path ends here, so that only the flight ends the ball.
+    m_ball->stopAction(kBallPathAction);
+    m_shadow->stopAction(kShadowPathAction);
     GameEngine& rules = GameEngine::Instance();
     FlightGround ground;
     ground.width = m_visible.size.width;
