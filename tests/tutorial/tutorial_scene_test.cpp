@@ -119,6 +119,7 @@ protected:
             EXPECT_TRUE(handShown(tutorial));
         }
         swipe(pitch, tutorial.guideEnd(ball));
+        shot(shotName + "-swiped");
         EXPECT_FALSE(tutorial.swipeAccepted());
         // The white trail followed the finger to the end of the swipe.
         const auto trail = ground(tutorial)->childByTag<engine::Node>(kFingerTrailTag);
