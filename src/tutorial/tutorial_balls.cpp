@@ -36,7 +36,7 @@ constexpr int kRunsSignTag = 32;
 constexpr int kStumpsTag = 33;
 constexpr int kBallPathAction = 101;
 constexpr int kShadowPathAction = 102;
-constexpr int kTickAction = 105;
+constexpr int kTickAction = ReactionLayer::kTickAction;
 constexpr int kWicketsAllOut = 10;
 
 engine::NodePtr barPiece(const std::shared_ptr<ReactionLayer>& bar, int tag) {
@@ -176,8 +176,10 @@ void TutorialScene::startDelivery(float runUpSeconds, bool toPlayer) {
     if (toPlayer) {
         runUp.release = [this] { manageBallingTime(); };
     }
+    // The practice ball is drawn a little bigger than the match's as it comes on.
+    const PathScales scales{0.5f, 0.8f, 1.4f};
     m_ball->runAction(
-        BallFlight::ballPath(times, arc, inputs.pitchPoint, m_ball->getBallPace(), events, runUp),
+        BallFlight::ballPath(times, arc, inputs.pitchPoint, m_ball->getBallPace(), events, runUp, scales),
         kBallPathAction);
     m_shadow->runAction(BallFlight::shadowPath(times, arc, inputs.pitchPoint, runUpSeconds),
                         kShadowPathAction);
@@ -218,16 +220,10 @@ void TutorialScene::manageBallingTime() {
     schedule(tutorial_timer::kBatBallClock, 0, [this] { m_batBallClock += engine::kUpdateSeconds; });
     const float toPitch = GameEngine::Instance().GetAirTimeTip();
     m_pitchMarker->runAction(engine::spawn({engine::scaleTo(toPitch, 0.1f), engine::blink(toPitch, 2)}));
-    if (m_state >= TuteState::Timing) {
-        auto tick = barPiece(m_reaction, ReactionLayer::kTick);
-        auto end = barPiece(m_reaction, ReactionLayer::kLateBottom);
-        if (tick && end) {
-            tick->stopAction(kTickAction);
-            const GameEngine& rules = GameEngine::Instance();
-            tick->runAction(engine::moveTo(rules.GetAirTimeTip() + rules.GetAirTimeTipStump(),
-                                           {tick->position().x, end->position().y}),
-                            kTickAction);
-        }
+    if (m_state >= TuteState::Timing && m_reaction) {
+        GameEngine& rules = GameEngine::Instance();
+        const BatsmanStruct& batsman = rules.batsman(Side::User, 0);
+        m_reaction->runTick(rules.getReactionTimeZones().widened(batsman.earlyFactor, batsman.lateFactor));
     }
 }
 
@@ -254,6 +250,10 @@ bool TutorialScene::onTouchBegan(const engine::Touch& touch) {
     if (!m_swipeAccepted) {
         return false;
     }
+    if (m_trailFollows && m_lightTrail) {
+        m_lightTrail->reset();
+        m_lightTrail->setPosition(m_field->toNodeSpace(point));
+    }
     m_touchStart = point;
     m_touchStarted = true;
     if (m_control == TutorialControl::Tap) {
@@ -265,6 +265,7 @@ bool TutorialScene::onTouchBegan(const engine::Touch& touch) {
             side = ShotSide::Leg;
         } else {
             side = tapSide(m_ball->getBallTipPos(), m_visible.size.width, m_visible.origin.x);
+            showRippleEffect(point);
         }
         rng::seedWithTime();
         const int v = static_cast<int>(rng::next() % 100) + 1;
@@ -272,6 +273,18 @@ bool TutorialScene::onTouchBegan(const engine::Touch& touch) {
         hideTute();
     }
     return true;
+}
+
+void TutorialScene::showRippleEffect(engine::Vec2 point) {
+    if (!m_ripple) {
+        return;
+    }
+    m_ripple->stopAllActions();
+    m_ripple->setPosition(point);
+    m_ripple->setScale(0);
+    m_ripple->setOpacity(250);
+    m_ripple->setVisible(true);
+    m_ripple->runAction(engine::spawn({engine::scaleTo(1.0f, 1.2f), engine::fadeOut(1.0f)}));
 }
 
 void TutorialScene::onTouchMoved(const engine::Touch& touch) {
@@ -284,6 +297,10 @@ void TutorialScene::onTouchMoved(const engine::Touch& touch) {
             m_pitchPoint = *pitch;
         }
         return;
+    }
+    // The trail stays with the finger until it lifts, also after the swipe has been taken.
+    if (m_control == TutorialControl::Swipe && m_touchStarted && m_trailFollows && m_lightTrail) {
+        m_lightTrail->setPosition(m_field->toNodeSpace(point));
     }
     if (m_control == TutorialControl::Tap || !m_swipeAccepted || !m_touchStarted) {
         return;
@@ -334,12 +351,15 @@ void TutorialScene::onTouchEnded(const engine::Touch& touch) {
                 servBall();
             }
         });
-        ++m_taps;
-        if (m_taps >= 2) {
-            m_taps = 0;
-            servBall();
-        } else {
-            scheduleOnce(tutorial_timer::kDoubleTap, kDoubleTapSeconds, [this] { m_taps = 0; });
+        // A double tap launches as in the match: exactly two touches within the window, read when it ends.
+        if (m_taps++ == 0) {
+            scheduleOnce(tutorial_timer::kDoubleTap, kDoubleTapSeconds, [this] {
+                const int taps = m_taps;
+                m_taps = 0;
+                if (taps == 2) {
+                    servBall();
+                }
+            });
         }
         (void)touch;
         return;
@@ -380,6 +400,7 @@ void TutorialScene::tapRegister(Stroke stroke, ShotSide side) {
         case TuteState::Ball2: runs = 2, m_stroke = static_cast<Stroke>(3), zone = Timing::Early; break;
         case TuteState::Ball3: runs = 6, m_stroke = static_cast<Stroke>(11), zone = Timing::InTime; break;
         default:
+            m_warnings.show(zone);
             if (m_isBold) {
                 runs = kBowled;
             }
@@ -387,9 +408,7 @@ void TutorialScene::tapRegister(Stroke stroke, ShotSide side) {
     }
     m_scoreHit = runs;
     showTimingResult(runs, zone);
-    // The stroke meets the ball where it is now: a guided ball waits at its pitch point.
-    m_ball->stopAction(kBallPathAction);
-    m_shadow->stopAction(kShadowPathAction);
+    // The ball comes on until the bat meets it; a guided ball already waits at its pitch point.
     strokeAgainstBall(m_stroke, strokeSpeed(m_ball->getBallPitch(), runs, false));
 }
 
@@ -447,14 +466,14 @@ void TutorialScene::strokeAgainstBall(Stroke stroke, float speed) {
 void TutorialScene::runBallHitAnimation() {
     manageRaeactions();
     const int runs = m_scoreHit;
-    if (runs <= 0) {
-        // Missed or out: the ball carries on past the batsman and the ball ends.
-        m_ball->runAction(
-            engine::sequence({engine::fadeOut(0.3f), engine::call([this] { endBollingSession(); })}),
-            kBallPathAction);
+    if (runs == 0 || runs == kBowled) {
+        // A miss: the ball keeps its delivery path, and its end ends the ball.
         return;
     }
     MediaPlayer::sharedInstance().playEffect(Effect::BallHit);
+    // Struck: the delivery path ends here, so that only the flight ends the ball.
+    m_ball->stopAction(kBallPathAction);
+    m_shadow->stopAction(kShadowPathAction);
     GameEngine& rules = GameEngine::Instance();
     FlightGround ground;
     ground.width = m_visible.size.width;
@@ -463,11 +482,29 @@ void TutorialScene::runBallHitAnimation() {
     ground.stadiumBottomMid = rules.getStadiumBottom_Mid();
     ground.ball = m_ball->position();
     ground.ballSize = m_ball->size();
+    if (auto right = m_field->childByTag<engine::Node>(kRightFielderTag)) {
+        ground.rightFielder = right->position();
+        ground.rightFielderSize = right->size();
+    }
+    if (auto left = m_field->childByTag<engine::Node>(kLeftFielderTag)) {
+        ground.leftFielder = left->position();
+        ground.leftFielderSize = left->size();
+    }
     ground.line = m_ball->getBallSide();
     const std::optional<ShotFlight> flight = planShotFlight(m_stroke, runs, m_randomValue, ground);
     if (!flight) {
         endBollingSession();
         return;
+    }
+    // A catch: the fielder goes for the ball, and the catch is signalled once it is in his hands.
+    if (flight->fielder != FielderMove::None) {
+        const FielderMove move = flight->fielder;
+        scheduleOnce(tutorial_timer::kFielder, flight->fielderAfter,
+                     [this, move] { playArmature(m_field, fielderTag(move), fielderMovement(move), 1); });
+        scheduleOnce(tutorial_timer::kCatchEffects, flight->fielderAfter + catchEffectsDelay(move),
+                     [this] { catchEffects(); });
+    } else if (flight->catchEffectsAfter) {
+        scheduleOnce(tutorial_timer::kCatchEffects, *flight->catchEffectsAfter, [this] { catchEffects(); });
     }
     std::vector<engine::Action> legs;
     if (flight->startY) {
@@ -487,6 +524,13 @@ void TutorialScene::runBallHitAnimation() {
             engine::call([this] { endBollingSession(); }),
         }),
         kBallPathAction);
+}
+
+void TutorialScene::catchEffects() {
+    MediaPlayer::sharedInstance().playEffect(Effect::BallCatch);
+    MediaPlayer::sharedInstance().playEffect(Effect::CommentCatch);
+    playArmature(m_field, kUmpireTag, static_cast<int>(UmpireSignal::Out), 1);
+    playArmature(m_field, kRunsSignTag, static_cast<int>(RunsSign::Out), 1);
 }
 
 void TutorialScene::manageRaeactions() {
@@ -646,8 +690,6 @@ void TutorialScene::playBatting_AI() {
     m_stroke = choice.stroke;
     m_hit = true;
     const float speed = runs == 1 || runs == 2 || runs == kCaught ? 2.8f : runs == 3 ? 3.0f : 2.0f;
-    m_ball->stopAction(kBallPathAction);
-    m_shadow->stopAction(kShadowPathAction);
     strokeAgainstBall(choice.stroke, speed);
 }
 

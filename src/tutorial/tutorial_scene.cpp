@@ -41,6 +41,10 @@ constexpr int kBowlerTag = 28;
 constexpr int kUmpireTag = 29;
 constexpr int kRightFielder = 30;
 constexpr int kLeftFielder = 31;
+constexpr int kLightTrailTag = 21;
+// The timing warnings, on the control layer.
+constexpr int kTooLateTag = 38;
+constexpr int kTooEarlyTag = 39;
 constexpr int kRunsSignTag = 32;
 constexpr int kStumpsTag = 33;
 
@@ -223,6 +227,11 @@ void TutorialScene::buildField() {
     m_pitchMarker = std::make_shared<engine::Sprite>("sprites/ballmarker.png");
     m_pitchMarker->setVisible(false);
     m_field->addChild(m_pitchMarker, 8);
+    m_lightTrail = std::make_shared<engine::MotionStreak>(1.0f, 25.0f, engine::kWhite, "sprites/sun.png");
+    m_field->addChild(m_lightTrail, 11, kLightTrailTag);
+    m_ripple = std::make_shared<engine::Sprite>("sprites/ripple.png");
+    m_ripple->setScale(0);
+    addChild(m_ripple, 20);
     m_field->addNonStriker(MenuDataManager::sharedInstance().getpreviousColorChanged() >= 0
                                ? MenuDataManager::sharedInstance().getpreviousColorChanged()
                                : FieldLayer::kOwnColours);
@@ -280,6 +289,7 @@ void TutorialScene::buildControls() {
         bind("pauseBtn_" + std::to_string(i), 14);
     }
     m_bowlingControls.attach(m_controls);
+    m_warnings.attach(*m_controlLayer, m_visible, kTooEarlyTag, kTooLateTag);
     if (auto tip = m_controls->findOrNull("tip_mark")) {
         tip->runAction(engine::repeatForever(
             engine::sequence({engine::scaleTo(0.25f, 1.2f), engine::scaleTo(0.25f, 1.0f)})));
@@ -360,8 +370,11 @@ void TutorialScene::addArmatures(bool rebuild) {
     };
     const float w = m_visible.size.width;
     const float h = m_visible.size.height;
-    for (auto [tag, fx, fy, flipped] :
-         {std::tuple{kRightFielder, 0.9f, 0.58f, true}, std::tuple{kLeftFielder, 0.1f, 0.55f, false}}) {
+    // On a squarer screen the fielders stand deeper, where the match puts them.
+    const engine::Size frame = engine::director::frameSize();
+    const bool squarer = frame.width > 0 && frame.height / frame.width < 1.5f;
+    for (auto [tag, fx, fy, flipped] : {std::tuple{kRightFielder, 0.9f, squarer ? 0.65f : 0.58f, true},
+                                        std::tuple{kLeftFielder, 0.1f, squarer ? 0.6f : 0.55f, false}}) {
         auto fielder = std::make_shared<engine::Armature>(armature_name::kFielder.file);
         fielder->setPosition(m_visible.origin + engine::Vec2{fx * w, fy * h});
         fielder->setFlipped(flipped);
@@ -370,8 +383,8 @@ void TutorialScene::addArmatures(bool rebuild) {
         m_field->addChild(fielder, 3, tag);
     }
     auto umpire = std::make_shared<engine::Armature>(armature_name::kUmpire.file);
+    // The umpire has no resting movement: each signal ends with him standing, as in the match.
     umpire->setPosition(visiblePoint(0.5f, 0.57f));
-    umpire->onEvent(idleWhenDone);
     m_field->addChild(umpire, 4, kUmpireTag);
     auto sign = std::make_shared<engine::Armature>(armature_name::kRunsSign.file);
     sign->setPosition(visiblePoint(0.5f, 0.7f));

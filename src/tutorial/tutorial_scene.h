@@ -9,6 +9,7 @@
 #include "match/play/bowling_controls.h"
 #include "match/play/players.h"
 #include "match/play/power_bar.h"
+#include "match/play/timing_warnings.h"
 #include "match/rules/match_codes.h"
 
 #include <array>
@@ -136,6 +137,8 @@ private:
     void resetReactionBar();
     void strokeAgainstBall(Stroke stroke, float speed);
     void runBallHitAnimation();
+    void catchEffects();
+    void showRippleEffect(engine::Vec2 point);
     void manageRaeactions();
     void showTimingResult(int runs, Timing zone);
     void writeRunLabel(int runs);
@@ -189,6 +192,7 @@ private:
     LaunchClock m_launchDial{5};
     LaunchClock m_markerDial{30};
     BowlingControls m_bowlingControls;
+    TimingWarnings m_warnings;
     bool m_armed = false;
     int m_taps = 0;
 
@@ -208,12 +212,14 @@ private:
     std::shared_ptr<engine::Widget> m_hand;
     engine::Vec2 m_msgBgHome, m_msgTextHome, m_stripHome;
     std::shared_ptr<engine::MotionStreak> m_hint;
+    std::shared_ptr<engine::MotionStreak> m_lightTrail; // follows the player's finger while he bats
     std::shared_ptr<engine::WidgetLayer> m_popupLayer;
     engine::WidgetPtr m_popupRoot;
     engine::Vec2 m_popupHome;
     std::shared_ptr<Ball> m_ball;
     std::shared_ptr<engine::Sprite> m_shadow;
     std::shared_ptr<engine::Sprite> m_pitchMarker;
+    std::shared_ptr<engine::Sprite> m_ripple; // where a practice tap fell
     std::optional<BatsmanFigure> m_batsman;
     std::optional<BowlerFigure> m_bowler;
 };

@@ -16,8 +16,10 @@ inline constexpr char kBatBallClock[] = "tute bat-ball clock";
 inline constexpr char kBallHitWatch[] = "tute ball-hit watch";
 inline constexpr char kHintTrail[] = "tute hint trail";
 inline constexpr char kDoubleTap[] = "tute double tap";
+inline constexpr char kFielder[] = "tute fielder";
+inline constexpr char kCatchEffects[] = "tute catch effects";
 inline constexpr const char* kAll[] = {kComputerBowler, kComputerBatsman, kComputerStroke, kTimingLesson,
                                        kAfterLesson,    kEndPopup,        kNextDelivery,   kPowerBar,
                                        kLaunchDial,     kMarkerDial,      kBatBallClock,   kBallHitWatch,
-                                       kHintTrail,      kDoubleTap};
+                                       kHintTrail,      kDoubleTap,       kFielder,        kCatchEffects};
 } // namespace tutorial_timer

@@ -15,13 +15,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr float kPatience = 15; // seconds, far more than any step of the lesson takes
+// The ground and what stands on it, by tag.
+constexpr int kGroundTag = 1;
+constexpr int kFingerTrailTag = 21;
+constexpr int kUmpireTag = 29;
+constexpr int kTooLateSign = 38;
+constexpr int kTooEarlySign = 39;
 
 class TutorialPlay : public layers_test::LayersTest {
 protected:
@@ -76,6 +84,10 @@ protected:
         return tutorial.overlay()->find<engine::Node>("handIndicator")->isVisible();
     }
 
+    static engine::NodePtr ground(const TutorialScene& tutorial) {
+        return const_cast<TutorialScene&>(tutorial).childByTag<engine::Node>(kGroundTag);
+    }
+
     static std::string runLabel(const TutorialScene& tutorial) {
         auto& scene = const_cast<TutorialScene&>(tutorial);
         auto bar = scene.childByTag<ReactionLayer>(ReactionLayer::kTag);
@@ -99,6 +111,7 @@ protected:
         const engine::Vec2 pitch = tutorial.guidePitch(ball);
         EXPECT_NEAR(tutorial.ball()->position().x, pitch.x, 2.0f);
         EXPECT_NEAR(tutorial.ball()->position().y, pitch.y, 2.0f);
+        EXPECT_NEAR(tutorial.ball()->scale(), 0.5f, 0.01f); // the practice ball's size where it pitches
         if (tryWrongWay) {
             // Opposite to the hint: ignored, the ball waits and the hint keeps running.
             swipe(pitch, pitch - (tutorial.guideEnd(ball) - pitch));
@@ -106,7 +119,11 @@ protected:
             EXPECT_TRUE(handShown(tutorial));
         }
         swipe(pitch, tutorial.guideEnd(ball));
+        shot(shotName + "-swiped");
         EXPECT_FALSE(tutorial.swipeAccepted());
+        // The white trail followed the finger to the end of the swipe.
+        const auto trail = ground(tutorial)->childByTag<engine::Node>(kFingerTrailTag);
+        EXPECT_TRUE(trail && (trail->worldPosition() - tutorial.guideEnd(ball)).length() < 2) << ball;
         return tutorial.getScoreHit();
     }
 };
@@ -127,7 +144,11 @@ TEST_F(TutorialPlay, FirstLaunchTeachesBattingThenBowlingByTouch) {
     EXPECT_EQ(guidedBall(*tutorial, 0, true, "02-ball1-hint"), 6);
     EXPECT_EQ(message(*tutorial), "");
     ASSERT_TRUE(until([&] { return runLabel(*tutorial) == "6"; }, 3));
+    // The umpire signalled the six and stands again: he has no pose to go back to.
+    const auto umpire = ground(*tutorial)->childByTag<engine::Armature>(kUmpireTag);
+    ASSERT_TRUE(until([&] { return umpire->isPlaying() && umpire->movementIndex() == 1 /* six */; }, 3));
     ASSERT_TRUE(until([&] { return tutorial->getTutorialState() == TuteState::Timing; }));
+    EXPECT_FALSE(umpire->isPlaying());
     EXPECT_EQ(message(*tutorial), "Shot Timing Accuracy");
     EXPECT_TRUE(handShown(*tutorial));
     shot("03-timing-lesson");
@@ -212,6 +233,15 @@ TEST_F(TutorialPlay, TapLessonPlaysThreeGuidedBallsAndEndsWithoutBowling) {
         tapAt({100, 700});
         EXPECT_FALSE(tutorial->swipeAccepted());
         EXPECT_EQ(tutorial->getScoreHit(), expected[ball]);
+        // Where the side follows the ball rather than the hint, a ripple answers the tap where it fell.
+        advance(0.3f);
+        bool ripple = false;
+        for (const engine::NodePtr& child : tutorial->children()) {
+            ripple = ripple || (std::dynamic_pointer_cast<engine::Sprite>(child) && child->isVisible() &&
+                                child->opacity() > 0 && child->scale() > 0.1f &&
+                                (child->position() - engine::Vec2{100, 700}).length() < 1);
+        }
+        EXPECT_EQ(ripple, ball == 1) << ball;
     }
     ASSERT_TRUE(until([&] { return tutorial->popupKind() == TutePopup::BattingDone; }));
     EXPECT_EQ(GameEngine::Instance().GetCurrentRole(), Role::Bowling);
@@ -302,6 +332,114 @@ TEST_F(TutorialPlay, PracticeShowsNoPopupAndCountsItsBalls) {
         EXPECT_EQ(tutorial->getBallDeliveredCount(), test.delivered);
         EXPECT_EQ(tutorial->getBallRecievedCount(), test.received);
     }
+}
+
+engine::NodePtr findTagged(const engine::Node& root, int tag) {
+    for (const engine::NodePtr& child : root.children()) {
+        if (child->tag() == tag) {
+            return child;
+        }
+        if (auto found = findTagged(*child, tag)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(TutorialPlay, APracticeStrokeFarTooEarlyIsToldSo) {
+    TutorialSingleton::Instance().preparePractice(Role::Batting);
+    auto tutorial = start(TutorialControl::Tap);
+    ASSERT_TRUE(tutorial);
+    const auto early = findTagged(*tutorial, kTooEarlySign);
+    const auto late = findTagged(*tutorial, kTooLateSign);
+    ASSERT_TRUE(early && late);
+    EXPECT_FALSE(early->isVisible());
+    // A tap as the ball leaves the hand is long before the ball can be met.
+    ASSERT_TRUE(until([&] { return tutorial->swipeAccepted() && tutorial->ball()->scale() > 0; }));
+    tapAt({320, 300});
+    EXPECT_EQ(GameEngine::Instance().getReactionType(), Timing::TooEarly);
+    EXPECT_EQ(tutorial->getScoreHit(), 0);
+    advance(0.5f);
+    EXPECT_TRUE(early->isVisible());
+    EXPECT_NEAR(early->worldPosition().x, engine::director::visibleRect().center().x, 1);
+    EXPECT_FALSE(late->isVisible());
+    // It slides away again.
+    advance(2);
+    EXPECT_FALSE(early->isVisible());
+}
+
+TEST_F(TutorialPlay, ExactlyTwoTapsLaunchAPracticeDelivery) {
+    for (const auto& [taps, launched] : {std::pair{1, 0}, std::pair{2, 1}, std::pair{3, 0}}) {
+        engine::director::replaceScene(engine::make<engine::Scene>());
+        advance(engine::kUpdateSeconds);
+        TutorialSingleton::Instance().preparePractice(Role::Bowling);
+        auto tutorial = start(TutorialControl::Swipe);
+        ASSERT_TRUE(tutorial);
+        ASSERT_TRUE(
+            until([&] { return tutorial->controls()->find<engine::Widget>("serveBtn")->isTouchable(); }));
+        for (int i = 0; i < taps; ++i) {
+            tapAt({200, 500});
+        }
+        // Read when the double-tap window closes, long before the marker timer would launch.
+        advance(0.4f);
+        EXPECT_EQ(tutorial->getBallDeliveredCount(), launched) << taps;
+    }
+}
+
+TEST_F(TutorialPlay, TheComputersMissesRunOnAndItsCatchesAreSignalled) {
+    TutorialSingleton::Instance().preparePractice(Role::Bowling);
+    TutorialSingleton::Instance().setNumberOfBallsDelInTute(12);
+    auto tutorial = start(TutorialControl::Swipe);
+    ASSERT_TRUE(tutorial);
+    const auto umpire = ground(*tutorial)->childByTag<engine::Armature>(kUmpireTag);
+    ASSERT_TRUE(umpire);
+    const float h = engine::director::visibleRect().size.height;
+    struct Delivery {
+        int result = 0;
+        float lowest = 1e9f;
+        bool outSignalled = false;
+    };
+    std::vector<Delivery> deliveries;
+    bool signalling = false;
+    engine::Widget& serve = *tutorial->controls()->find<engine::Widget>("serveBtn");
+    for (float t = 0; t < 400 && !tutorial->isFinished(); t += engine::kUpdateSeconds) {
+        if (serve.isVisible() && serve.isTouchable()) {
+            tapNode(serve);
+            deliveries.emplace_back();
+        }
+        advance(engine::kUpdateSeconds);
+        if (deliveries.empty()) {
+            continue;
+        }
+        Delivery& ball = deliveries.back();
+        if (tutorial->getScoreHit() != 0) {
+            ball.result = tutorial->getScoreHit();
+        }
+        if (tutorial->ball()->isVisible()) {
+            ball.lowest = std::min(ball.lowest, tutorial->ball()->worldPosition().y);
+        }
+        // The signal counts for the ball in whose time it starts.
+        const bool out = umpire->isPlaying() && umpire->movementIndex() == 0;
+        ball.outSignalled = ball.outSignalled || (out && !signalling);
+        signalling = out;
+    }
+    ASSERT_TRUE(tutorial->isFinished());
+    ASSERT_EQ(deliveries.size(), 12u);
+    int misses = 0, catches = 0;
+    for (std::size_t i = 0; i < deliveries.size(); ++i) {
+        const Delivery& ball = deliveries[i];
+        if (ball.result == 0) {
+            // Not struck: the ball keeps its line past the stumps instead of stopping at the bat.
+            ++misses;
+            EXPECT_LT(ball.lowest, 0.1f * h) << i;
+            EXPECT_FALSE(ball.outSignalled) << i;
+        } else if (ball.result == -1) {
+            ++catches;
+            EXPECT_TRUE(ball.outSignalled) << i;
+        }
+    }
+    EXPECT_GT(misses, 0);
+    EXPECT_GT(catches, 0);
 }
 
 } // namespace

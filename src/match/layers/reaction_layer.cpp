@@ -1,10 +1,12 @@
 #include "match/layers/reaction_layer.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "core/constants/asset_names.h"
 #include "core/util/visible_rect.h"
+#include "match/rules/stroke_judge.h"
 
 using namespace engine;
 
@@ -65,4 +67,36 @@ bool ReactionLayer::init() {
         }
     }
     return true;
+}
+
+void ReactionLayer::runTick(const TimingZones& zones) {
+    const auto tick = m_panel ? m_panel->childByTag<Node>(kTick) : nullptr;
+    if (!tick) {
+        return;
+    }
+    auto heightOf = [&](int tag) {
+        const auto mark = m_panel->childByTag<Node>(tag);
+        return mark ? mark->position().y : tick->position().y;
+    };
+    const float x = tick->position().x;
+    float endY = tick->position().y;
+    if (const auto end = m_panel->childByTag<Node>(kEndMark)) {
+        endY = end->position().y - 0.5f * end->size().height;
+    }
+    tick->stopAction(kTickAction);
+    tick->runAction(
+        sequence({
+            moveTo(std::max(zones.earliest, 0.0f), {x, heightOf(kEarlyTop)}),
+            moveTo(std::max(zones.inTimeFrom - zones.earliest, 0.0f), {x, heightOf(kInTimeTop)}),
+            moveTo(std::max(zones.inTimeTo - zones.inTimeFrom, 0.0f), {x, heightOf(kInTimeBottom)}),
+            moveTo(std::max(zones.latest - zones.inTimeTo, 0.0f), {x, heightOf(kLateBottom)}),
+            moveTo(1.0f, {x, endY}),
+        }),
+        kTickAction);
+}
+
+void ReactionLayer::stopTick() {
+    if (const auto tick = m_panel ? m_panel->childByTag<Node>(kTick) : nullptr) {
+        tick->stopAction(kTickAction);
+    }
 }

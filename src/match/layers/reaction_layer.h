@@ -6,6 +6,8 @@
 
 #include <memory>
 
+struct TimingZones;
+
 class ReactionLayer : public engine::Layer {
 public:
     static constexpr int kTag = 5;
@@ -30,6 +32,13 @@ public:
     const engine::WidgetPtr& layout() const { return m_layout; }
     // The bar's panel, which holds every tagged piece.
     const engine::WidgetPtr& panel() const { return m_panel; }
+
+    // Runs the tick down the bar as the ball comes: it passes the division marks as the batsman's timing
+    // zones (seconds from the release) open and close, then drops below the bar. Any earlier run stops.
+    void runTick(const TimingZones& zones);
+    // Stops the tick where it is.
+    void stopTick();
+    static constexpr int kTickAction = 441;
 
 private:
     engine::Size m_visibleSize;

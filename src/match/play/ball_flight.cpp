@@ -61,7 +61,8 @@ Action callIf(const std::function<void()>& function) {
 } // namespace
 
 Action BallFlight::ballPath(const FlightTimes& times, const DeliveryArc& arc, engine::Vec2 pitchPoint,
-                            Pace pace, const FlightEvents& events, const RunUpStart& runUp) {
+                            Pace pace, const FlightEvents& events, const RunUpStart& runUp,
+                            const PathScales& scales) {
     const float t1 = times.toPitch;
     const float t2 = times.pitchToStumps;
     const float t3 = times.stumpsToKeeper;
@@ -72,12 +73,12 @@ Action BallFlight::ballPath(const FlightTimes& times, const DeliveryArc& arc, en
         engine::scaleTo(0, scale),
         engine::fadeTo(0, 255),
         callIf(events.visible),
-        engine::spawn({engine::jumpTo(t1, pitchPoint, arc.firstHeight), engine::scaleTo(t1, 0.45f)}),
+        engine::spawn({engine::jumpTo(t1, pitchPoint, arc.firstHeight), engine::scaleTo(t1, scales.atPitch)}),
         callIf(events.bounce),
         engine::spawn({
             engine::jumpTo(1.3f * t2 + t3, arc.end, 0.5f * arc.secondHeight),
-            engine::sequence(
-                {engine::scaleTo(1.3f * t2, 0.6f), callIf(events.stumps), engine::scaleTo(t3, 1.0f)}),
+            engine::sequence({engine::scaleTo(1.3f * t2, scales.atStumps), callIf(events.stumps),
+                              engine::scaleTo(t3, scales.atEnd)}),
         }),
         engine::fadeOut(kFadeSeconds),
         callIf(events.end),

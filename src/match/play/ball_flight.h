@@ -52,12 +52,20 @@ struct RunUpStart {
     std::function<void()> release; // at the release, before the ball moves
 };
 
+// How big the ball is drawn where it pitches, where it passes the stumps and at the end of its path.
+struct PathScales {
+    float atPitch = 0.45f;
+    float atStumps = 0.6f;
+    float atEnd = 1.0f;
+};
+
 class BallFlight {
 public:
     static constexpr float kFadeSeconds = 0.25f;
 
     static engine::Action ballPath(const FlightTimes& times, const DeliveryArc& arc, engine::Vec2 pitchPoint,
-                                   Pace pace, const FlightEvents& events, const RunUpStart& runUp = {});
+                                   Pace pace, const FlightEvents& events, const RunUpStart& runUp = {},
+                                   const PathScales& scales = {});
     static engine::Action shadowPath(const FlightTimes& times, const DeliveryArc& arc,
                                      engine::Vec2 pitchPoint, float runUpSeconds = 0);
 };

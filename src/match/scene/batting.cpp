@@ -18,9 +18,7 @@
 namespace {
 
 constexpr int kBeginnerMatches = 5;
-constexpr float kWarningSlide = 0.25f;
-constexpr float kWarningStay = 1.0f;
-constexpr int kTickAction = 441;
+constexpr int kTickAction = ReactionLayer::kTickAction;
 constexpr int kSeeThrough = 100;
 constexpr int kBattingOpacity = 155;
 
@@ -131,30 +129,7 @@ void GamePlay::addAdjustDelyTime() {
 }
 
 void GamePlay::showWarnings(Timing timing) {
-    int tag = 0;
-    if (timing == Timing::TooEarly) {
-        tag = kTooEarlyTag;
-    } else if (timing == Timing::TooLate) {
-        tag = kTooLateTag;
-    } else {
-        return;
-    }
-    auto sprite = m_controlLayer ? m_controlLayer->childByTag<engine::Node>(tag) : nullptr;
-    if (!sprite) {
-        return;
-    }
-    const float w = m_visible.size.width;
-    const float h = m_visible.size.height;
-    const engine::Vec2 origin = m_visible.origin;
-    sprite->stopAllActions();
-    sprite->setVisible(true);
-    sprite->runAction(engine::sequence({
-        engine::moveTo(kWarningSlide, m_visible.center()),
-        engine::delay(kWarningStay),
-        engine::moveTo(kWarningSlide, origin + engine::Vec2{1.5f * w, 0.5f * h}),
-        engine::hide(),
-        engine::place(origin + engine::Vec2{-0.5f * w, 0.5f * h}),
-    }));
+    m_warnings.show(timing);
 }
 
 void GamePlay::createBating(ShotSide side, Stroke stroke, int runs, int randomValue) {
@@ -346,35 +321,13 @@ void GamePlay::updateScore() {
 }
 
 void GamePlay::runReactionBeforeSwipe() {
-    auto tick = barPiece(m_reaction, ReactionLayer::kTick);
-    if (!tick) {
+    if (!m_reaction) {
         return;
     }
-    GameEngine& rules = GameEngine::Instance();
-    const TimingZones z = rules.getReactionTimeZones();
     const BatsmanStruct& batsman = striker();
-    const float a = z.inTimeFrom - (z.inTimeFrom - z.earliest) * batsman.earlyFactor;
-    const float b = z.inTimeTo + (z.latest - z.inTimeTo) * batsman.lateFactor;
-    auto heightOf = [&](int tag) {
-        auto mark = barPiece(m_reaction, tag);
-        return mark ? mark->position().y : tick->position().y;
-    };
-    const float x = tick->position().x;
-    float endY = tick->position().y;
-    if (auto end = barPiece(m_reaction, ReactionLayer::kEndMark)) {
-        endY = end->position().y - 0.5f * end->size().height;
-    }
     ++m_reactionStep;
-    tick->stopAction(kTickAction);
-    tick->runAction(
-        engine::sequence({
-            engine::moveTo(std::max(z.earliest, 0.0f), {x, heightOf(ReactionLayer::kEarlyTop)}),
-            engine::moveTo(std::max(a - z.earliest, 0.0f), {x, heightOf(ReactionLayer::kInTimeTop)}),
-            engine::moveTo(std::max(b - a, 0.0f), {x, heightOf(ReactionLayer::kInTimeBottom)}),
-            engine::moveTo(std::max(z.latest - b, 0.0f), {x, heightOf(ReactionLayer::kLateBottom)}),
-            engine::moveTo(1.0f, {x, endY}),
-        }),
-        kTickAction);
+    m_reaction->runTick(
+        GameEngine::Instance().getReactionTimeZones().widened(batsman.earlyFactor, batsman.lateFactor));
 }
 
 void GamePlay::setTickAfterShot(int runs, int randomValue) {

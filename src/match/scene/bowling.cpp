@@ -49,14 +49,7 @@ void GamePlay::CreateControlLayer() {
 
     m_bowlingControls.attach(m_controls);
 
-    for (auto [picture, tag] :
-         {std::pair{"too_early.png", kTooEarlyTag}, std::pair{"too_late.png", kTooLateTag}}) {
-        auto warning = std::make_shared<engine::Sprite>(picture);
-        warning->setVisible(false);
-        warning->setPosition(m_visible.origin +
-                             engine::Vec2{-0.5f * m_visible.size.width, 0.5f * m_visible.size.height});
-        m_controlLayer->addChild(warning, 15, tag);
-    }
+    m_warnings.attach(*m_controlLayer, m_visible, kTooEarlyTag, kTooLateTag);
 }
 
 BowlerStruct& GamePlay::bowlerWhileAiming() {

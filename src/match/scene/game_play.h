@@ -13,6 +13,7 @@
 #include "match/play/players.h"
 #include "match/play/power_bar.h"
 #include "match/play/strokes.h"
+#include "match/play/timing_warnings.h"
 #include "match/rules/after_ball.h"
 #include "match/rules/ai_engine.h"
 #include "match/rules/ball_messages.h"
@@ -365,6 +366,7 @@ private:
     LaunchClock m_timerKnob{kTimerKnobRate};
     LaunchClock m_markerKnob{kMarkerKnobRate};
     BowlingControls m_bowlingControls;
+    TimingWarnings m_warnings;
     engine::Vec2 m_lastTouch;
     int m_tapCount = 0;
 

@@ -178,7 +178,8 @@ void GamePlay::changeBatsmanEffect() {
     BatsmanStruct& onStrike = rules.batsman(side, wickets);
     BatsmanStruct& offStrike = rules.batsman(side, wickets + 1);
     const int panel = side == Side::User ? 0 : 1;
-    if (change.strikeChanged || balls == 0) {
+    // The rows are filled when the innings opens; an extra before its first legal ball changes no one.
+    if (change.strikeChanged || (balls == 0 && call == BallCall::Legal)) {
         if (m_hud) {
             m_hud->switchStrikerUI(onStrike, offStrike, panel);
         }

@@ -7,6 +7,7 @@
 #include "core/util/visible_rect.h"
 #include "engine/clock.h"
 #include "match/layers/field_layer.h"
+#include "match/layers/game_hud_layer.h"
 #include "match/layers/layers_fixture.h"
 #include "match/rules/ball.h"
 #include "match/rules/board_manager.h"
@@ -142,6 +143,46 @@ TEST_F(ComputerMatch, BallsFollowOneAnotherAndTheMatchEndsOnce) {
     advance(1.0f); // the result is on show; the result screen follows it later
     EXPECT_EQ(now(), atEnd);
     EXPECT_EQ(GameSession::sharedInstance().result, result);
+}
+
+TEST_F(ComputerMatch, ANoBallFirstUpMovesTheStrikerOnlyWhenTheStrikeChanges) {
+    auto match = start(Role::Bowling);
+    std::shared_ptr<GameHUDLayer> hud;
+    for (const engine::NodePtr& child : match->children()) {
+        hud = hud ? hud : std::dynamic_pointer_cast<GameHUDLayer>(child);
+    }
+    ASSERT_TRUE(hud);
+    const auto info = hud->layout()->find("topRight")->find("info");
+    auto strikerRow = [&] {
+        for (int row = 1; row <= 2; ++row) {
+            if (info->find("batsman_" + std::to_string(row))->find("striker")->isVisible()) {
+                return row;
+            }
+        }
+        return 0;
+    };
+    const BatsmanStruct* const onStrike = &GameEngine::Instance().batsman(Side::Opponent, 0);
+    const int rowBefore = strikerRow();
+    ASSERT_NE(rowBefore, 0);
+
+    // A pace bowler's launch at the top of the bar is a no-ball, which leaves the ball to be bowled again.
+    ASSERT_EQ(match->getSchedulersState(), SchedulersState::Armed);
+    for (int frame = 0; frame < 600 && match->powerBar().percent() < 91; ++frame) {
+        advance(engine::kUpdateSeconds);
+    }
+    match->servBall();
+    ASSERT_TRUE(match->getIsNoBall());
+    for (float t = 0; t < 20 && match->getSchedulersState() != SchedulersState::Armed;
+         t += engine::kUpdateSeconds) {
+        advance(engine::kUpdateSeconds);
+    }
+    ASSERT_EQ(match->getSchedulersState(), SchedulersState::Armed);
+    EXPECT_EQ(BoardManager::Instance().getBallDeliCount(), 0);
+    EXPECT_GT(BoardManager::Instance().getOponTotalScore(), 0);
+
+    // The rows stay as they were unless the batsmen crossed for odd runs off the no-ball.
+    const bool crossed = &GameEngine::Instance().batsman(Side::Opponent, 0) != onStrike;
+    EXPECT_EQ(strikerRow() != rowBefore, crossed);
 }
 
 TEST_F(ComputerMatch, AChaseWonInTimeEndsTheMatchAtOnce) {
