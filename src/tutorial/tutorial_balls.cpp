@@ -8,17 +8,20 @@
 #include "core/media_player.h"
 #include "core/util/random.h"
 #include "engine/director.h"
+#include "match/layers/control_pins.h"
 #include "match/layers/field_layer.h"
 #include "match/layers/game_hud_layer.h"
 #include "match/layers/reaction_layer.h"
 #include "match/play/ball_flight.h"
 #include "match/play/batting_input.h"
+#include "match/play/ground_pieces.h"
 #include "match/play/strokes.h"
 #include "match/rules/ball.h"
 #include "match/rules/board_manager.h"
 #include "match/rules/game_engine.h"
 #include "match/rules/shot_flights.h"
 #include "match/rules/swip_manger.h"
+#include "match/scene/timers.h"
 #include "tutorial/tutorial_singleton.h"
 #include "tutorial/tutorial_timers.h"
 
@@ -30,12 +33,6 @@ constexpr float kStrokeAfterPitch = 1.6f;
 constexpr float kComputerBatsmanWait = 2;
 constexpr float kNextDeliveryWait = 1.5f;
 constexpr float kBowlerWait = 3;
-constexpr int kBowlerTag = 28;
-constexpr int kUmpireTag = 29;
-constexpr int kRunsSignTag = 32;
-constexpr int kStumpsTag = 33;
-constexpr int kBallPathAction = 101;
-constexpr int kShadowPathAction = 102;
 constexpr int kTickAction = 105;
 constexpr int kWicketsAllOut = 10;
 
@@ -48,13 +45,6 @@ engine::NodePtr barPiece(const std::shared_ptr<ReactionLayer>& bar, int tag) {
 
 int randomBetween(int low, int high) {
     return high > low ? low + static_cast<int>(rng::next() % (high - low)) : low;
-}
-
-void playArmature(const std::shared_ptr<FieldLayer>& field, int tag, int movement, float speed) {
-    if (auto armature = field ? field->childByTag<engine::Armature>(tag) : nullptr) {
-        armature->setVisible(true);
-        armature->play(movement, speed);
-    }
 }
 
 } // namespace
@@ -91,7 +81,7 @@ void TutorialScene::playBowllerAI() {
     ++m_received;
     BoardManager& board = BoardManager::Instance();
     board.setBallRecvCount(board.getBallRecvCount() + 1);
-    playArmature(m_field, kBowlerTag, 0, 1);
+    playGroundArmature(m_field.get(), ground_tag::kBowler, 0, 1);
 
     if (isGuided()) {
         m_pitchPoint = guidePitch(static_cast<int>(m_state));
@@ -110,10 +100,7 @@ void TutorialScene::playBowllerAI() {
         const float y = 0.18f * h + static_cast<float>(rng::next() % span);
         m_pitchPoint = {static_cast<float>(x), y};
     }
-    m_pitchMarker->stopAllActions();
-    m_pitchMarker->setScale(1);
-    m_pitchMarker->setPosition(m_pitchPoint);
-    m_pitchMarker->setVisible(true);
+    showPitchMarker(*m_pitchMarker, m_pitchPoint);
     resetReactionBar();
 
     GameEngine& rules = GameEngine::Instance();
@@ -142,66 +129,38 @@ void TutorialScene::resetReactionBar() {
 }
 
 void TutorialScene::startDelivery(float runUpSeconds, bool toPlayer) {
-    GameEngine& rules = GameEngine::Instance();
-    const BowlerStruct& bowler = rules.bowler(toPlayer ? Side::Opponent : Side::User, 0);
-    const FlightTimes times{rules.GetAirTimeTip(), rules.GetAirTimeTipStump(), rules.GetAirTimeStumpKeeper()};
-    ArcInputs inputs;
-    inputs.pitchPoint = m_ball->getBallTipPos();
-    inputs.band = m_ball->getBallPitch();
-    inputs.line = m_ball->getBallSide();
-    inputs.type = bowler.type;
-    inputs.loopHeight = bowler.loopHeight;
-    inputs.visibleHeight = m_visible.size.height;
-    inputs.windowHeight = engine::director::windowSize().height;
-    const DeliveryArc arc = planArc(inputs);
-
-    FlightEvents events;
-    events.bounce = [this] { tipSound(); };
-    events.stumps = [this] { checkBatsmanBold(); };
-    events.end = [this] { endBollingSession(); };
-    const engine::Vec2 start = m_ballStart - engine::Vec2{0, 0.5f * m_ball->size().height};
-    m_ball->stopAllActions();
-    m_ball->setPosition(start);
-    m_ball->setScale(0);
-    m_ball->setOpacity(0);
-    m_ball->setVisible(true);
-    m_ball->runAction(engine::fadeIn(0.1f));
-    m_shadow->stopAllActions();
-    m_shadow->setPosition(m_ballStart);
-    m_shadow->setScale(toPlayer ? 0.2f : 0.7f);
-    m_shadow->setOpacity(255);
-    m_shadow->setVisible(true);
-    RunUpStart runUp;
-    runUp.seconds = runUpSeconds;
+    DeliveryStart start;
+    start.ballAt = m_ballStart - engine::Vec2{0, 0.5f * m_ball->size().height};
+    start.shadowAt = m_ballStart;
+    start.shadowScale = toPlayer ? 0.2f : 0.7f;
+    start.visibleHeight = m_visible.size.height;
+    start.windowHeight = engine::director::windowSize().height;
+    start.events.bounce = [this] { tipSound(); };
+    start.events.stumps = [this] { checkBatsmanBold(); };
+    start.events.end = [this] { endBollingSession(); };
+    start.runUp.seconds = runUpSeconds;
     if (toPlayer) {
-        runUp.release = [this] { manageBallingTime(); };
+        start.runUp.release = [this] { manageBallingTime(); };
     }
-    m_ball->runAction(
-        BallFlight::ballPath(times, arc, inputs.pitchPoint, m_ball->getBallPace(), events, runUp),
-        kBallPathAction);
-    m_shadow->runAction(BallFlight::shadowPath(times, arc, inputs.pitchPoint, runUpSeconds),
-                        kShadowPathAction);
+    launchDelivery(*m_ball, *m_shadow,
+                   GameEngine::Instance().bowler(toPlayer ? Side::Opponent : Side::User, 0), start);
 }
 
 void TutorialScene::checkBatsmanBold() {
     if (m_hit || role() != Role::Batting) {
         return;
     }
-    auto stumps = m_field->childByTag<engine::Armature>(kStumpsTag);
+    auto stumps = m_field->childByTag<engine::Armature>(ground_tag::kStumps);
     if (!stumps) {
         return;
     }
-    const float w = stumps->size().width;
-    const float h = stumps->size().height;
-    const engine::Vec2 s = GameEngine::Instance().getBigStumpPos();
-    const engine::Vec2 b = m_ball->position();
-    if (s.x - 0.6f * w < b.x && b.x < s.x + 0.7f * w && s.y - 0.6f * h < b.y && b.y < s.y + 0.7f * h) {
+    if (ballInStumps(GameEngine::Instance().getBigStumpPos(), stumps->size(), m_ball->position())) {
         m_isBold = true;
         m_scoreHit = kBowled;
         m_ball->setVisible(false);
-        playArmature(m_field, kStumpsTag, 0, 1.5f);
-        playArmature(m_field, kUmpireTag, static_cast<int>(UmpireSignal::Out), 1);
-        playArmature(m_field, kRunsSignTag, static_cast<int>(RunsSign::Out), 1);
+        playGroundArmature(m_field.get(), ground_tag::kStumps, 0, 1.5f);
+        playGroundArmature(m_field.get(), ground_tag::kUmpire, static_cast<int>(UmpireSignal::Out), 1);
+        playGroundArmature(m_field.get(), ground_tag::kRunsSign, static_cast<int>(RunsSign::Out), 1);
         MediaPlayer::sharedInstance().playEffect(Effect::Bowled);
     }
 }
@@ -388,8 +347,8 @@ void TutorialScene::tapRegister(Stroke stroke, ShotSide side) {
     m_scoreHit = runs;
     showTimingResult(runs, zone);
     // The stroke meets the ball where it is now: a guided ball waits at its pitch point.
-    m_ball->stopAction(kBallPathAction);
-    m_shadow->stopAction(kShadowPathAction);
+    m_ball->stopAction(match_action::kBallPath);
+    m_shadow->stopAction(match_action::kShadowPath);
     strokeAgainstBall(m_stroke, strokeSpeed(m_ball->getBallPitch(), runs, false));
 }
 
@@ -417,18 +376,12 @@ void TutorialScene::showTimingResult(int runs, Timing zone) {
 }
 
 void TutorialScene::writeRunLabel(int runs) {
-    engine::Color colour{255, 0, 0};
-    if (runs == 2 || runs == 3) {
-        colour = {255, 202, 0};
-    } else if (runs == 4 || runs == 6) {
-        colour = {0, 255, 0};
-    }
     if (auto label =
             std::dynamic_pointer_cast<engine::Label>(barPiece(m_reaction, ReactionLayer::kResultLabel))) {
         label->setText(std::to_string(std::max(runs, 0)));
     }
     if (auto mark = barPiece(m_reaction, ReactionLayer::kResultMark)) {
-        mark->setColor(colour);
+        mark->setColor(runsColour(runs));
     }
 }
 
@@ -451,70 +404,25 @@ void TutorialScene::runBallHitAnimation() {
         // Missed or out: the ball carries on past the batsman and the ball ends.
         m_ball->runAction(
             engine::sequence({engine::fadeOut(0.3f), engine::call([this] { endBollingSession(); })}),
-            kBallPathAction);
+            match_action::kBallPath);
         return;
     }
     MediaPlayer::sharedInstance().playEffect(Effect::BallHit);
-    GameEngine& rules = GameEngine::Instance();
-    FlightGround ground;
-    ground.width = m_visible.size.width;
-    ground.height = m_visible.size.height;
-    ground.stadiumHeight = rules.getStadiumHight();
-    ground.stadiumBottomMid = rules.getStadiumBottom_Mid();
-    ground.ball = m_ball->position();
-    ground.ballSize = m_ball->size();
-    ground.line = m_ball->getBallSide();
-    const std::optional<ShotFlight> flight = planShotFlight(m_stroke, runs, m_randomValue, ground);
+    const std::optional<ShotFlight> flight =
+        planShotFlight(m_stroke, runs, m_randomValue, flightGround(m_visible, *m_ball));
     if (!flight) {
         endBollingSession();
         return;
     }
-    std::vector<engine::Action> legs;
-    if (flight->startY) {
-        legs.push_back(engine::place({m_ball->position().x, *flight->startY}));
-    }
-    for (const FlightLeg& leg : flight->legs) {
-        legs.push_back(leg.arc > 0 ? engine::jumpTo(leg.seconds, leg.target, leg.arc)
-                                   : engine::moveTo(leg.seconds, leg.target));
-    }
     m_shadow->setVisible(false);
     m_ball->stopAllActions();
     m_ball->setOpacity(255);
-    m_ball->runAction(
-        engine::sequence({
-            engine::spawn({engine::sequence(legs), engine::scaleTo(flight->scaleSeconds, flight->endScale)}),
-            engine::fadeOut(flight->fadeSeconds),
-            engine::call([this] { endBollingSession(); }),
-        }),
-        kBallPathAction);
+    m_ball->runAction(shotFlightPath(*flight, m_ball->position(), [this] { endBollingSession(); }),
+                      match_action::kBallPath);
 }
 
 void TutorialScene::manageRaeactions() {
-    MediaPlayer& sound = MediaPlayer::sharedInstance();
-    switch (m_scoreHit) {
-        case 1: playArmature(m_field, kRunsSignTag, static_cast<int>(RunsSign::One), 1); break;
-        case 2:
-            sound.playEffect(Effect::CrowdTwo);
-            playArmature(m_field, kRunsSignTag, static_cast<int>(RunsSign::Two), 1);
-            break;
-        case 3:
-            sound.playEffect(Effect::CrowdTwo);
-            playArmature(m_field, kRunsSignTag, static_cast<int>(RunsSign::Three), 1);
-            break;
-        case 4:
-            sound.playEffect(Effect::CrowdFour);
-            sound.playEffect(Effect::CommentFour);
-            playArmature(m_field, kUmpireTag, static_cast<int>(UmpireSignal::Four), 1);
-            playArmature(m_field, kRunsSignTag, static_cast<int>(RunsSign::Four), 1);
-            break;
-        case 6:
-            sound.playEffect(Effect::CrowdSix);
-            sound.playEffect(m_randomValue % 2 == 1 ? Effect::CommentSixAgain : Effect::CommentSix);
-            playArmature(m_field, kUmpireTag, static_cast<int>(UmpireSignal::Six), 1);
-            playArmature(m_field, kRunsSignTag, static_cast<int>(RunsSign::Six), 1);
-            break;
-        default: break;
-    }
+    signalRuns(m_field.get(), m_scoreHit, m_randomValue);
 }
 
 void TutorialScene::startBollingSession() {
@@ -559,7 +467,7 @@ void TutorialScene::startBollingSession() {
 
 void TutorialScene::onControllClicked(int tag) {
     switch (tag) {
-        case 8:
+        case control_button::kServe:
             MediaPlayer::sharedInstance().playEffect(Effect::ButtonPower);
             servBall();
             if (m_state == TuteState::Launch) {
@@ -569,8 +477,8 @@ void TutorialScene::onControllClicked(int tag) {
                 }
             }
             break;
-        case 14: MediaPlayer::sharedInstance().playEffect(Effect::Button); break;
-        case 15:
+        case control_button::kPause: MediaPlayer::sharedInstance().playEffect(Effect::Button); break;
+        case control_button::kSwitch:
             m_bowlerSide = 1 - m_bowlerSide;
             m_bowlingControls.lightSwitch(m_bowlerSide == 1);
             changeBowlerPos(m_bowlerSide);
@@ -605,7 +513,7 @@ void TutorialScene::servBall() {
 }
 
 void TutorialScene::changeBowlerPos(int side) {
-    auto armature = m_field->childByTag<engine::Armature>(kBowlerTag);
+    auto armature = m_field->childByTag<engine::Armature>(ground_tag::kBowler);
     BowlerStance stance{m_visible.size.width, m_visible.size.height, m_visible.origin,
                         armature ? armature->size() : engine::Size{}};
     const RunUp runUp =
@@ -619,7 +527,7 @@ void TutorialScene::changeBowlerPos(int side) {
 }
 
 void TutorialScene::addRandomWaitBatsmanAI() {
-    playArmature(m_field, kBowlerTag, 0, 1);
+    playGroundArmature(m_field.get(), ground_tag::kBowler, 0, 1);
     m_hit = false;
     m_scoreHit = 0;
     startDelivery(kPlayerRelease, false);
@@ -646,8 +554,8 @@ void TutorialScene::playBatting_AI() {
     m_stroke = choice.stroke;
     m_hit = true;
     const float speed = runs == 1 || runs == 2 || runs == kCaught ? 2.8f : runs == 3 ? 3.0f : 2.0f;
-    m_ball->stopAction(kBallPathAction);
-    m_shadow->stopAction(kShadowPathAction);
+    m_ball->stopAction(match_action::kBallPath);
+    m_shadow->stopAction(match_action::kShadowPath);
     strokeAgainstBall(choice.stroke, speed);
 }
 

@@ -227,12 +227,8 @@ void GamePlay::checkBatsmanBold() {
         if (!stumps || !m_ball) {
             return;
         }
-        const float w = stumps->size().width;
-        const float h = stumps->size().height;
-        const engine::Vec2 s = GameEngine::Instance().getBigStumpPos();
-        const engine::Vec2 b = m_ball->position();
         const bool inBox =
-            s.x - 0.6f * w < b.x && b.x < s.x + 0.7f * w && s.y - 0.6f * h < b.y && b.y < s.y + 0.7f * h;
+            ballInStumps(GameEngine::Instance().getBigStumpPos(), stumps->size(), m_ball->position());
         if (!inBox || (m_scoreHit != 0 && m_hitClicked)) {
             return;
         }
@@ -430,13 +426,7 @@ void GamePlay::setTickAfterShot(int runs, int randomValue) {
 
 void GamePlay::runReactionActions(int runs) {
     if (auto mark = barPiece(m_reaction, ReactionLayer::kResultMark)) {
-        engine::Color colour{255, 0, 0};
-        if (runs == 2 || runs == 3) {
-            colour = {255, 202, 0};
-        } else if (runs == 4 || runs == 6) {
-            colour = {0, 255, 0};
-        }
-        mark->setColor(colour);
+        mark->setColor(runsColour(runs));
     }
     if (auto label =
             std::dynamic_pointer_cast<engine::Label>(barPiece(m_reaction, ReactionLayer::kResultLabel))) {
