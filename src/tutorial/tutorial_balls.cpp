@@ -113,12 +113,8 @@ void TutorialScene::playBowllerAI() {
 }
 
 void TutorialScene::resetReactionBar() {
-    if (auto label =
-            std::dynamic_pointer_cast<engine::Label>(barPiece(m_reaction, ReactionLayer::kResultLabel))) {
-        label->setText("0");
-    }
-    if (auto mark = barPiece(m_reaction, ReactionLayer::kResultMark)) {
-        mark->setColor(engine::kWhite);
+    if (m_reaction) {
+        m_reaction->clearResult();
     }
     if (auto tick = barPiece(m_reaction, ReactionLayer::kTick)) {
         tick->stopAllActions();
@@ -358,7 +354,7 @@ void TutorialScene::showTimingResult(int runs, Timing zone) {
         return;
     }
     if (!isGuided()) {
-        writeRunLabel(runs);
+        m_reaction->showResult(runs);
         return;
     }
     const int zoneTag = zone == Timing::Early ? ReactionLayer::kEarlyTop : ReactionLayer::kInTimeTop;
@@ -368,21 +364,12 @@ void TutorialScene::showTimingResult(int runs, Timing zone) {
     const float height =
         top && bottom ? 0.5f * (top->position().y + bottom->position().y) : tick->position().y;
     tick->stopAllActions();
-    tick->runAction(engine::sequence({engine::fadeIn(0.1f),
-                                      engine::spawn({engine::blink(1.0f, 4),
-                                                     engine::moveTo(0.6f, {tick->position().x, height})}),
-                                      engine::show(), engine::call([this, runs] { writeRunLabel(runs); })}),
-                    kTickAction);
-}
-
-void TutorialScene::writeRunLabel(int runs) {
-    if (auto label =
-            std::dynamic_pointer_cast<engine::Label>(barPiece(m_reaction, ReactionLayer::kResultLabel))) {
-        label->setText(std::to_string(std::max(runs, 0)));
-    }
-    if (auto mark = barPiece(m_reaction, ReactionLayer::kResultMark)) {
-        mark->setColor(runsColour(runs));
-    }
+    tick->runAction(
+        engine::sequence(
+            {engine::fadeIn(0.1f),
+             engine::spawn({engine::blink(1.0f, 4), engine::moveTo(0.6f, {tick->position().x, height})}),
+             engine::show(), engine::call([this, runs] { m_reaction->showResult(runs); })}),
+        kTickAction);
 }
 
 void TutorialScene::strokeAgainstBall(Stroke stroke, float speed) {

@@ -138,7 +138,6 @@ private:
     void runBallHitAnimation();
     void manageRaeactions();
     void showTimingResult(int runs, Timing zone);
-    void writeRunLabel(int runs);
     void updateScore();
     void updateBall();
     LimitArea markerArea() const;

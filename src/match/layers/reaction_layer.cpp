@@ -1,6 +1,8 @@
 #include "match/layers/reaction_layer.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 #include "core/constants/asset_names.h"
@@ -25,6 +27,15 @@ constexpr std::array<std::pair<const char*, int>, 7> kPieces = {{
     {"reactionBarSFX", ReactionLayer::kGlow},
 }};
 
+void setResult(const WidgetPtr& panel, const std::string& text, Color colour) {
+    if (auto label = std::dynamic_pointer_cast<Label>(panel->childByTag<Node>(ReactionLayer::kResultLabel))) {
+        label->setText(text);
+    }
+    if (auto mark = panel->childByTag<Node>(ReactionLayer::kResultMark)) {
+        mark->setColor(colour);
+    }
+}
+
 } // namespace
 
 std::shared_ptr<ReactionLayer> ReactionLayer::create() {
@@ -45,8 +56,7 @@ bool ReactionLayer::init() {
     for (const auto& [name, tag] : kPieces) {
         m_panel->child(name)->setTag(tag);
     }
-    m_panel->child<Label>("runs")->setText("0");
-    m_panel->child("colorPanel")->setColor(kWhite);
+    clearResult();
     m_panel->child("reactionBarSFX")->setOpacity(0);
     addChild(m_layout);
 
@@ -65,4 +75,18 @@ bool ReactionLayer::init() {
         }
     }
     return true;
+}
+
+void ReactionLayer::showResult(int runs) {
+    Color colour{255, 0, 0};
+    if (runs == 2 || runs == 3) {
+        colour = {255, 202, 0};
+    } else if (runs == 4 || runs == 6) {
+        colour = {0, 255, 0};
+    }
+    setResult(m_panel, std::to_string(std::max(runs, 0)), colour);
+}
+
+void ReactionLayer::clearResult() {
+    setResult(m_panel, "0", kWhite);
 }

@@ -31,6 +31,10 @@ public:
     // The bar's panel, which holds every tagged piece.
     const engine::WidgetPtr& panel() const { return m_panel; }
 
+    // The result of a stroke: its runs, on a mark in the colour of how good they were; cleared to a white 0.
+    void showResult(int runs);
+    void clearResult();
+
 private:
     engine::Size m_visibleSize;
     engine::Vec2 m_visibleOrigin;

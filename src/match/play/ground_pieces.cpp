@@ -229,13 +229,3 @@ engine::Action shotFlightPath(const ShotFlight& flight, engine::Vec2 ballAt,
         engine::call(end),
     });
 }
-
-engine::Color runsColour(int runs) {
-    if (runs == 2 || runs == 3) {
-        return {255, 202, 0};
-    }
-    if (runs == 4 || runs == 6) {
-        return {0, 255, 0};
-    }
-    return {255, 0, 0};
-}

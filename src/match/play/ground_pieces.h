@@ -81,6 +81,3 @@ FlightGround flightGround(const engine::Rect& visible, const Ball& ball);
 // The struck ball's moves, its growth, its fade and then the end of the ball.
 engine::Action shotFlightPath(const ShotFlight& flight, engine::Vec2 ballAt,
                               const std::function<void()>& end);
-
-// The colour of the timing bar's result mark for the runs of a stroke.
-engine::Color runsColour(int runs);

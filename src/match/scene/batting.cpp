@@ -425,22 +425,14 @@ void GamePlay::setTickAfterShot(int runs, int randomValue) {
 }
 
 void GamePlay::runReactionActions(int runs) {
-    if (auto mark = barPiece(m_reaction, ReactionLayer::kResultMark)) {
-        mark->setColor(runsColour(runs));
-    }
-    if (auto label =
-            std::dynamic_pointer_cast<engine::Label>(barPiece(m_reaction, ReactionLayer::kResultLabel))) {
-        label->setText(std::to_string(std::max(runs, 0)));
+    if (m_reaction) {
+        m_reaction->showResult(runs);
     }
 }
 
 void GamePlay::resetReactionBar() {
-    if (auto label =
-            std::dynamic_pointer_cast<engine::Label>(barPiece(m_reaction, ReactionLayer::kResultLabel))) {
-        label->setText("0");
-    }
-    if (auto mark = barPiece(m_reaction, ReactionLayer::kResultMark)) {
-        mark->setColor(engine::kWhite);
+    if (m_reaction) {
+        m_reaction->clearResult();
     }
     if (auto glow = barPiece(m_reaction, ReactionLayer::kGlow)) {
         glow->setOpacity(0);
