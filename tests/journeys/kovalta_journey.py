@@ -76,14 +76,19 @@ class Server:
         self.process.wait(timeout=30)
 
 
-def name_and_skip_lessons(game, name):
-    """A first launch: type a name, then skip both lessons, which leads into the first match."""
+def give_name(game, name):
+    """A first launch: type a name, up to the first lesson."""
     game.say("run 10")
     game.say("tap TextField_addbyid")
     game.say(f"type {name}")
     game.say("enter")
     game.say("tap go")
     game.say("run 7")
+
+
+def name_and_skip_lessons(game, name):
+    """A first launch: type a name, then skip both lessons, which leads into the first match."""
+    give_name(game, name)
     game.say("tap go")
     game.say("run 3")
     game.say("tap sckipBtn")
@@ -101,15 +106,32 @@ def stop_and_remove(server):
     shutil.rmtree(server.data_dir, ignore_errors=True)
 
 
-def first_match_to_hub(game):
+def first_match_to_hub(game, player=None):
     """From the first match's lobby to the hub: the computer bowls to a player who does not swing, the launch
-    clock bowls for him, and the result is closed."""
+    clock bowls for him, and the result, which names the player when one is given, is closed."""
     game.say("wait 60 Hiring closes in")
     game.say("wait 600 Points")
+    if player is not None and player not in game.texts():
+        raise SystemExit(f"the result does not name the player: {game.texts()}")
     game.say("run 3")
     for button in ("cancel_btn", "cancal_btn"):
         game.tap_if_shown(button)
     game.say("wait 30 Quick Match")
+
+
+def relaunch_to_hub(drive, user_dir, name, never_again):
+    """The launch after the first: straight to the hub, with none of the first launch's questions again, and
+    the profile keeping the name."""
+    game = Game(drive, user_dir)
+    game.say("wait 30 Quick Match")
+    texts = game.texts()
+    for asked in never_again:
+        if asked in texts:
+            raise SystemExit(f"the second launch showed {asked!r} again")
+    game.say("run 3")
+    game.say("tap profileBtn")
+    game.say(f"wait 10 {name}")
+    game.close()
 
 
 def first_launch_to_hub(game, name):
