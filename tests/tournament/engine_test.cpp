@@ -17,6 +17,7 @@
 #include "engine/value.h"
 #include "multiplayer/relay_manager.h"
 #include "platform/engine/headless_runtime.h"
+#include "tournament/quiet_view.h"
 #include "tournament/tournament.h"
 
 namespace {
@@ -26,17 +27,10 @@ using chat_record::wrap;
 constexpr char kOwnId[] = "U1";
 constexpr char kLobbyId[] = "L1";
 
-// The tournament screen, reduced to what the engine tells it.
-class CountingView : public TournamentView {
+// The tournament screen, reduced to the chats and the matches that the engine starts.
+class CountingView : public QuietView {
 public:
-    void showLobbyLockingState() override {}
-    void showAnimOnWaitingForPlayer() override {}
-    void hideLobbyLockingState() override {}
-    void showTournamentTable() override {}
-    void updateOverPanel() override {}
     void showChatPopup(int seat, const std::string& text) override { chats.emplace_back(seat, text); }
-    void showWinner() override {}
-    void showMessage(TournamentMessage) override {}
     void proceedToGamePlay() override { ++matchesStarted; }
 
     std::vector<std::pair<int, std::string>> chats;
