@@ -60,10 +60,14 @@ class Game:
 
 
 class Server:
-    """A real kovalta-server on free loopback ports; `config` is the client.json to hand to each game."""
+    """A real kovalta-server on free loopback ports; `config` is the client.json to hand to each game. With
+    `backend`, the server starts from those settings in place of its own."""
 
-    def __init__(self, server_binary):
+    def __init__(self, server_binary, backend=None):
         self.data_dir = tempfile.mkdtemp(prefix="kovalta-server-")
+        if backend is not None:
+            with open(os.path.join(self.data_dir, "backend.json"), "w") as file:
+                json.dump(backend, file)
         self.process = subprocess.Popen(
             [server_binary, "--data-dir", self.data_dir, "--port", "0", "--http-port", "0"],
             stdout=subprocess.PIPE, text=True)
