@@ -110,6 +110,12 @@ def stop_and_remove(server):
     shutil.rmtree(server.data_dir, ignore_errors=True)
 
 
+def close_result(game):
+    """Closes the result screens, whichever of the two cancel buttons they show."""
+    for button in ("cancel_btn", "cancal_btn"):
+        game.tap_if_shown(button)
+
+
 def first_match_to_hub(game, player=None):
     """From the first match's lobby to the hub: the computer bowls to a player who does not swing, the launch
     clock bowls for him, and the result, which names the player when one is given, is closed."""
@@ -118,8 +124,7 @@ def first_match_to_hub(game, player=None):
     if player is not None and player not in game.texts():
         raise SystemExit(f"the result does not name the player: {game.texts()}")
     game.say("run 3")
-    for button in ("cancel_btn", "cancal_btn"):
-        game.tap_if_shown(button)
+    close_result(game)
     game.say("wait 30 Quick Match")
 
 
@@ -244,15 +249,19 @@ def start_quick_match(game):
     tap_node(game, min(play, key=lambda n: n["box"][2] * n["box"][3]), 2)
 
 
-def finish_match(game):
-    """Lets the match run to its result, closes it and comes back to the hub."""
-    game.say("wait 900 Points")
+def result_to_hub(game):
+    """From a match's result back to the hub, its notices answered."""
     game.say("run 3")
-    for button in ("cancel_btn", "cancal_btn"):
-        game.tap_if_shown(button)
+    close_result(game)
     game.say("wait 30 Quick Match")
     game.say("run 3")
     close_notices(game)
+
+
+def finish_match(game):
+    """Lets the match run to its result, closes it and comes back to the hub."""
+    game.say("wait 900 Points")
+    result_to_hub(game)
 
 
 def coins(game):
