@@ -269,14 +269,11 @@ TEST_F(HubPopupsTest, TheRatingPromptRecordsTheRatingAndTheUpdatePromptNeverClos
 }
 
 TEST_F(HubPopupsTest, TheHubShowsItsWaitingNoticesOneAfterAnother) {
+    prepareQuietHub();
     GameSession& session = GameSession::sharedInstance();
-    session.resetSelectedPlayersList();
-    session.resetTeamData();
-    session.squadLoaded = true;
     MenuDataManager& menu = MenuDataManager::sharedInstance();
-    menu.setIsFirstLauch(1);
+    // No notice has been announced yet, and a day has passed, but the calendar has nothing left to pay.
     menu.announcedNotices.clear();
-    // A day has passed, but the calendar has nothing left to pay.
     menu.setDayCount(4);
     menu.setDailysavedTime(MenuDataManager::getCurrentTimeTicks() - 2 * 86400);
     UserProfile::sharedInstance().matchesPlayed = 4;
