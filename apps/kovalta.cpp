@@ -4,16 +4,6 @@
 
 #include "launcher.h"
 
-namespace {
-
-// "640x960" into a size; CLI11 checks the shape.
-engine::Size parseSize(const std::string& text) {
-    const auto cross = text.find('x');
-    return {std::stoi(text.substr(0, cross)), std::stoi(text.substr(cross + 1))};
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     launcher::Options options;
     std::string size;
@@ -36,7 +26,7 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
         if (!size.empty()) {
-            options.size = parseSize(size);
+            options.size = launcher::parseSize(size);
         }
         launcher::Game game(options);
         return game.runtime().run();

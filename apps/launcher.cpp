@@ -68,6 +68,11 @@ std::string defaultUserDir() {
     return (fs::current_path() / "kovalta-data").string();
 }
 
+engine::Size parseSize(const std::string& text) {
+    const auto cross = text.find('x');
+    return {std::stoi(text.substr(0, cross)), std::stoi(text.substr(cross + 1))};
+}
+
 struct Game::Parts {
     std::optional<services::Server> server;
     std::unique_ptr<engine::Runtime> runtime;

@@ -39,5 +39,8 @@ private:
 // The folder that holds the baked pack, found from the program's own place.
 std::string defaultAssetDir();
 std::string defaultUserDir();
+// "640x960" into a size; the caller has checked the shape. Throws std::invalid_argument or std::out_of_range
+// when a side is no number.
+engine::Size parseSize(const std::string& text);
 
 } // namespace launcher

@@ -8,17 +8,20 @@
 #include "core/media_player.h"
 #include "core/util/random.h"
 #include "engine/director.h"
+#include "match/layers/control_pins.h"
 #include "match/layers/field_layer.h"
 #include "match/layers/game_hud_layer.h"
 #include "match/layers/reaction_layer.h"
 #include "match/play/ball_flight.h"
 #include "match/play/batting_input.h"
+#include "match/play/ground_pieces.h"
 #include "match/play/strokes.h"
 #include "match/rules/ball.h"
 #include "match/rules/board_manager.h"
 #include "match/rules/game_engine.h"
 #include "match/rules/shot_flights.h"
 #include "match/rules/swip_manger.h"
+#include "match/scene/timers.h"
 #include "tutorial/tutorial_singleton.h"
 #include "tutorial/tutorial_timers.h"
 
@@ -30,12 +33,6 @@ constexpr float kStrokeAfterPitch = 1.6f;
 constexpr float kComputerBatsmanWait = 2;
 constexpr float kNextDeliveryWait = 1.5f;
 constexpr float kBowlerWait = 3;
-constexpr int kBowlerTag = 28;
-constexpr int kUmpireTag = 29;
-constexpr int kRunsSignTag = 32;
-constexpr int kStumpsTag = 33;
-constexpr int kBallPathAction = 101;
-constexpr int kShadowPathAction = 102;
 constexpr int kTickAction = ReactionLayer::kTickAction;
 constexpr int kWicketsAllOut = 10;
 
@@ -48,13 +45,6 @@ engine::NodePtr barPiece(const std::shared_ptr<ReactionLayer>& bar, int tag) {
 
 int randomBetween(int low, int high) {
     return high > low ? low + static_cast<int>(rng::next() % (high - low)) : low;
-}
-
-void playArmature(const std::shared_ptr<FieldLayer>& field, int tag, int movement, float speed) {
-    if (auto armature = field ? field->childByTag<engine::Armature>(tag) : nullptr) {
-        armature->setVisible(true);
-        armature->play(movement, speed);
-    }
 }
 
 } // namespace
@@ -91,7 +81,7 @@ void TutorialScene::playBowllerAI() {
     ++m_received;
     BoardManager& board = BoardManager::Instance();
     board.setBallRecvCount(board.getBallRecvCount() + 1);
-    playArmature(m_field, kBowlerTag, 0, 1);
+    playGroundArmature(m_field.get(), ground_tag::kBowler, 0, 1);
 
     if (isGuided()) {
         m_pitchPoint = guidePitch(static_cast<int>(m_state));
@@ -110,10 +100,7 @@ void TutorialScene::playBowllerAI() {
         const float y = 0.18f * h + static_cast<float>(rng::next() % span);
         m_pitchPoint = {static_cast<float>(x), y};
     }
-    m_pitchMarker->stopAllActions();
-    m_pitchMarker->setScale(1);
-    m_pitchMarker->setPosition(m_pitchPoint);
-    m_pitchMarker->setVisible(true);
+    showPitchMarker(*m_pitchMarker, m_pitchPoint);
     resetReactionBar();
 
     GameEngine& rules = GameEngine::Instance();
@@ -126,12 +113,8 @@ void TutorialScene::playBowllerAI() {
 }
 
 void TutorialScene::resetReactionBar() {
-    if (auto label =
-            std::dynamic_pointer_cast<engine::Label>(barPiece(m_reaction, ReactionLayer::kResultLabel))) {
-        label->setText("0");
-    }
-    if (auto mark = barPiece(m_reaction, ReactionLayer::kResultMark)) {
-        mark->setColor(engine::kWhite);
+    if (m_reaction) {
+        m_reaction->clearResult();
     }
     if (auto tick = barPiece(m_reaction, ReactionLayer::kTick)) {
         tick->stopAllActions();
@@ -142,68 +125,40 @@ void TutorialScene::resetReactionBar() {
 }
 
 void TutorialScene::startDelivery(float runUpSeconds, bool toPlayer) {
-    GameEngine& rules = GameEngine::Instance();
-    const BowlerStruct& bowler = rules.bowler(toPlayer ? Side::Opponent : Side::User, 0);
-    const FlightTimes times{rules.GetAirTimeTip(), rules.GetAirTimeTipStump(), rules.GetAirTimeStumpKeeper()};
-    ArcInputs inputs;
-    inputs.pitchPoint = m_ball->getBallTipPos();
-    inputs.band = m_ball->getBallPitch();
-    inputs.line = m_ball->getBallSide();
-    inputs.type = bowler.type;
-    inputs.loopHeight = bowler.loopHeight;
-    inputs.visibleHeight = m_visible.size.height;
-    inputs.windowHeight = engine::director::windowSize().height;
-    const DeliveryArc arc = planArc(inputs);
-
-    FlightEvents events;
-    events.bounce = [this] { tipSound(); };
-    events.stumps = [this] { checkBatsmanBold(); };
-    events.end = [this] { endBollingSession(); };
-    const engine::Vec2 start = m_ballStart - engine::Vec2{0, 0.5f * m_ball->size().height};
-    m_ball->stopAllActions();
-    m_ball->setPosition(start);
-    m_ball->setScale(0);
-    m_ball->setOpacity(0);
-    m_ball->setVisible(true);
-    m_ball->runAction(engine::fadeIn(0.1f));
-    m_shadow->stopAllActions();
-    m_shadow->setPosition(m_ballStart);
-    m_shadow->setScale(toPlayer ? 0.2f : 0.7f);
-    m_shadow->setOpacity(255);
-    m_shadow->setVisible(true);
-    RunUpStart runUp;
-    runUp.seconds = runUpSeconds;
+    DeliveryStart start;
+    start.ballAt = m_ballStart - engine::Vec2{0, 0.5f * m_ball->size().height};
+    start.shadowAt = m_ballStart;
+    start.shadowScale = toPlayer ? 0.2f : 0.7f;
+    start.visibleHeight = m_visible.size.height;
+    start.windowHeight = engine::director::windowSize().height;
+    start.events.bounce = [this] { tipSound(); };
+    start.events.stumps = [this] { checkBatsmanBold(); };
+    start.events.end = [this] { endBollingSession(); };
+    start.runUp.seconds = runUpSeconds;
     if (toPlayer) {
-        runUp.release = [this] { manageBallingTime(); };
+        start.runUp.release = [this] { manageBallingTime(); };
     }
     // The practice ball is drawn a little bigger than the match's as it comes on.
-    const PathScales scales{0.5f, 0.8f, 1.4f};
-    m_ball->runAction(
-        BallFlight::ballPath(times, arc, inputs.pitchPoint, m_ball->getBallPace(), events, runUp, scales),
-        kBallPathAction);
-    m_shadow->runAction(BallFlight::shadowPath(times, arc, inputs.pitchPoint, runUpSeconds),
-                        kShadowPathAction);
+    start.scales = PathScales{0.5f, 0.8f, 1.4f};
+    launchDelivery(*m_ball, *m_shadow,
+                   GameEngine::Instance().bowler(toPlayer ? Side::Opponent : Side::User, 0), start);
 }
 
 void TutorialScene::checkBatsmanBold() {
     if (m_hit || role() != Role::Batting) {
         return;
     }
-    auto stumps = m_field->childByTag<engine::Armature>(kStumpsTag);
+    auto stumps = m_field->childByTag<engine::Armature>(ground_tag::kStumps);
     if (!stumps) {
         return;
     }
-    const float w = stumps->size().width;
-    const float h = stumps->size().height;
-    const engine::Vec2 s = GameEngine::Instance().getBigStumpPos();
-    const engine::Vec2 b = m_ball->position();
-    if (s.x - 0.6f * w < b.x && b.x < s.x + 0.7f * w && s.y - 0.6f * h < b.y && b.y < s.y + 0.7f * h) {
+    if (ballInStumps(GameEngine::Instance().getBigStumpPos(), stumps->size(), m_ball->position())) {
         m_isBold = true;
         m_scoreHit = kBowled;
         m_ball->setVisible(false);
-        playArmature(m_field, kStumpsTag, 0, 1.5f);
-        playArmature(m_field, kUmpireTag, static_cast<int>(UmpireSignal::Out), 1);
-        playArmature(m_field, kRunsSignTag, static_cast<int>(RunsSign::Out), 1);
+        playGroundArmature(m_field.get(), ground_tag::kStumps, 0, 1.5f);
+        playGroundArmature(m_field.get(), ground_tag::kUmpire, static_cast<int>(UmpireSignal::Out), 1);
+        playGroundArmature(m_field.get(), ground_tag::kRunsSign, static_cast<int>(RunsSign::Out), 1);
         MediaPlayer::sharedInstance().playEffect(Effect::Bowled);
     }
 }
@@ -276,15 +231,9 @@ bool TutorialScene::onTouchBegan(const engine::Touch& touch) {
 }
 
 void TutorialScene::showRippleEffect(engine::Vec2 point) {
-    if (!m_ripple) {
-        return;
+    if (m_ripple) {
+        spreadRipple(*m_ripple, point, 250);
     }
-    m_ripple->stopAllActions();
-    m_ripple->setPosition(point);
-    m_ripple->setScale(0);
-    m_ripple->setOpacity(250);
-    m_ripple->setVisible(true);
-    m_ripple->runAction(engine::spawn({engine::scaleTo(1.0f, 1.2f), engine::fadeOut(1.0f)}));
 }
 
 void TutorialScene::onTouchMoved(const engine::Touch& touch) {
@@ -418,7 +367,7 @@ void TutorialScene::showTimingResult(int runs, Timing zone) {
         return;
     }
     if (!isGuided()) {
-        writeRunLabel(runs);
+        m_reaction->showResult(runs);
         return;
     }
     const int zoneTag = zone == Timing::Early ? ReactionLayer::kEarlyTop : ReactionLayer::kInTimeTop;
@@ -428,27 +377,12 @@ void TutorialScene::showTimingResult(int runs, Timing zone) {
     const float height =
         top && bottom ? 0.5f * (top->position().y + bottom->position().y) : tick->position().y;
     tick->stopAllActions();
-    tick->runAction(engine::sequence({engine::fadeIn(0.1f),
-                                      engine::spawn({engine::blink(1.0f, 4),
-                                                     engine::moveTo(0.6f, {tick->position().x, height})}),
-                                      engine::show(), engine::call([this, runs] { writeRunLabel(runs); })}),
-                    kTickAction);
-}
-
-void TutorialScene::writeRunLabel(int runs) {
-    engine::Color colour{255, 0, 0};
-    if (runs == 2 || runs == 3) {
-        colour = {255, 202, 0};
-    } else if (runs == 4 || runs == 6) {
-        colour = {0, 255, 0};
-    }
-    if (auto label =
-            std::dynamic_pointer_cast<engine::Label>(barPiece(m_reaction, ReactionLayer::kResultLabel))) {
-        label->setText(std::to_string(std::max(runs, 0)));
-    }
-    if (auto mark = barPiece(m_reaction, ReactionLayer::kResultMark)) {
-        mark->setColor(colour);
-    }
+    tick->runAction(
+        engine::sequence(
+            {engine::fadeIn(0.1f),
+             engine::spawn({engine::blink(1.0f, 4), engine::moveTo(0.6f, {tick->position().x, height})}),
+             engine::show(), engine::call([this, runs] { m_reaction->showResult(runs); })}),
+        kTickAction);
 }
 
 void TutorialScene::strokeAgainstBall(Stroke stroke, float speed) {
@@ -472,93 +406,26 @@ void TutorialScene::runBallHitAnimation() {
     }
     MediaPlayer::sharedInstance().playEffect(Effect::BallHit);
     // Struck: the delivery path ends here, so that only the flight ends the ball.
-    m_ball->stopAction(kBallPathAction);
-    m_shadow->stopAction(kShadowPathAction);
-    GameEngine& rules = GameEngine::Instance();
-    FlightGround ground;
-    ground.width = m_visible.size.width;
-    ground.height = m_visible.size.height;
-    ground.stadiumHeight = rules.getStadiumHight();
-    ground.stadiumBottomMid = rules.getStadiumBottom_Mid();
-    ground.ball = m_ball->position();
-    ground.ballSize = m_ball->size();
-    if (auto right = m_field->childByTag<engine::Node>(kRightFielderTag)) {
-        ground.rightFielder = right->position();
-        ground.rightFielderSize = right->size();
-    }
-    if (auto left = m_field->childByTag<engine::Node>(kLeftFielderTag)) {
-        ground.leftFielder = left->position();
-        ground.leftFielderSize = left->size();
-    }
-    ground.line = m_ball->getBallSide();
-    const std::optional<ShotFlight> flight = planShotFlight(m_stroke, runs, m_randomValue, ground);
+    m_ball->stopAction(match_action::kBallPath);
+    m_shadow->stopAction(match_action::kShadowPath);
+    const std::optional<ShotFlight> flight =
+        planShotFlight(m_stroke, runs, m_randomValue, flightGround(m_visible, *m_ball, m_field.get()));
     if (!flight) {
         endBollingSession();
         return;
     }
     // A catch: the fielder goes for the ball, and the catch is signalled once it is in his hands.
-    if (flight->fielder != FielderMove::None) {
-        const FielderMove move = flight->fielder;
-        scheduleOnce(tutorial_timer::kFielder, flight->fielderAfter,
-                     [this, move] { playArmature(m_field, fielderTag(move), fielderMovement(move), 1); });
-        scheduleOnce(tutorial_timer::kCatchEffects, flight->fielderAfter + catchEffectsDelay(move),
-                     [this] { catchEffects(); });
-    } else if (flight->catchEffectsAfter) {
-        scheduleOnce(tutorial_timer::kCatchEffects, *flight->catchEffectsAfter, [this] { catchEffects(); });
-    }
-    std::vector<engine::Action> legs;
-    if (flight->startY) {
-        legs.push_back(engine::place({m_ball->position().x, *flight->startY}));
-    }
-    for (const FlightLeg& leg : flight->legs) {
-        legs.push_back(leg.arc > 0 ? engine::jumpTo(leg.seconds, leg.target, leg.arc)
-                                   : engine::moveTo(leg.seconds, leg.target));
-    }
+    scheduleCatch(*this, m_field, *flight, {tutorial_timer::kFielder, tutorial_timer::kCatchEffects},
+                  [this] { signalCatch(m_field.get(), false); });
     m_shadow->setVisible(false);
     m_ball->stopAllActions();
     m_ball->setOpacity(255);
-    m_ball->runAction(
-        engine::sequence({
-            engine::spawn({engine::sequence(legs), engine::scaleTo(flight->scaleSeconds, flight->endScale)}),
-            engine::fadeOut(flight->fadeSeconds),
-            engine::call([this] { endBollingSession(); }),
-        }),
-        kBallPathAction);
-}
-
-void TutorialScene::catchEffects() {
-    MediaPlayer::sharedInstance().playEffect(Effect::BallCatch);
-    MediaPlayer::sharedInstance().playEffect(Effect::CommentCatch);
-    playArmature(m_field, kUmpireTag, static_cast<int>(UmpireSignal::Out), 1);
-    playArmature(m_field, kRunsSignTag, static_cast<int>(RunsSign::Out), 1);
+    m_ball->runAction(shotFlightPath(*flight, m_ball->position(), [this] { endBollingSession(); }),
+                      match_action::kBallPath);
 }
 
 void TutorialScene::manageRaeactions() {
-    MediaPlayer& sound = MediaPlayer::sharedInstance();
-    switch (m_scoreHit) {
-        case 1: playArmature(m_field, kRunsSignTag, static_cast<int>(RunsSign::One), 1); break;
-        case 2:
-            sound.playEffect(Effect::CrowdTwo);
-            playArmature(m_field, kRunsSignTag, static_cast<int>(RunsSign::Two), 1);
-            break;
-        case 3:
-            sound.playEffect(Effect::CrowdTwo);
-            playArmature(m_field, kRunsSignTag, static_cast<int>(RunsSign::Three), 1);
-            break;
-        case 4:
-            sound.playEffect(Effect::CrowdFour);
-            sound.playEffect(Effect::CommentFour);
-            playArmature(m_field, kUmpireTag, static_cast<int>(UmpireSignal::Four), 1);
-            playArmature(m_field, kRunsSignTag, static_cast<int>(RunsSign::Four), 1);
-            break;
-        case 6:
-            sound.playEffect(Effect::CrowdSix);
-            sound.playEffect(m_randomValue % 2 == 1 ? Effect::CommentSixAgain : Effect::CommentSix);
-            playArmature(m_field, kUmpireTag, static_cast<int>(UmpireSignal::Six), 1);
-            playArmature(m_field, kRunsSignTag, static_cast<int>(RunsSign::Six), 1);
-            break;
-        default: break;
-    }
+    signalRuns(m_field.get(), m_scoreHit, m_randomValue);
 }
 
 void TutorialScene::startBollingSession() {
@@ -603,7 +470,7 @@ void TutorialScene::startBollingSession() {
 
 void TutorialScene::onControllClicked(int tag) {
     switch (tag) {
-        case 8:
+        case control_button::kServe:
             MediaPlayer::sharedInstance().playEffect(Effect::ButtonPower);
             servBall();
             if (m_state == TuteState::Launch) {
@@ -613,8 +480,8 @@ void TutorialScene::onControllClicked(int tag) {
                 }
             }
             break;
-        case 14: MediaPlayer::sharedInstance().playEffect(Effect::Button); break;
-        case 15:
+        case control_button::kPause: MediaPlayer::sharedInstance().playEffect(Effect::Button); break;
+        case control_button::kSwitch:
             m_bowlerSide = 1 - m_bowlerSide;
             m_bowlingControls.lightSwitch(m_bowlerSide == 1);
             changeBowlerPos(m_bowlerSide);
@@ -649,7 +516,7 @@ void TutorialScene::servBall() {
 }
 
 void TutorialScene::changeBowlerPos(int side) {
-    auto armature = m_field->childByTag<engine::Armature>(kBowlerTag);
+    auto armature = m_field->childByTag<engine::Armature>(ground_tag::kBowler);
     BowlerStance stance{m_visible.size.width, m_visible.size.height, m_visible.origin,
                         armature ? armature->size() : engine::Size{}};
     const RunUp runUp =
@@ -663,7 +530,7 @@ void TutorialScene::changeBowlerPos(int side) {
 }
 
 void TutorialScene::addRandomWaitBatsmanAI() {
-    playArmature(m_field, kBowlerTag, 0, 1);
+    playGroundArmature(m_field.get(), ground_tag::kBowler, 0, 1);
     m_hit = false;
     m_scoreHit = 0;
     startDelivery(kPlayerRelease, false);

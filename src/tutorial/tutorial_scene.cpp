@@ -8,7 +8,6 @@
 #include "core/constants/asset_names.h"
 #include "core/media_player.h"
 #include "core/menu/menu_data_manager.h"
-#include "core/resource_manager.h"
 #include "core/session/game_session.h"
 #include "core/util/visible_rect.h"
 #include "engine/director.h"
@@ -19,6 +18,7 @@
 #include "match/layers/game_hud_layer.h"
 #include "match/layers/reaction_layer.h"
 #include "match/lobby/loading_layer.h"
+#include "match/play/ground_pieces.h"
 #include "match/rules/ball.h"
 #include "match/rules/board_manager.h"
 #include "match/rules/game_engine.h"
@@ -27,6 +27,7 @@
 #include "tutorial/tutorial_variants.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -35,18 +36,12 @@ constexpr int kOpponentCountry = 4;
 constexpr float kBallStartRise = 0.7f; // bowler heights above the bowler
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kPopupSlide = 0.25f;
-// Armatures of the ground, by tag, as the match scene numbers them.
-constexpr int kBatsmanTag = 27;
-constexpr int kBowlerTag = 28;
-constexpr int kUmpireTag = 29;
-constexpr int kRightFielder = 30;
-constexpr int kLeftFielder = 31;
-constexpr int kLightTrailTag = 21;
+constexpr int kGroundArmatures[] = {ground_tag::kBowler, ground_tag::kRightFielder, ground_tag::kLeftFielder,
+                                    ground_tag::kUmpire, ground_tag::kRunsSign,     ground_tag::kStumps,
+                                    ground_tag::kBatsman};
 // The timing warnings, on the control layer.
 constexpr int kTooLateTag = 38;
 constexpr int kTooEarlyTag = 39;
-constexpr int kRunsSignTag = 32;
-constexpr int kStumpsTag = 33;
 
 std::shared_ptr<BatsmanStruct> defaultBatsman() {
     auto batsman = std::make_shared<BatsmanStruct>();
@@ -190,7 +185,7 @@ bool TutorialScene::init() {
     }
     addArmatures(false);
     changeBowlerPos(m_bowlerSide);
-    if (auto bowlerNode = m_field->childByTag<engine::Node>(kBowlerTag)) {
+    if (auto bowlerNode = m_field->childByTag<engine::Node>(ground_tag::kBowler)) {
         m_ballStart = bowlerNode->position() + engine::Vec2{0, kBallStartRise * bowlerNode->size().height};
     }
     MediaPlayer::sharedInstance().playMusic(Music::Ambience, true);
@@ -212,26 +207,11 @@ bool TutorialScene::isGuided() const {
 }
 
 void TutorialScene::buildField() {
-    m_field = FieldLayer::create();
-    if (!m_field) {
-        m_field = engine::make<FieldLayer>();
-    }
-    addChild(m_field, 0, FieldLayer::kTag);
-    m_ball = Ball::create(image_file::kBall);
-    m_ball->setVisible(false);
-    m_field->addChild(m_ball, 5, Ball::kTag);
-    m_shadow = std::make_shared<engine::Sprite>(image_file::kBallShadow);
-    m_shadow->setVisible(false);
-    m_field->addChild(m_shadow, 4);
-    m_ball->setBallShadow(m_shadow);
-    m_pitchMarker = std::make_shared<engine::Sprite>("sprites/ballmarker.png");
-    m_pitchMarker->setVisible(false);
-    m_field->addChild(m_pitchMarker, 8);
-    m_lightTrail = std::make_shared<engine::MotionStreak>(1.0f, 25.0f, engine::kWhite, "sprites/sun.png");
-    m_field->addChild(m_lightTrail, 11, kLightTrailTag);
-    m_ripple = std::make_shared<engine::Sprite>("sprites/ripple.png");
-    m_ripple->setScale(0);
-    addChild(m_ripple, 20);
+    m_field = addField(*this);
+    std::tie(m_ball, m_shadow) = addBall(*m_field);
+    m_pitchMarker = addPitchMarker(*m_field);
+    m_lightTrail = addLightTrail(*m_field);
+    m_ripple = addRipple(*this);
     m_field->addNonStriker(MenuDataManager::sharedInstance().getpreviousColorChanged() >= 0
                                ? MenuDataManager::sharedInstance().getpreviousColorChanged()
                                : FieldLayer::kOwnColours);
@@ -271,23 +251,7 @@ void TutorialScene::buildControls() {
     m_controls = m_controlLayer->addLayout(layout_file::kControls);
     addChild(m_controlLayer, 10);
     pinMatchControls(*m_controls);
-    auto bind = [this](const std::string& name, int tag) {
-        auto widget = std::dynamic_pointer_cast<engine::Widget>(m_controls->findOrNull(name));
-        if (!widget) {
-            return;
-        }
-        widget->setTag(tag);
-        widget->onTouch([this, tag](engine::Widget&, engine::TouchPhase phase) {
-            if (phase == engine::TouchPhase::Ended) {
-                onControllClicked(tag);
-            }
-        });
-    };
-    bind("serveBtn", 8);
-    bind("switch_btn", 15);
-    for (int i = 0; i < 4; ++i) {
-        bind("pauseBtn_" + std::to_string(i), 14);
-    }
+    bindMatchButtons(*m_controls, [this](int tag) { onControllClicked(tag); });
     m_bowlingControls.attach(m_controls);
     m_warnings.attach(*m_controlLayer, m_visible, kTooEarlyTag, kTooLateTag);
     if (auto tip = m_controls->findOrNull("tip_mark")) {
@@ -352,15 +316,10 @@ void TutorialScene::addArmatures(bool rebuild) {
     GameEngine& rules = GameEngine::Instance();
     const int opponentShirt = MenuDataManager::sharedInstance().getTuteOppTshirtID();
     const int fielding = role() == Role::Batting ? opponentShirt : rules.getUserCountry();
-    for (int tag :
-         {kBowlerTag, kRightFielder, kLeftFielder, kUmpireTag, kRunsSignTag, kStumpsTag, kBatsmanTag}) {
+    for (int tag : kGroundArmatures) {
         m_field->removeChildByTag(tag);
     }
-    ColorChanger::Instance().textureWithReplacedColors(image_file::kBowlerFrame, fielding);
-    auto bowler = std::make_shared<engine::Armature>(armature_name::kBowler.file);
-    bowler->removeBone("06");
-    m_field->addChild(bowler, 6, kBowlerTag);
-    m_bowler.emplace(bowler);
+    m_bowler.emplace(addBowler(*m_field, fielding));
 
     ColorChanger::Instance().textureWithReplacedColors(image_file::kFielderFrame, fielding);
     auto idleWhenDone = [](engine::Armature& self, engine::Armature::Event event, const std::string&) {
@@ -370,48 +329,20 @@ void TutorialScene::addArmatures(bool rebuild) {
     };
     const float w = m_visible.size.width;
     const float h = m_visible.size.height;
-    // On a squarer screen the fielders stand deeper, where the match puts them.
-    const engine::Size frame = engine::director::frameSize();
-    const bool squarer = frame.width > 0 && frame.height / frame.width < 1.5f;
-    for (auto [tag, fx, fy, flipped] : {std::tuple{kRightFielder, 0.9f, squarer ? 0.65f : 0.58f, true},
-                                        std::tuple{kLeftFielder, 0.1f, squarer ? 0.6f : 0.55f, false}}) {
-        auto fielder = std::make_shared<engine::Armature>(armature_name::kFielder.file);
-        fielder->setPosition(m_visible.origin + engine::Vec2{fx * w, fy * h});
-        fielder->setFlipped(flipped);
-        fielder->showFrame(0, 0);
-        fielder->onEvent(idleWhenDone);
-        m_field->addChild(fielder, 3, tag);
-    }
-    auto umpire = std::make_shared<engine::Armature>(armature_name::kUmpire.file);
+    // The fielders stand as high as the match puts them, deeper on a squarer screen.
+    const FielderHeights heights = fielderHeights();
+    addFielder(*m_field, ground_tag::kRightFielder,
+               m_visible.origin + engine::Vec2{0.9f * w, heights.right * h}, true, idleWhenDone);
+    addFielder(*m_field, ground_tag::kLeftFielder,
+               m_visible.origin + engine::Vec2{0.1f * w, heights.left * h}, false, idleWhenDone);
     // The umpire has no resting movement: each signal ends with him standing, as in the match.
-    umpire->setPosition(visiblePoint(0.5f, 0.57f));
-    m_field->addChild(umpire, 4, kUmpireTag);
-    auto sign = std::make_shared<engine::Armature>(armature_name::kRunsSign.file);
-    sign->setPosition(visiblePoint(0.5f, 0.7f));
-    m_field->addChild(sign, 12, kRunsSignTag);
-    auto stumps = std::make_shared<engine::Armature>(armature_name::kStumps.file);
-    stumps->setPosition(visiblePoint(0.5f, 0.5f));
-    m_field->addChild(stumps, 10, kStumpsTag);
-    rules.setBigStumpPos({0.5f * w, 0.16f * h});
+    addUmpire(*m_field, m_visible);
+    addRunsSign(*m_field, m_visible);
+    addStumps(*m_field, m_visible);
 
     const Side batting = role() == Role::Bowling ? Side::Opponent : Side::User;
     const int row = batting == Side::User ? rules.getUserCountry() : opponentShirt;
-    ResourceManager& kits = ResourceManager::Instance();
-    if (rebuild || kits.rowOf(batting) != row) {
-        kits.CreateColoredPlayers(batting, row);
-    }
-    kits.installBatsmanFrames(batting);
-    auto batsman = std::make_shared<engine::Armature>(armature_name::kBatsman.file);
-    batsman->setScale(1.333f);
-    batsman->setPosition({0.45f * w + m_visible.origin.x, 0.321f * h});
-    batsman->showFrame(0, 0);
-    m_field->addChild(batsman, 9, kBatsmanTag);
-    m_batsman.emplace(batsman);
-    batsman->onEvent([this](engine::Armature&, engine::Armature::Event event, const std::string& movement) {
-        if (event == engine::Armature::Event::Complete && m_batsman) {
-            m_batsman->onStrokeComplete(movement);
-        }
-    });
+    addBatsman(*m_field, m_visible, batting, row, rebuild, m_batsman);
 }
 
 void TutorialScene::onEnter() {
@@ -621,8 +552,7 @@ void TutorialScene::cleanUP() {
     GameEngine::purgeGameEngine();
     BoardManager::purgeBoardManager();
     if (m_field) {
-        for (int tag :
-             {kBowlerTag, kRightFielder, kLeftFielder, kUmpireTag, kRunsSignTag, kStumpsTag, kBatsmanTag}) {
+        for (int tag : kGroundArmatures) {
             m_field->removeChildByTag(tag);
         }
     }

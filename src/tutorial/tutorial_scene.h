@@ -137,11 +137,9 @@ private:
     void resetReactionBar();
     void strokeAgainstBall(Stroke stroke, float speed);
     void runBallHitAnimation();
-    void catchEffects();
     void showRippleEffect(engine::Vec2 point);
     void manageRaeactions();
     void showTimingResult(int runs, Timing zone);
-    void writeRunLabel(int runs);
     void updateScore();
     void updateBall();
     LimitArea markerArea() const;

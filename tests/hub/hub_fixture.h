@@ -117,18 +117,23 @@ protected:
     std::vector<std::string> toasts;
 };
 
-// The squad, the coins and the rooms of a player who has opened the first three rooms.
-inline void prepareRooms(int coins) {
+// A returning player with his squad loaded, whom no notice and no daily calendar waits to cover the hub.
+inline void prepareQuietHub() {
     GameSession& session = GameSession::sharedInstance();
     session.resetSelectedPlayersList();
     session.resetTeamData();
     session.squadLoaded = true;
-    session.setUnLockedRoomID(1);
+    MenuDataManager& menu = MenuDataManager::sharedInstance();
+    menu.setIsFirstLauch(1);
+    menu.announcedNotices = {1, 2};
+    menu.setDailysavedTime(MenuDataManager::getCurrentTimeTicks());
+}
+
+// The squad, the coins and the rooms of a player who has opened the first three rooms.
+inline void prepareRooms(int coins) {
+    prepareQuietHub();
+    GameSession::sharedInstance().setUnLockedRoomID(1);
     UserProfile::sharedInstance().totalRuns = 0;
-    MenuDataManager::sharedInstance().setIsFirstLauch(1);
     UserProfile::sharedInstance().matchesPlayed = 3;
     GameEconomyInfo::sharedEconomyinfo().coins().setCurrencyValue(coins);
-    // No notice waits to cover the hub.
-    MenuDataManager::sharedInstance().announcedNotices = {1, 2};
-    MenuDataManager::sharedInstance().setDailysavedTime(MenuDataManager::getCurrentTimeTicks());
 }

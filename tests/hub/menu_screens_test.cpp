@@ -91,14 +91,7 @@ protected:
     }
 
     std::shared_ptr<GameRoomLayer> openHub() {
-        GameSession& session = GameSession::sharedInstance();
-        session.resetSelectedPlayersList();
-        session.resetTeamData();
-        session.squadLoaded = true;
-        MenuDataManager& menu = MenuDataManager::sharedInstance();
-        menu.setIsFirstLauch(1);
-        menu.announcedNotices = {1, 2};
-        menu.setDailysavedTime(MenuDataManager::getCurrentTimeTicks());
+        prepareQuietHub();
         UserProfile::sharedInstance().matchesPlayed = 3;
         RelayManager::sharedInstance().setCurrentConnectionCode(Relay::Result::kUnableToConnect);
         return HubFixture::openHub();

@@ -1,7 +1,6 @@
 // The hub's popups as built from the default pack, in a runtime with no window: the reward popups pay once,
 // the exit confirmation closes the game, and the hub shows its waiting notices one after another.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -26,6 +25,7 @@
 #include "engine/runtime.h"
 #include "engine/ui.h"
 #include "engine/widget.h"
+#include "hub/hub_fixture.h"
 #include "hub/popups/daily_reward_layer.h"
 #include "hub/popups/exit_layer.h"
 #include "hub/popups/fb_reward_layer.h"
@@ -38,91 +38,32 @@
 
 namespace {
 
-std::string packFolder() {
-    return (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "pack").string();
-}
-
-class HubPopupsTest : public testing::Test {
+class HubPopupsTest : public HubFixture {
 protected:
-    HubPopupsTest() {
-        engine::clock::freezeAt(1'700'000'000);
-        std::string pattern = testing::TempDir() + "popups-XXXXXX";
-        folder = mkdtemp(pattern.data());
-        engine::RuntimeOptions options;
-        options.assetRoot = packFolder();
-        options.writableFolder = folder + "/user";
-        options.headless = true;
-        runtime = std::make_unique<engine::Runtime>(options);
-        engine::files::setAssetRoot(packFolder() + "/640_960");
-        engine::files::setSearchPaths({"ToolData", "JsonData", "GameData", "Layers", "sprites", ""});
-        engine::takeProblems();
+    HubPopupsTest() : HubFixture("popups") {
+        // No network, as a phone that was never asked would report.
+        network = false;
         engine::java::define("com/util/Helper", "closeApp", "()V", [this](const engine::ValueList&) {
             ++closes;
             return engine::Value();
         });
-        engine::java::define("com/util/Helper", "showMessage", "(Ljava/lang/String;)V",
-                             [this](const engine::ValueList& arguments) {
-                                 toasts.push_back(arguments.empty() ? "" : arguments[0].asString());
-                                 return engine::Value();
-                             });
         engine::director::replaceScene(engine::make<engine::Scene>());
         advance(0.1f);
         coins().setCurrencyValue(0);
-        // A swipe batsman, whom the hub offers no tap lesson.
-        GameSession::sharedInstance().setPlayerControl(BattingControl::Swipe);
     }
-    ~HubPopupsTest() override {
-        runtime.reset();
-        std::filesystem::remove_all(folder);
-    }
+    // The phone's calls reach the count of closes, which goes before the base's destructor runs.
+    ~HubPopupsTest() override { runtime.reset(); }
 
     // What went missing of these popups' own content; sounds come with another part.
-    static std::vector<std::string> ownProblems() {
-        std::vector<std::string> own;
-        for (const std::string& problem : engine::takeProblems()) {
-            bool others = false;
-            for (const char* foreign :
-                 {"Missing music", "Missing sound", "bg.ExportJson", "t_shirt_", "TournamentAnim/"}) {
-                others = others || problem.find(foreign) != std::string::npos;
-            }
-            if (!others) {
-                own.push_back(problem);
-            }
-        }
-        return own;
-    }
+    static std::vector<std::string> ownProblems() { return hubProblems(); }
     static CGameEconomyManager& coins() { return GameEconomyInfo::sharedEconomyinfo().coins(); }
 
-    void advance(float seconds) {
-        for (; seconds > 1e-4f; seconds -= engine::kUpdateSeconds) {
-            engine::clock::advance(engine::kUpdateSeconds);
-            runtime->advance(engine::kUpdateSeconds);
-        }
-    }
-    void shoot(const std::string& name) {
-        if (const char* shots = std::getenv("HUB_SHOTS")) {
-            EXPECT_TRUE(runtime->saveFrame(std::string(shots) + "/" + name + ".png"));
-        }
-    }
     void show(const engine::NodePtr& popup) {
         engine::director::runningScene().addChild(popup);
         advance(1);
     }
-    static engine::Vec2 centreOf(const engine::Node& node) {
-        const engine::Rect box = node.worldBox();
-        return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
-    }
-    void tap(engine::Vec2 point) {
-        runtime->touchBegan(point);
-        advance(engine::kUpdateSeconds);
-        runtime->touchEnded(point);
-        advance(engine::kUpdateSeconds);
-    }
 
-    std::string folder;
-    std::unique_ptr<engine::Runtime> runtime;
     int closes = 0;
-    std::vector<std::string> toasts;
 };
 
 TEST_F(HubPopupsTest, TheDailyRewardPaysTheDayOnce) {
@@ -328,14 +269,11 @@ TEST_F(HubPopupsTest, TheRatingPromptRecordsTheRatingAndTheUpdatePromptNeverClos
 }
 
 TEST_F(HubPopupsTest, TheHubShowsItsWaitingNoticesOneAfterAnother) {
+    prepareQuietHub();
     GameSession& session = GameSession::sharedInstance();
-    session.resetSelectedPlayersList();
-    session.resetTeamData();
-    session.squadLoaded = true;
     MenuDataManager& menu = MenuDataManager::sharedInstance();
-    menu.setIsFirstLauch(1);
+    // No notice has been announced yet, and a day has passed, but the calendar has nothing left to pay.
     menu.announcedNotices.clear();
-    // A day has passed, but the calendar has nothing left to pay.
     menu.setDayCount(4);
     menu.setDailysavedTime(MenuDataManager::getCurrentTimeTicks() - 2 * 86400);
     UserProfile::sharedInstance().matchesPlayed = 4;
@@ -377,14 +315,9 @@ TEST_F(HubPopupsTest, TheHubShowsItsWaitingNoticesOneAfterAnother) {
 
 TEST_F(HubPopupsTest, OnlyARealLogOutOrAnInGameLogInLeavesForTheStartUp) {
     using social::facebook::Session;
+    prepareQuietHub();
     GameSession& session = GameSession::sharedInstance();
-    session.resetSelectedPlayersList();
-    session.resetTeamData();
-    session.squadLoaded = true;
     MenuDataManager& menu = MenuDataManager::sharedInstance();
-    menu.setIsFirstLauch(1);
-    menu.announcedNotices = {1, 2};
-    menu.setDailysavedTime(MenuDataManager::getCurrentTimeTicks());
     RelayManager::sharedInstance().setCurrentConnectionCode(Relay::Result::kUnableToConnect);
     engine::director::replaceScene(GameRoomLayer::scene());
     advance(2);

@@ -3,9 +3,6 @@ version that is current goes on to the lesson that the first launch left.
 
     backend_version.py KOVALTA_DRIVE KOVALTA_SERVER
 """
-import json
-import os
-import subprocess
 import sys
 import tempfile
 
@@ -16,7 +13,6 @@ class ServerOfVersion(Server):
     """A real kovalta-server whose settings file names the version it wants."""
 
     def __init__(self, server_binary, version):
-        self.data_dir = tempfile.mkdtemp(prefix="kovalta-server-")
         settings = {
             "version": {"APP_VERSION": version, "MULTIPLIER_VALUE": "2", "APP_PROMOTION_URL": "",
                         "APP_PROMOTION_PACKAGE": ""},
@@ -26,14 +22,7 @@ class ServerOfVersion(Server):
             "events": [],
             "invitable_friends": [],
         }
-        with open(os.path.join(self.data_dir, "backend.json"), "w") as file:
-            json.dump(settings, file)
-        self.process = subprocess.Popen(
-            [server_binary, "--data-dir", self.data_dir, "--port", "0", "--http-port", "0"],
-            stdout=subprocess.PIPE, text=True)
-        if self.process.stdout.readline().strip() != "ready":
-            raise SystemExit("the server did not start")
-        self.config = os.path.join(self.data_dir, "client.json")
+        super().__init__(server_binary, backend=settings)
 
 
 def fourth_launch(drive, server):

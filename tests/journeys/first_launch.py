@@ -6,34 +6,13 @@ the computer, its result and the hub; then a second launch that opens the hub wi
 import sys
 import tempfile
 
-from kovalta_journey import Game, name_and_skip_lessons
+from kovalta_journey import Game, first_match_to_hub, name_and_skip_lessons, relaunch_to_hub
 
 
 def first_launch(drive, user_dir):
     game = Game(drive, user_dir)
     name_and_skip_lessons(game, "Ravi Kumar")
-    # The first match: the computer bowls to a player who does not swing, and the launch clock bowls for him.
-    game.say("wait 60 Hiring closes in")
-    game.say("wait 600 Points")
-    texts = game.texts()
-    if "Ravi Kumar" not in texts:
-        raise SystemExit(f"the result does not name the player: {texts}")
-    game.say("run 3")
-    for button in ("cancel_btn", "cancal_btn"):
-        game.tap_if_shown(button)
-    game.say("wait 30 Quick Match")
-    game.close()
-
-
-def second_launch(drive, user_dir):
-    game = Game(drive, user_dir)
-    game.say("wait 30 Quick Match")
-    texts = game.texts()
-    if "What shall the crowd call you?" in texts:
-        raise SystemExit("the second launch asked for a name again")
-    game.say("run 3")
-    game.say("tap profileBtn")
-    game.say("wait 10 Ravi Kumar")
+    first_match_to_hub(game, player="Ravi Kumar")
     game.close()
 
 
@@ -41,7 +20,7 @@ def main():
     drive = sys.argv[1]
     with tempfile.TemporaryDirectory() as user_dir:
         first_launch(drive, user_dir)
-        second_launch(drive, user_dir)
+        relaunch_to_hub(drive, user_dir, "Ravi Kumar", ["What shall the crowd call you?"])
     print("1 passed, 0 failed")
 
 

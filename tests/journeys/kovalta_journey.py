@@ -60,10 +60,14 @@ class Game:
 
 
 class Server:
-    """A real kovalta-server on free loopback ports; `config` is the client.json to hand to each game."""
+    """A real kovalta-server on free loopback ports; `config` is the client.json to hand to each game. With
+    `backend`, the server starts from those settings in place of its own."""
 
-    def __init__(self, server_binary):
+    def __init__(self, server_binary, backend=None):
         self.data_dir = tempfile.mkdtemp(prefix="kovalta-server-")
+        if backend is not None:
+            with open(os.path.join(self.data_dir, "backend.json"), "w") as file:
+                json.dump(backend, file)
         self.process = subprocess.Popen(
             [server_binary, "--data-dir", self.data_dir, "--port", "0", "--http-port", "0"],
             stdout=subprocess.PIPE, text=True)
@@ -76,14 +80,19 @@ class Server:
         self.process.wait(timeout=30)
 
 
-def name_and_skip_lessons(game, name):
-    """A first launch: type a name, then skip both lessons, which leads into the first match."""
+def give_name(game, name):
+    """A first launch: type a name, up to the first lesson."""
     game.say("run 10")
     game.say("tap TextField_addbyid")
     game.say(f"type {name}")
     game.say("enter")
     game.say("tap go")
     game.say("run 7")
+
+
+def name_and_skip_lessons(game, name):
+    """A first launch: type a name, then skip both lessons, which leads into the first match."""
+    give_name(game, name)
     game.say("tap go")
     game.say("run 3")
     game.say("tap sckipBtn")
@@ -101,15 +110,37 @@ def stop_and_remove(server):
     shutil.rmtree(server.data_dir, ignore_errors=True)
 
 
-def first_match_to_hub(game):
-    """From the first match's lobby to the hub: the computer bowls to a player who does not swing, the launch
-    clock bowls for him, and the result is closed."""
-    game.say("wait 60 Hiring closes in")
-    game.say("wait 600 Points")
-    game.say("run 3")
+def close_result(game):
+    """Closes the result screens, whichever of the two cancel buttons they show."""
     for button in ("cancel_btn", "cancal_btn"):
         game.tap_if_shown(button)
+
+
+def first_match_to_hub(game, player=None):
+    """From the first match's lobby to the hub: the computer bowls to a player who does not swing, the launch
+    clock bowls for him, and the result, which names the player when one is given, is closed."""
+    game.say("wait 60 Hiring closes in")
+    game.say("wait 600 Points")
+    if player is not None and player not in game.texts():
+        raise SystemExit(f"the result does not name the player: {game.texts()}")
+    game.say("run 3")
+    close_result(game)
     game.say("wait 30 Quick Match")
+
+
+def relaunch_to_hub(drive, user_dir, name, never_again):
+    """The launch after the first: straight to the hub, with none of the first launch's questions again, and
+    the profile keeping the name."""
+    game = Game(drive, user_dir)
+    game.say("wait 30 Quick Match")
+    texts = game.texts()
+    for asked in never_again:
+        if asked in texts:
+            raise SystemExit(f"the second launch showed {asked!r} again")
+    game.say("run 3")
+    game.say("tap profileBtn")
+    game.say(f"wait 10 {name}")
+    game.close()
 
 
 def first_launch_to_hub(game, name):
@@ -218,15 +249,19 @@ def start_quick_match(game):
     tap_node(game, min(play, key=lambda n: n["box"][2] * n["box"][3]), 2)
 
 
-def finish_match(game):
-    """Lets the match run to its result, closes it and comes back to the hub."""
-    game.say("wait 900 Points")
+def result_to_hub(game):
+    """From a match's result back to the hub, its notices answered."""
     game.say("run 3")
-    for button in ("cancel_btn", "cancal_btn"):
-        game.tap_if_shown(button)
+    close_result(game)
     game.say("wait 30 Quick Match")
     game.say("run 3")
     close_notices(game)
+
+
+def finish_match(game):
+    """Lets the match run to its result, closes it and comes back to the hub."""
+    game.say("wait 900 Points")
+    result_to_hub(game)
 
 
 def coins(game):

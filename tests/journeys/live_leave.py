@@ -5,11 +5,9 @@ player sees "Opponent Left the Game" and is the only winner; the one who left wi
 """
 import os
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
-from kovalta_journey import Server  # noqa: E402
-from live_pair import PacedGame, both, enter_quick_match, make_players, open_pair, result_of  # noqa: E402
+from live_pair import PacedGame, both, enter_quick_match, pair_on_server, result_of, result_to_hub  # noqa: E402
 
 NAMES = ("Asha", "Bilal")
 # A killed game's session outlives its socket for the recovery time it asked for (a minute, on the wall
@@ -31,13 +29,6 @@ def sole_winner(winner_game, names):
         raise SystemExit(f"{winner_game.name} was left alone but the winner is {winner}")
 
 
-def back_to_hub(game):
-    for button in ("cancel_btn", "cancal_btn"):
-        game.tap_if_shown(button)
-    game.say("wait 60 Quick Match")
-    game.say("run 2")
-
-
 def left_by_button(first, second):
     start_and_play_a_while(first, second)
     first.say("back")
@@ -47,7 +38,7 @@ def left_by_button(first, second):
     both(lambda: first.say("run 2"), lambda: sole_winner(second, NAMES))
     if "WINNER" in first.texts():
         raise SystemExit(f"the player who left sees a winner's screen: {first.texts()}")
-    both(lambda: back_to_hub(first), lambda: back_to_hub(second))
+    both(lambda: result_to_hub(first), lambda: result_to_hub(second))
 
 
 def left_by_kill(drive, first, second, second_dir, config):
@@ -64,16 +55,10 @@ def left_by_kill(drive, first, second, second_dir, config):
 
 def main():
     drive, server_binary = sys.argv[1], sys.argv[2]
-    server = Server(server_binary)
-    try:
-        with tempfile.TemporaryDirectory() as root:
-            dirs = make_players(drive, root, server.config, NAMES)
-            first, second = open_pair(drive, dirs, [server.config] * 2, NAMES)
-            left_by_button(first, second)
-            left_by_kill(drive, first, second, dirs[1], server.config)
-            first.close()
-    finally:
-        server.stop()
+    with pair_on_server(drive, server_binary, NAMES) as (first, second, dirs, config):
+        left_by_button(first, second)
+        left_by_kill(drive, first, second, dirs[1], config)
+        first.close()
     print("1 passed, 0 failed")
 
 

@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
-from kovalta_journey import START, Server  # noqa: E402
+from kovalta_journey import START, Server, close_result  # noqa: E402
 from link_proxy import LinkProxy  # noqa: E402
 from live_pair import both, enter_quick_match, make_players, open_pair, result_of  # noqa: E402
 
@@ -90,8 +90,7 @@ def play_with_cut(games, proxies, cut):
 
 def back_to_hub(games):
     for game in games:
-        for button in ("cancel_btn", "cancal_btn"):
-            game.tap_if_shown(button)
+        close_result(game)
     both(lambda: games[0].say("wait 60 Quick Match"), lambda: games[1].say("wait 60 Quick Match"))
     both(lambda: games[0].say("run 2"), lambda: games[1].say("run 2"))
 

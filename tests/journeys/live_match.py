@@ -6,11 +6,9 @@ rematch the same way.
 """
 import os
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
-from kovalta_journey import Server  # noqa: E402
-from live_pair import FEE_ROOM_0, both, enter_quick_match, make_players, open_pair, play_out, result_of  # noqa: E402
+from live_pair import FEE_ROOM_0, both, enter_quick_match, pair_on_server, play_out, result_of  # noqa: E402
 
 NAMES = ("Asha", "Bilal")
 # The second player swings this long after each delivery starts; the first never does, so that one side
@@ -51,26 +49,20 @@ def play_match(first, second, coins_before, fee):
 
 def main():
     drive, server_binary = sys.argv[1], sys.argv[2]
-    server = Server(server_binary)
-    try:
-        with tempfile.TemporaryDirectory() as root:
-            dirs = make_players(drive, root, server.config, NAMES)
-            first, second = open_pair(drive, dirs, [server.config] * 2, NAMES)
-            coins = {game.name: game.coins() for game in (first, second)}
-            enter_quick_match(first, second)
-            coins = play_match(first, second, coins, FEE_ROOM_0)
-            for game in (first, second):
-                game.tap_if_shown("cancel_btn", settle=1)
-            # One asks for the rematch, and the other sees it asked for and accepts.
-            first.say("tap rematch_btn")
-            both(lambda: first.say("run 1"), lambda: second.say("wait 30 I want to play Again"))
-            second.say("tap rematch_btn")
-            # A rematch is played for twice the stake.
-            play_match(first, second, coins, 2 * FEE_ROOM_0)
-            first.close()
-            second.close()
-    finally:
-        server.stop()
+    with pair_on_server(drive, server_binary, NAMES) as (first, second, _, _):
+        coins = {game.name: game.coins() for game in (first, second)}
+        enter_quick_match(first, second)
+        coins = play_match(first, second, coins, FEE_ROOM_0)
+        for game in (first, second):
+            game.tap_if_shown("cancel_btn", settle=1)
+        # One asks for the rematch, and the other sees it asked for and accepts.
+        first.say("tap rematch_btn")
+        both(lambda: first.say("run 1"), lambda: second.say("wait 30 I want to play Again"))
+        second.say("tap rematch_btn")
+        # A rematch is played for twice the stake.
+        play_match(first, second, coins, 2 * FEE_ROOM_0)
+        first.close()
+        second.close()
     print("1 passed, 0 failed")
 
 

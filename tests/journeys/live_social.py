@@ -6,11 +6,9 @@ received by a player who was offline, and one that expires when its room is gone
 """
 import os
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
-from kovalta_journey import Server  # noqa: E402
-from live_pair import PacedGame, both, enter_quick_match, make_players, open_pair, play_out  # noqa: E402
+from live_pair import PacedGame, both, enter_quick_match, pair_on_server, play_out, result_to_hub  # noqa: E402
 
 NAMES = ("Asha", "Bilal")
 HINDI_TAB = "130 600"
@@ -52,18 +50,11 @@ def chat(sender, receiver):
     sender.tap_if_shown("send_btn", settle=1)
 
 
-def to_hub(game):
-    for button in ("cancel_btn", "cancal_btn"):
-        game.tap_if_shown(button)
-    game.say("wait 60 Quick Match")
-    game.say("run 2")
-
-
 def buddies(first, second):
     first.say("tap buddyBtn")
     run_both(first, second, 2)
     expect(second, f"{first.name} Added You Buddy.", "the buddy notice")
-    both(lambda: to_hub(first), lambda: to_hub(second))
+    both(lambda: result_to_hub(first), lambda: result_to_hub(second))
     for game, other in ((first, second), (second, first)):
         game.say("tap buddyBtn")
         game.say("run 3")
@@ -102,66 +93,60 @@ def open_challenges(game):
 
 def main():
     drive, server_binary = sys.argv[1], sys.argv[2]
-    server = Server(server_binary)
-    try:
-        with tempfile.TemporaryDirectory() as root:
-            dirs = make_players(drive, root, server.config, NAMES)
-            first, second = open_pair(drive, dirs, [server.config] * 2, NAMES)
-            enter_quick_match(first, second)
-            both(lambda: play_out(first), lambda: play_out(second))
-            run_both(first, second, 2)
-            for game in (first, second):
-                game.tap_if_shown("cancel_btn", settle=1)
-            chat(first, second)
-            buddies(first, second)
+    with pair_on_server(drive, server_binary, NAMES) as (first, second, dirs, config):
+        enter_quick_match(first, second)
+        both(lambda: play_out(first), lambda: play_out(second))
+        run_both(first, second, 2)
+        for game in (first, second):
+            game.tap_if_shown("cancel_btn", settle=1)
+        chat(first, second)
+        buddies(first, second)
 
-            # Online: the toast, the challenge in the list, accepted; both reach the toss.
-            challenge(first)
-            both(lambda: first.say("run 4"), lambda: second.say(f"wait 6 {first.name} Challenged You."))
-            open_challenges(second)
-            expect(second, first.name, "the challenger")
-            second.say("tap selcet_btn")
-            both(lambda: first.say("wait 120 You are"), lambda: second.say("wait 120 You are"))
-            both(lambda: play_out(first), lambda: play_out(second))
-            first.close()
-            second.close()
+        # Online: the toast, the challenge in the list, accepted; both reach the toss.
+        challenge(first)
+        both(lambda: first.say("run 4"), lambda: second.say(f"wait 6 {first.name} Challenged You."))
+        open_challenges(second)
+        expect(second, first.name, "the challenger")
+        second.say("tap selcet_btn")
+        both(lambda: first.say("wait 120 You are"), lambda: second.say("wait 120 You are"))
+        both(lambda: play_out(first), lambda: play_out(second))
+        first.close()
+        second.close()
 
-            # Offline: the challenge waits on the server until the player starts his game.
-            first = PacedGame(drive, dirs[0], server.config, NAMES[0])
-            first.say("wait 30 Quick Match")
-            first.say("run 2")
-            challenge(first)
-            first.say("run 6")
-            second = PacedGame(drive, dirs[1], server.config, NAMES[1])
-            both(lambda: first.say("run 8"), lambda: second.say("wait 30 Quick Match"))
-            run_both(first, second, 2)
-            open_challenges(second)
-            run_both(first, second, 2)
-            expect(second, first.name, "the challenge received while offline")
-            tap_newest(second, "selcet_btn")
-            both(lambda: first.say("wait 120 You are"), lambda: second.say("wait 120 You are"))
-            first.close()
-            second.kill()
+        # Offline: the challenge waits on the server until the player starts his game.
+        first = PacedGame(drive, dirs[0], config, NAMES[0])
+        first.say("wait 30 Quick Match")
+        first.say("run 2")
+        challenge(first)
+        first.say("run 6")
+        second = PacedGame(drive, dirs[1], config, NAMES[1])
+        both(lambda: first.say("run 8"), lambda: second.say("wait 30 Quick Match"))
+        run_both(first, second, 2)
+        open_challenges(second)
+        run_both(first, second, 2)
+        expect(second, first.name, "the challenge received while offline")
+        tap_newest(second, "selcet_btn")
+        both(lambda: first.say("wait 120 You are"), lambda: second.say("wait 120 You are"))
+        first.close()
+        second.kill()
 
-            # Expired: the challenger gives up and his room goes; the challenge can only be removed.
-            first = PacedGame(drive, dirs[0], server.config, NAMES[0])
-            second = PacedGame(drive, dirs[1], server.config, NAMES[1])
-            both(lambda: first.say("wait 30 Quick Match"), lambda: second.say("wait 30 Quick Match"))
-            run_both(first, second, 2)
-            challenge(first)
-            both(lambda: first.say("run 4"), lambda: second.say(f"wait 6 {first.name} Challenged You."))
-            first.say("tap cancal_btn")
-            run_both(first, second, 4)
-            open_challenges(second)
-            run_both(first, second, 3)
-            expect(second, first.name, "the expired challenge")
-            if newest(second, "selcet_btn")["touchable"]:
-                raise SystemExit("an expired challenge can still be accepted")
-            first.close()
-            second.close()
-            print("1 passed, 0 failed")
-    finally:
-        server.stop()
+        # Expired: the challenger gives up and his room goes; the challenge can only be removed.
+        first = PacedGame(drive, dirs[0], config, NAMES[0])
+        second = PacedGame(drive, dirs[1], config, NAMES[1])
+        both(lambda: first.say("wait 30 Quick Match"), lambda: second.say("wait 30 Quick Match"))
+        run_both(first, second, 2)
+        challenge(first)
+        both(lambda: first.say("run 4"), lambda: second.say(f"wait 6 {first.name} Challenged You."))
+        first.say("tap cancal_btn")
+        run_both(first, second, 4)
+        open_challenges(second)
+        run_both(first, second, 3)
+        expect(second, first.name, "the expired challenge")
+        if newest(second, "selcet_btn")["touchable"]:
+            raise SystemExit("an expired challenge can still be accepted")
+        first.close()
+        second.close()
+        print("1 passed, 0 failed")
 
 
 if __name__ == "__main__":

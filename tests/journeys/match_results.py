@@ -7,7 +7,7 @@ After every match the coins, the profile and the opener's squad figures must com
 import sys
 import tempfile
 
-from kovalta_journey import Game, label, name_and_skip_lessons, play_ball
+from kovalta_journey import Game, close_result, label, name_and_skip_lessons, play_ball
 
 START = 1798000300
 FEE = 25
@@ -64,8 +64,7 @@ def quick_match(game):
 
 def to_hub(game):
     game.say("run 3")
-    for button in ("cancel_btn", "cancal_btn"):
-        game.tap_if_shown(button)
+    close_result(game)
     game.say("wait 30 Quick Match")
     game.say("run 3")
     game.tap_if_shown("back")

@@ -13,7 +13,8 @@ import re
 import sys
 import tempfile
 
-from kovalta_journey import Game, close_notices, coins, first_launch_to_hub, label, node, play_ball, tap_node
+from kovalta_journey import (Game, close_notices, coins, first_launch_to_hub, label, node, play_ball, result_to_hub,
+                             tap_node)
 
 START = 1798001000
 ROOM = "Grand Stadium"
@@ -226,12 +227,7 @@ def main():
 
         outcome = "won" if runs > opponent[0] else "lost" if runs < opponent[0] else "drawn"
         expected = COINS + {"won": PRIZE - ENTRY, "lost": -ENTRY, "drawn": 0}[outcome]
-        game.say("run 3")
-        for button in ("cancel_btn", "cancal_btn"):
-            game.tap_if_shown(button)
-        game.say("wait 30 Quick Match")
-        game.say("run 3")
-        close_notices(game)
+        result_to_hub(game)
         if coins(game) != expected:
             fail(f"after a match {outcome} in {ROOM} the hub shows {coins(game)} coins, expected {expected}")
 

@@ -7,7 +7,7 @@ lessons lead into the first match and its result, and the hub; the next launch o
 import sys
 import tempfile
 
-from kovalta_journey import Game, first_match_to_hub, label
+from kovalta_journey import Game, first_match_to_hub, give_name, label, relaunch_to_hub
 
 # Swipes in design units (y upwards), starting near the waiting ball.
 OFF_SIDE = "drag 357 195 561 399 0.15"
@@ -63,28 +63,10 @@ def bowling(game):
 
 def first_launch(drive, user_dir):
     game = Game(drive, user_dir)
-    game.say("run 10")
-    game.say("tap TextField_addbyid")
-    game.say("type Asha Rao")
-    game.say("enter")
-    game.say("tap go")
-    game.say("run 7")
+    give_name(game, "Asha Rao")
     batting(game)
     bowling(game)
     first_match_to_hub(game)
-    game.close()
-
-
-def second_launch(drive, user_dir):
-    game = Game(drive, user_dir)
-    game.say("wait 30 Quick Match")
-    texts = game.texts()
-    for asked in ("What shall the crowd call you?", "Batting Tutorial"):
-        if asked in texts:
-            raise SystemExit(f"the second launch showed {asked!r} again")
-    game.say("run 3")
-    game.say("tap profileBtn")
-    game.say("wait 10 Asha Rao")
     game.close()
 
 
@@ -92,7 +74,7 @@ def main():
     drive = sys.argv[1]
     with tempfile.TemporaryDirectory() as user_dir:
         first_launch(drive, user_dir)
-        second_launch(drive, user_dir)
+        relaunch_to_hub(drive, user_dir, "Asha Rao", ["What shall the crowd call you?", "Batting Tutorial"])
     print("1 passed, 0 failed")
 
 

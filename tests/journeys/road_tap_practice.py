@@ -61,14 +61,19 @@ def swipe_on_time(game):
     raise SystemExit("the timing bar's tick never fell")
 
 
+def new_player_at_hub(game):
+    """A first launch that skips both lessons, plays the first match and answers the hub's notices."""
+    name_and_skip_lessons(game, "Tara Bose")
+    first_match_to_hub(game)
+    game.say("run 2")
+    close_notices(game)
+
+
 def main():
     drive = sys.argv[1]
     with tempfile.TemporaryDirectory() as user_dir:
         game = Game(drive, user_dir)
-        name_and_skip_lessons(game, "Tara Bose")
-        first_match_to_hub(game)
-        game.say("run 2")
-        close_notices(game)
+        new_player_at_hub(game)
         if OFFER in game.texts():
             raise SystemExit("a swipe batsman was offered the tap lesson")
         choose_tap_batting(game)
@@ -89,10 +94,7 @@ def main():
         game.close()
     with tempfile.TemporaryDirectory() as user_dir:
         game = Game(drive, user_dir)
-        name_and_skip_lessons(game, "Tara Bose")
-        first_match_to_hub(game)
-        game.say("run 2")
-        close_notices(game)
+        new_player_at_hub(game)
         choose_tap_batting(game)
         game.close()
 

@@ -28,14 +28,6 @@ protected:
         advance(2.5f);
         return popup;
     }
-    void tap(const engine::Node& node) {
-        const engine::Rect area = node.worldBox();
-        const engine::Vec2 point{area.origin.x + area.size.width / 2, area.origin.y + area.size.height / 2};
-        // In one frame: the room buttons hop while the buddies are ticked.
-        runtime->touchBegan(point);
-        runtime->touchEnded(point);
-        advance(engine::kUpdateSeconds);
-    }
     static engine::Node& box(const BuddyLayer& popup, std::size_t row) {
         return *popup.find<engine::ListView>("listview")->items().at(row)->find("CheckBox_15");
     }
@@ -57,11 +49,12 @@ TEST_F(BuddyLayerTest, TickedBuddiesAreChallengedInTheLastAffordableRoom) {
     EXPECT_FALSE(popup->find("condition_penal")->isVisible());
     EXPECT_TRUE(popup->find("room_2")->child("lock")->isVisible());
     EXPECT_FALSE(popup->find("room_1")->child("lock")->isVisible());
-    tap(box(*popup, 0));
-    tap(box(*popup, 2));
+    // Each tap in one frame: the room buttons hop while the buddies are ticked.
+    tapInOneFrame(box(*popup, 0));
+    tapInOneFrame(box(*popup, 2));
     EXPECT_TRUE(popup->find("play")->isVisible());
     EXPECT_TRUE(runtime->saveFrame(testing::TempDir() + "buddies.png"));
-    tap(*popup->find("play"));
+    tapInOneFrame(*popup->find("play"));
     const auto& session = GameSession::sharedInstance();
     EXPECT_EQ(session.challenges.toSend, (std::vector<std::string>{"u1", "u3"}));
     EXPECT_EQ(session.gameMode, GameMode::Friend);
@@ -74,13 +67,13 @@ TEST_F(BuddyLayerTest, PlayDoesNothingWhenTheLastUnlockedRoomIsUnaffordable) {
     auto popup = open();
     EXPECT_TRUE(popup->find("room_1")->child("gray")->isVisible());
     EXPECT_FALSE(popup->find<engine::Widget>("room_1")->isTouchable());
-    tap(box(*popup, 0));
-    tap(*popup->find("play"));
+    tapInOneFrame(box(*popup, 0));
+    tapInOneFrame(*popup->find("play"));
     EXPECT_TRUE(GameSession::sharedInstance().challenges.toSend.empty());
     EXPECT_NE(GameSession::sharedInstance().gameMode, GameMode::Friend);
     // Touching the affordable room makes Play go.
-    tap(*popup->find("room_0"));
-    tap(*popup->find("play"));
+    tapInOneFrame(*popup->find("room_0"));
+    tapInOneFrame(*popup->find("play"));
     EXPECT_EQ(GameSession::sharedInstance().challenges.toSend, (std::vector<std::string>{"u1"}));
 }
 

@@ -26,17 +26,6 @@ protected:
         return chat;
     }
 
-    static engine::Vec2 centreOf(const engine::Node& node) {
-        const engine::Rect box = node.worldBox();
-        return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
-    }
-    void tap(const engine::Node& node) {
-        const engine::Vec2 point = centreOf(node);
-        runtime->touchBegan(point);
-        advance(engine::kUpdateSeconds);
-        runtime->touchEnded(point);
-        advance(engine::kUpdateSeconds);
-    }
     static std::shared_ptr<engine::ListView> list(const ChatLayer& chat, const char* name) {
         return chat.find<engine::ListView>(name);
     }

@@ -52,14 +52,6 @@ protected:
         return *list.entries().at(row).row->find<engine::CheckBox>("CheckBox_15");
     }
     engine::CheckBox& selectAll() { return *panel->child<engine::CheckBox>("selectall"); }
-    void tap(const engine::Node& node) {
-        const engine::Rect area = node.worldBox();
-        const engine::Vec2 point{area.origin.x + area.size.width / 2, area.origin.y + area.size.height / 2};
-        runtime->touchBegan(point);
-        advance(engine::kUpdateSeconds);
-        runtime->touchEnded(point);
-        advance(engine::kUpdateSeconds);
-    }
 
     engine::WidgetPtr layout;
     engine::WidgetPtr panel;

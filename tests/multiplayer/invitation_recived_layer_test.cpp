@@ -59,13 +59,6 @@ protected:
         }
         advance(engine::kUpdateSeconds);
     }
-    void tap(const engine::Node& node) {
-        const engine::Rect area = node.worldBox();
-        const engine::Vec2 point{area.origin.x + area.size.width / 2, area.origin.y + area.size.height / 2};
-        runtime->touchBegan(point);
-        runtime->touchEnded(point);
-        advance(engine::kUpdateSeconds);
-    }
     static std::shared_ptr<engine::Widget> row(const InvitationRecivedLayer& popup, std::size_t index) {
         return popup.find<engine::ListView>("invitaionlist")->items().at(index);
     }
@@ -100,7 +93,7 @@ TEST_F(InvitationRecivedLayerTest, OnlyLiveRoomsCanBeAcceptedAndGoneOnesDismisse
     EXPECT_FALSE(row(*popup, 1)->find<engine::Widget>("selcet_btn")->isTouchable());
     EXPECT_TRUE(runtime->saveFrame(testing::TempDir() + "challenges.png"));
 
-    tap(*row(*popup, 1)->find("usename")); // a gone room: its row removes it
+    tapInOneFrame(*row(*popup, 1)->find("usename")); // a gone room: its row removes it
     EXPECT_EQ(session.challenges.received, (TextList{record("a", 0), record("c", 0)}));
     EXPECT_EQ(session.challenges.expired, (TextList{record("../../x", 1)}));
     EXPECT_EQ(popup->find<engine::ListView>("invitaionlist")->items().size(), 2u);
@@ -114,13 +107,13 @@ TEST_F(InvitationRecivedLayerTest, AcceptingTestsTheChallengesRoomBeforeSpending
     GameEconomyInfo::sharedEconomyinfo().coins().setCurrencyValue(100); // room 7 costs more
     auto popup = open({true});
     const float before = session.squad[0].energy;
-    tap(*row(*popup, 0)->find("selcet_btn"));
+    tapInOneFrame(*row(*popup, 0)->find("selcet_btn"));
     EXPECT_EQ(session.squad[0].energy, before) << "nothing is spent when the coins fall short";
     EXPECT_EQ(session.challenges.received.size(), 1u);
     EXPECT_NE(session.gameMode, GameMode::Friend);
 
     GameEconomyInfo::sharedEconomyinfo().coins().setCurrencyValue(100000);
-    tap(*row(*popup, 0)->find("selcet_btn"));
+    tapInOneFrame(*row(*popup, 0)->find("selcet_btn"));
     EXPECT_LT(session.squad[0].energy, before);
     EXPECT_EQ(session.gameMode, GameMode::Friend);
     EXPECT_EQ(session.startKind, StartKind::AcceptedChallenge);
@@ -133,13 +126,13 @@ TEST_F(InvitationRecivedLayerTest, TiredSquadGetsTheEnergyPopupAndAnOldVersionNo
     session.challenges.received = {record("a", 0, "v2")};
     setEnergy(10);
     auto popup = open({true});
-    tap(*row(*popup, 0)->find("selcet_btn"));
+    tapInOneFrame(*row(*popup, 0)->find("selcet_btn"));
     EXPECT_TRUE(popup->childByTag(node_tag::kEnergyPopup));
     EXPECT_EQ(session.challenges.received.size(), 1u);
     popup->removeChildByTag(node_tag::kEnergyPopup);
     popup->removeChildByTag(node_tag::kEnergyDimmer);
     setEnergy(100);
-    tap(*row(*popup, 0)->find("selcet_btn"));
+    tapInOneFrame(*row(*popup, 0)->find("selcet_btn"));
     EXPECT_EQ(session.gameMode, GameMode::Friend);
     EXPECT_EQ(session.invitedRoomId, "");
 }
@@ -152,8 +145,8 @@ TEST_F(InvitationRecivedLayerTest, ANewChallengeShowsWithinTwoSecondsAndTheLastD
     advance(2.1f);
     EXPECT_EQ(popup->find<engine::ListView>("invitaionlist")->items().size(), 2u);
     EXPECT_EQ(session.challenges.roomInfo, (TextList{"room-a", "room-b"})) << "the room check starts again";
-    tap(*row(*popup, 1)->find("cancel_btn"));
-    tap(*row(*popup, 0)->find("cancel_btn"));
+    tapInOneFrame(*row(*popup, 1)->find("cancel_btn"));
+    tapInOneFrame(*row(*popup, 0)->find("cancel_btn"));
     EXPECT_TRUE(popup->isClosing());
     EXPECT_EQ(MenuDataManager::sharedInstance().getCurrentState(), MenuState::Hub);
 }

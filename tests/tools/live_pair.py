@@ -5,14 +5,16 @@ commands to the two go out together, one thread each. The players are made once 
 lessons skipped, and the first matches against the computer, since only a player with more than three
 matches is matched with a live opponent or offered buddies.
 """
+import contextlib
 import json
 import os
 import subprocess
 import sys
+import tempfile
 import threading
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "journeys"))
-from kovalta_journey import START, Game, name_and_skip_lessons  # noqa: E402
+from kovalta_journey import START, Game, Server, close_result, name_and_skip_lessons  # noqa: E402
 
 SPEED = 16
 BEGINNER_MATCHES = 3
@@ -72,8 +74,14 @@ def both(first, second):
 
 def close_result_screens(game):
     game.say("run 3")
-    for button in ("cancel_btn", "cancal_btn"):
-        game.tap_if_shown(button)
+    close_result(game)
+
+
+def result_to_hub(game):
+    """From the live match's result to the hub."""
+    close_result(game)
+    game.say("wait 60 Quick Match")
+    game.say("run 2")
 
 
 def quick_match_against_computer(game):
@@ -117,6 +125,20 @@ def open_pair(drive, dirs, configs, names=("Asha", "Bilal"), start=START):
     both(lambda: games[0].say("wait 30 Quick Match"), lambda: games[1].say("wait 30 Quick Match"))
     both(lambda: games[0].say("run 2"), lambda: games[1].say("run 2"))
     return games
+
+
+@contextlib.contextmanager
+def pair_on_server(drive, server_binary, names):
+    """Two players made and their games opened on a real server of their own, which stops at the end; yields
+    the two games, their folders and the server's client.json."""
+    server = Server(server_binary)
+    try:
+        with tempfile.TemporaryDirectory() as root:
+            dirs = make_players(drive, root, server.config, names)
+            first, second = open_pair(drive, dirs, [server.config] * 2, names)
+            yield first, second, dirs, server.config
+    finally:
+        server.stop()
 
 
 def enter_quick_match(first, second):

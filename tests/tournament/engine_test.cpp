@@ -1,9 +1,7 @@
 // The tournament engine headless on the baked pack, with this test in the service's place: it answers the
 // engine's requests by calling its callbacks, and carries the records that the engine sends back to it.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "backend/parse_manager.h"
@@ -18,6 +16,8 @@
 #include "engine/runtime.h"
 #include "engine/value.h"
 #include "multiplayer/relay_manager.h"
+#include "platform/engine/headless_runtime.h"
+#include "tournament/quiet_view.h"
 #include "tournament/tournament.h"
 
 namespace {
@@ -27,39 +27,20 @@ using chat_record::wrap;
 constexpr char kOwnId[] = "U1";
 constexpr char kLobbyId[] = "L1";
 
-// The tournament screen, reduced to what the engine tells it.
-class CountingView : public TournamentView {
+// The tournament screen, reduced to the chats and the matches that the engine starts.
+class CountingView : public QuietView {
 public:
-    void showLobbyLockingState() override {}
-    void showAnimOnWaitingForPlayer() override {}
-    void hideLobbyLockingState() override {}
-    void showTournamentTable() override {}
-    void updateOverPanel() override {}
     void showChatPopup(int seat, const std::string& text) override { chats.emplace_back(seat, text); }
-    void showWinner() override {}
-    void showMessage(TournamentMessage) override {}
     void proceedToGamePlay() override { ++matchesStarted; }
 
     std::vector<std::pair<int, std::string>> chats;
     int matchesStarted = 0;
 };
 
-std::string packFolder() {
-    return (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "pack").string();
-}
-
-class TournamentEngine : public testing::Test {
+class TournamentEngine : public test_runtime::HeadlessRuntime {
 protected:
-    TournamentEngine() {
-        engine::clock::freezeAt(1'798'000'000);
-        std::string pattern = testing::TempDir() + "tengine-XXXXXX";
-        folder = mkdtemp(pattern.data());
-        engine::RuntimeOptions options;
-        options.assetRoot = packFolder();
-        options.writableFolder = folder + "/user";
-        options.headless = true;
-        runtime = std::make_unique<engine::Runtime>(options);
-        engine::files::setAssetRoot(packFolder());
+    TournamentEngine() : HeadlessRuntime("tengine", 1'798'000'000) {
+        engine::files::setAssetRoot(test_runtime::packFolder());
         installSearchPaths();
         engine::java::define("com/util/Helper", "isNetworkAvailable", "()Z",
                              [](const engine::ValueList&) { return engine::Value(true); });
@@ -85,18 +66,10 @@ protected:
         GameSession::sharedInstance().gameMode = GameMode::RandomPlayer;
         engine::java::forgetAll();
         runtime.reset();
-        std::filesystem::remove_all(folder);
         engine::takeProblems();
     }
 
     static Tournament& cup() { return Tournament::sharedInstance(); }
-
-    void advance(float seconds) {
-        for (; seconds > 1e-4f; seconds -= engine::kUpdateSeconds) {
-            engine::clock::advance(engine::kUpdateSeconds);
-            runtime->advance(engine::kUpdateSeconds);
-        }
-    }
 
     // Runs the clock until the bracket has a champion, at most the tournament's whole time.
     int playToTheEnd() {
@@ -145,8 +118,6 @@ protected:
         }
     }
 
-    std::string folder;
-    std::unique_ptr<engine::Runtime> runtime;
     engine::NodePtr holder;
     CountingView view;
     std::vector<std::pair<std::string, std::string>> sent;

@@ -17,15 +17,6 @@ namespace {
 
 class EntryPopups : public layers_test::LayersTest {
 protected:
-    void tapAt(engine::Vec2 point) {
-        runtime->touchBegan(point);
-        advance(engine::kUpdateSeconds);
-        runtime->touchEnded(point);
-        advance(engine::kUpdateSeconds);
-    }
-
-    void tapNode(const engine::Node& node) { tapAt(node.worldBox().center()); }
-
     // The tutorial that the running scene holds, once a transition has had time to end.
     static std::shared_ptr<TutorialScene> runningTutorial() {
         for (const engine::NodePtr& child : engine::director::runningScene().children()) {
@@ -54,7 +45,7 @@ TEST_F(EntryPopups, PracticeOpensTheSceneOfTheTutorialControlForOneRole) {
         host->addChild(popup);
         popup->Loading({320, 480});
         advance(1);
-        tapNode(*popup->find<engine::Node>(test.button)->find<engine::Node>("button"));
+        tap(*popup->find<engine::Node>(test.button)->find<engine::Node>("button"));
         advance(1);
         const TutorialSingleton& settings = TutorialSingleton::Instance();
         EXPECT_FALSE(settings.getIsFirstLaunch());
@@ -80,7 +71,7 @@ TEST_F(EntryPopups, TheOfferStartsTheGuidedTapLessonOrIsPutOff) {
     scene->addChild(offer);
     offer->Loading(0);
     advance(1);
-    tapNode(*offer->find<engine::Node>("cancel_btn"));
+    tap(*offer->find<engine::Node>("cancel_btn"));
     advance(1);
     EXPECT_EQ(menu.getIsFirstLauch(), 1);
     EXPECT_EQ(menu.getbtnTutorialStatus(), 1) << "turned down: the hub offers it no more";
@@ -93,7 +84,7 @@ TEST_F(EntryPopups, TheOfferStartsTheGuidedTapLessonOrIsPutOff) {
     scene->addChild(again);
     again->Loading(0);
     advance(1);
-    tapNode(*again->find<engine::Node>("start_btn"));
+    tap(*again->find<engine::Node>("start_btn"));
     advance(1);
     EXPECT_EQ(menu.getIsFirstLauch(), 1);
     EXPECT_EQ(menu.getbtnTutorialStatus(), 1);
@@ -116,7 +107,7 @@ TEST_F(EntryPopups, TheControlChoiceTakesEffectAtOnceAndStaysOpen) {
     advance(1);
     EXPECT_TRUE(choice->find<engine::Node>("swip_btn_select")->isVisible());
     EXPECT_FALSE(choice->find<engine::Node>("tuch_btn_select")->isVisible());
-    tapNode(*choice->find<engine::Node>("tuch_btn"));
+    tap(*choice->find<engine::Node>("tuch_btn"));
     EXPECT_EQ(session.getPlayerControl(), BattingControl::Tap);
     EXPECT_TRUE(choice->find<engine::Node>("tuch_btn_select")->isVisible());
     EXPECT_FALSE(choice->find<engine::Node>("swip_btn_select")->isVisible());
@@ -125,7 +116,7 @@ TEST_F(EntryPopups, TheControlChoiceTakesEffectAtOnceAndStaysOpen) {
     EXPECT_EQ(session.getPlayerControl(), BattingControl::Tap);
 
     // Leaving hands over to a new settings screen, where the choice was opened from.
-    tapNode(*choice->find<engine::Node>("exit_btn"));
+    tap(*choice->find<engine::Node>("exit_btn"));
     advance(1);
     EXPECT_FALSE(choice->isRunning());
     bool settingsShown = false;
@@ -146,7 +137,7 @@ TEST_F(EntryPopups, LeavingTheControlChoiceBringsBackTheSettings) {
         if (byBackKey) {
             runtime->backKey();
         } else {
-            tapNode(*choice->find<engine::Node>("exit_btn"));
+            tap(*choice->find<engine::Node>("exit_btn"));
         }
         advance(2);
         EXPECT_FALSE(choice->isRunning());

@@ -54,15 +54,6 @@ protected:
         return condition();
     }
 
-    void tapAt(engine::Vec2 point) {
-        runtime->touchBegan(point);
-        advance(engine::kUpdateSeconds);
-        runtime->touchEnded(point);
-        advance(engine::kUpdateSeconds);
-    }
-
-    void tapNode(const engine::Node& node) { tapAt(node.worldBox().center()); }
-
     void swipe(engine::Vec2 from, engine::Vec2 to) {
         runtime->touchBegan(from);
         advance(engine::kUpdateSeconds);
@@ -74,7 +65,7 @@ protected:
         advance(engine::kUpdateSeconds);
     }
 
-    void pressGo(const TutorialScene& tutorial) { tapNode(*tutorial.popupRoot()->find<engine::Node>("go")); }
+    void pressGo(const TutorialScene& tutorial) { tap(*tutorial.popupRoot()->find<engine::Node>("go")); }
 
     static std::string message(const TutorialScene& tutorial) {
         return tutorial.overlay()->find<engine::Label>("msgText")->text();
@@ -199,7 +190,7 @@ TEST_F(TutorialPlay, FirstLaunchTeachesBattingThenBowlingByTouch) {
         advance(10 * engine::kUpdateSeconds);
         EXPECT_EQ(tutorial->powerPercent(), before + 10);
         shot("08-launch-lesson-" + std::to_string(delivery));
-        tapNode(*tutorial->controls()->find<engine::Node>("serveBtn"));
+        tap(*tutorial->controls()->find<engine::Node>("serveBtn"));
         EXPECT_EQ(tutorial->getBallDeliveredCount(), delivery);
         EXPECT_EQ(tutorial->getTutorialState(), delivery == 2 ? TuteState::None : TuteState::Launch);
         advance(2.5f);
@@ -259,7 +250,7 @@ TEST_F(TutorialPlay, BeforeTheHubWasShownTheLessonEndsInTheLobbyOfAFirstMatch) {
     GameSession::sharedInstance().setPlayerControl(BattingControl::Tap);
     pressGo(*tutorial);
     // The tap lesson's skip while batting ends it.
-    tapNode(*tutorial->overlay()->find<engine::Node>("sckipBtn"));
+    tap(*tutorial->overlay()->find<engine::Node>("sckipBtn"));
     advance(1);
     EXPECT_FALSE(tutorial->isRunning());
     GameSession& session = GameSession::sharedInstance();
@@ -283,7 +274,7 @@ TEST_F(TutorialPlay, SkipWhileBattingLeavesNothingOfTheBattingPartRunning) {
     // Skipped while the first ball is on its way, after the run-up has begun.
     advance(3.5f);
     ASSERT_EQ(tutorial->getBallRecievedCount(), 1);
-    tapNode(skip);
+    tap(skip);
     EXPECT_EQ(tutorial->popupKind(), TutePopup::BowlingWelcome);
     EXPECT_EQ(GameEngine::Instance().GetCurrentRole(), Role::Bowling);
     EXPECT_FALSE(tutorial->ball()->isVisible());
@@ -304,7 +295,7 @@ TEST_F(TutorialPlay, SkipWhileBattingLeavesNothingOfTheBattingPartRunning) {
     auto second = start(TutorialControl::Swipe);
     pressGo(*second);
     advance(1);
-    tapNode(*second->overlay()->find<engine::Node>("sckipBtn"));
+    tap(*second->overlay()->find<engine::Node>("sckipBtn"));
     advance(6);
     EXPECT_EQ(second->getBallRecievedCount(), 0);
     EXPECT_EQ(second->popupKind(), TutePopup::BowlingWelcome);
@@ -404,7 +395,7 @@ TEST_F(TutorialPlay, TheComputersMissesRunOnAndItsCatchesAreSignalled) {
     engine::Widget& serve = *tutorial->controls()->find<engine::Widget>("serveBtn");
     for (float t = 0; t < 400 && !tutorial->isFinished(); t += engine::kUpdateSeconds) {
         if (serve.isVisible() && serve.isTouchable()) {
-            tapNode(serve);
+            tap(serve);
             deliveries.emplace_back();
         }
         advance(engine::kUpdateSeconds);

@@ -1,13 +1,10 @@
 #include "hub/profile/flag_selection_layer.h"
 
-#include "core/bridges/helper_and.h"
-#include "core/bridges/kestro_helper.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
 #include "core/tables/data_manager.h"
 #include "core/ui/widgets.h"
 #include "engine/ui.h"
-#include "hub/profile/user_profile_layer.h"
 #include "hub/screen_fit.h"
 
 namespace {
@@ -50,14 +47,7 @@ bool FlagSelectionLayer::init() {
 
 void FlagSelectionLayer::Loading() {
     m_chosenFlag.clear();
-    m_layout = addLayoutLayer(*this, kLayout);
-    m_rootPanel = m_layout->child<engine::Widget>("rootpanel");
-    fitToScreen(*m_rootPanel);
-    initWithPopup(MenuState::Choice, OpenKind::None, m_layout, {0, 0});
-    bindButton(*m_rootPanel, "exit_btn", [this] {
-        HelperAnd::resetKeyPressPrevTime();
-        backKeyEvent();
-    });
+    openChoice(kLayout);
     setBackKeyEnabled(true);
     initflagTouchEvent();
     initflagTouchImg();
@@ -140,15 +130,4 @@ void FlagSelectionLayer::Conf_yesBtnCallBack() {
 
 void FlagSelectionLayer::Conf_cancelBtnCallBack() {
     enableChangTeamConfirmation(false);
-}
-
-void FlagSelectionLayer::onBackKey() {
-    setBackKeyEnabled(false);
-    backKeyEvent();
-}
-
-void FlagSelectionLayer::backKeyEvent() {
-    KestroHelper::sharedInstance().showPopUpAd();
-    removeWithAction(MenuState::Profile, CloseKind::PushLeft, m_layout, UserProfileLayer::createAfterEdit(),
-                     {0, 0});
 }

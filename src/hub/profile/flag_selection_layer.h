@@ -3,20 +3,18 @@
 
 #include <string>
 
-#include "core/ui/cricket_layer.h"
+#include "hub/profile/profile_choice_layer.h"
 
-class FlagSelectionLayer : public CricketLayer {
+class FlagSelectionLayer : public ProfileChoiceLayer {
 public:
     static std::shared_ptr<FlagSelectionLayer> create() { return engine::make<FlagSelectionLayer>(); }
     bool init() override;
-    void onBackKey() override;
 
     const std::string& chosenFlag() const { return m_chosenFlag; }
     void enableChangTeamConfirmation(bool shown);
     void flagBtnCallBack(const std::string& code);
     void Conf_yesBtnCallBack();
     void Conf_cancelBtnCallBack();
-    void backKeyEvent();
 
 private:
     void Loading();
@@ -24,6 +22,4 @@ private:
     void initflagTouchImg();
 
     std::string m_chosenFlag;
-    engine::WidgetPtr m_layout;
-    engine::WidgetPtr m_rootPanel;
 };

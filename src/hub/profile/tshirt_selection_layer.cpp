@@ -5,15 +5,12 @@
 #include <string>
 
 #include "core/bridges/helper_and.h"
-#include "core/bridges/kestro_helper.h"
 #include "core/color_changer.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
 #include "core/ui/widgets.h"
 #include "engine/ui.h"
-#include "hub/profile/user_profile_layer.h"
-#include "hub/screen_fit.h"
 #include "hub/startup/step_machine.h"
 
 namespace {
@@ -61,14 +58,7 @@ bool TShirtSelectionLayer::init() {
 }
 
 void TShirtSelectionLayer::Loading() {
-    m_layout = addLayoutLayer(*this, kLayout);
-    m_rootPanel = m_layout->child<engine::Widget>("rootpanel");
-    fitToScreen(*m_rootPanel);
-    initWithPopup(MenuState::Choice, OpenKind::None, m_layout, {0, 0});
-    bindButton(*m_rootPanel, "exit_btn", [this] {
-        HelperAnd::resetKeyPressPrevTime();
-        backKeyEvent();
-    });
+    openChoice(kLayout);
     bindButton(*m_rootPanel, "shop_btn", [this] { shopBtnCallBack(); });
     bobForever(*m_rootPanel->child("errow_img"), {0, kArrowStep}, kArrowSeconds);
     setBackKeyEnabled(true);
@@ -149,14 +139,6 @@ void TShirtSelectionLayer::shopBtnCallBack() {
     menu().setIsShopOpenedFromTshirt(false);
 }
 
-void TShirtSelectionLayer::onBackKey() {
-    setBackKeyEnabled(false);
-    backKeyEvent();
-}
-
-void TShirtSelectionLayer::backKeyEvent() {
-    KestroHelper::sharedInstance().showPopUpAd();
+void TShirtSelectionLayer::beforeLeaving() {
     recolourWornShirt();
-    removeWithAction(MenuState::Profile, CloseKind::PushLeft, m_layout, UserProfileLayer::createAfterEdit(),
-                     {0, 0});
 }

@@ -2,6 +2,9 @@
 
 #include "core/util/visible_rect.h"
 #include "engine/director.h"
+#include "engine/widget.h"
+
+#include <string>
 
 namespace {
 // The bowler's buttons are drawn at the design's right edge, among the bowling controls that show and hide
@@ -25,5 +28,25 @@ void pinMatchControls(engine::Node& controls) {
     }
     if (const engine::NodePtr pause = controls.childOrNull("bottom_right")) {
         pause->setPosition(pause->parent() ? pause->parent()->toNodeSpace(corner) : corner);
+    }
+}
+
+void bindMatchButtons(engine::Node& controls, const std::function<void(int)>& clicked) {
+    auto bind = [&controls, &clicked](const std::string& name, int tag) {
+        auto widget = std::dynamic_pointer_cast<engine::Widget>(controls.findOrNull(name));
+        if (!widget) {
+            return;
+        }
+        widget->setTag(tag);
+        widget->onTouch([clicked, tag](engine::Widget&, engine::TouchPhase phase) {
+            if (phase == engine::TouchPhase::Ended) {
+                clicked(tag);
+            }
+        });
+    };
+    bind("serveBtn", control_button::kServe);
+    bind("switch_btn", control_button::kSwitch);
+    for (int i = 0; i < 4; ++i) {
+        bind("pauseBtn_" + std::to_string(i), control_button::kPause);
     }
 }

@@ -1,9 +1,23 @@
-// Keeps the bowler's buttons and the pause button at the right edge of what the window shows, whatever part
-// of the design a window of another shape cuts away.
+// The match's control layout, which the tutorials share: its buttons, and the bowler's buttons and the pause
+// button kept at the right edge of what the window shows, whatever part of the design a window of another
+// shape cuts away.
 #pragma once
 
 #include "engine/node.h"
 
+#include <functional>
+
+// The buttons of the control layout, by tag.
+namespace control_button {
+inline constexpr int kServe = 8;
+inline constexpr int kPause = 14;
+inline constexpr int kSwitch = 15;
+} // namespace control_button
+
 // Moves the bowler's buttons and the pause button with the bottom right corner of the visible rectangle; call
 // it before anything is placed beside the buttons.
 void pinMatchControls(engine::Node& controls);
+
+// Tags the serve, over/around and pause buttons and hands the tag of a button to the callback when the finger
+// leaves it.
+void bindMatchButtons(engine::Node& controls, const std::function<void(int)>& clicked);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 #include "core/constants/asset_names.h"
@@ -27,6 +28,15 @@ constexpr std::array<std::pair<const char*, int>, 7> kPieces = {{
     {"reactionBarSFX", ReactionLayer::kGlow},
 }};
 
+void setResult(const WidgetPtr& panel, const std::string& text, Color colour) {
+    if (auto label = std::dynamic_pointer_cast<Label>(panel->childByTag<Node>(ReactionLayer::kResultLabel))) {
+        label->setText(text);
+    }
+    if (auto mark = panel->childByTag<Node>(ReactionLayer::kResultMark)) {
+        mark->setColor(colour);
+    }
+}
+
 } // namespace
 
 std::shared_ptr<ReactionLayer> ReactionLayer::create() {
@@ -47,8 +57,7 @@ bool ReactionLayer::init() {
     for (const auto& [name, tag] : kPieces) {
         m_panel->child(name)->setTag(tag);
     }
-    m_panel->child<Label>("runs")->setText("0");
-    m_panel->child("colorPanel")->setColor(kWhite);
+    clearResult();
     m_panel->child("reactionBarSFX")->setOpacity(0);
     addChild(m_layout);
 
@@ -99,4 +108,18 @@ void ReactionLayer::stopTick() {
     if (const auto tick = m_panel ? m_panel->childByTag<Node>(kTick) : nullptr) {
         tick->stopAction(kTickAction);
     }
+}
+
+void ReactionLayer::showResult(int runs) {
+    Color colour{255, 0, 0};
+    if (runs == 2 || runs == 3) {
+        colour = {255, 202, 0};
+    } else if (runs == 4 || runs == 6) {
+        colour = {0, 255, 0};
+    }
+    setResult(m_panel, std::to_string(std::max(runs, 0)), colour);
+}
+
+void ReactionLayer::clearResult() {
+    setResult(m_panel, "0", kWhite);
 }

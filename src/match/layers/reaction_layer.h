@@ -40,6 +40,10 @@ public:
     void stopTick();
     static constexpr int kTickAction = 441;
 
+    // The result of a stroke: its runs, on a mark in the colour of how good they were; cleared to a white 0.
+    void showResult(int runs);
+    void clearResult();
+
 private:
     engine::Size m_visibleSize;
     engine::Vec2 m_visibleOrigin;

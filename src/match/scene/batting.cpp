@@ -202,12 +202,8 @@ void GamePlay::checkBatsmanBold() {
         if (!stumps || !m_ball) {
             return;
         }
-        const float w = stumps->size().width;
-        const float h = stumps->size().height;
-        const engine::Vec2 s = GameEngine::Instance().getBigStumpPos();
-        const engine::Vec2 b = m_ball->position();
         const bool inBox =
-            s.x - 0.6f * w < b.x && b.x < s.x + 0.7f * w && s.y - 0.6f * h < b.y && b.y < s.y + 0.7f * h;
+            ballInStumps(GameEngine::Instance().getBigStumpPos(), stumps->size(), m_ball->position());
         if (!inBox || (m_scoreHit != 0 && m_hitClicked)) {
             return;
         }
@@ -382,28 +378,14 @@ void GamePlay::setTickAfterShot(int runs, int randomValue) {
 }
 
 void GamePlay::runReactionActions(int runs) {
-    if (auto mark = barPiece(m_reaction, ReactionLayer::kResultMark)) {
-        engine::Color colour{255, 0, 0};
-        if (runs == 2 || runs == 3) {
-            colour = {255, 202, 0};
-        } else if (runs == 4 || runs == 6) {
-            colour = {0, 255, 0};
-        }
-        mark->setColor(colour);
-    }
-    if (auto label =
-            std::dynamic_pointer_cast<engine::Label>(barPiece(m_reaction, ReactionLayer::kResultLabel))) {
-        label->setText(std::to_string(std::max(runs, 0)));
+    if (m_reaction) {
+        m_reaction->showResult(runs);
     }
 }
 
 void GamePlay::resetReactionBar() {
-    if (auto label =
-            std::dynamic_pointer_cast<engine::Label>(barPiece(m_reaction, ReactionLayer::kResultLabel))) {
-        label->setText("0");
-    }
-    if (auto mark = barPiece(m_reaction, ReactionLayer::kResultMark)) {
-        mark->setColor(engine::kWhite);
+    if (m_reaction) {
+        m_reaction->clearResult();
     }
     if (auto glow = barPiece(m_reaction, ReactionLayer::kGlow)) {
         glow->setOpacity(0);
@@ -421,15 +403,6 @@ void GamePlay::showRippleEffect(engine::Vec2 point) {
     const bool waiting = m_alertState != AlertState::None;
     m_ripple->setColor(waiting ? engine::Color{255, 0, 0} : engine::kWhite);
     m_rippleLabel->setText(waiting ? "wait" : "");
-    for (engine::Node* node :
-         {static_cast<engine::Node*>(m_ripple.get()), static_cast<engine::Node*>(m_rippleLabel.get())}) {
-        node->stopAllActions();
-        node->setPosition(point);
-        node->setScale(0);
-        node->setVisible(true);
-    }
-    m_ripple->setOpacity(250);
-    m_rippleLabel->setOpacity(255);
-    m_ripple->runAction(engine::spawn({engine::scaleTo(1.0f, 1.2f), engine::fadeOut(1.0f)}));
-    m_rippleLabel->runAction(engine::spawn({engine::scaleTo(1.0f, 1.2f), engine::fadeOut(1.0f)}));
+    spreadRipple(*m_ripple, point, 250);
+    spreadRipple(*m_rippleLabel, point, 255);
 }

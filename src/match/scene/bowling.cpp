@@ -28,24 +28,7 @@ void GamePlay::CreateControlLayer() {
     m_controls = m_controlLayer->addLayout(layout_file::kControls);
     addChild(m_controlLayer, 10, kControlLayerTag);
     pinMatchControls(*m_controls);
-
-    auto bind = [this](const std::string& name, int tag) {
-        auto widget = std::dynamic_pointer_cast<engine::Widget>(m_controls->findOrNull(name));
-        if (!widget) {
-            return;
-        }
-        widget->setTag(tag);
-        widget->onTouch([this, tag](engine::Widget&, engine::TouchPhase phase) {
-            if (phase == engine::TouchPhase::Ended) {
-                onControllClicked(tag);
-            }
-        });
-    };
-    bind("serveBtn", kServeTag);
-    bind("switch_btn", kSwitchTag);
-    for (int i = 0; i < 4; ++i) {
-        bind("pauseBtn_" + std::to_string(i), kPauseTag);
-    }
+    bindMatchButtons(*m_controls, [this](int tag) { onControllClicked(tag); });
 
     m_bowlingControls.attach(m_controls);
 

@@ -32,46 +32,18 @@ int GamePlay::getAiBatsmanWaitTime() const {
 }
 
 void GamePlay::playBowllerAI() {
-    hidePopup();
-    m_ballHit = false;
-    BoardManager& board = BoardManager::Instance();
-    board.setBallRecvCount(board.getBallRecvCount() + 1);
-    board.setIsWideBall(false);
-    m_isNoBall = false;
-
+    openOpponentDelivery();
     const ComputerDelivery delivery = computerDelivery(generator(), limitArea(), m_visible);
     m_bowlerSide = static_cast<int>(delivery.side);
-    changeBowlerPos(m_bowlerSide);
-    if (m_bowler) {
-        m_bowler->runIn(1.0f);
-    }
     m_pitchPoint = delivery.pitchPoint;
     m_ballPower = delivery.power;
-
-    if (m_roomId == 0 && m_pitchMarker) {
-        m_pitchMarker->stopAllActions();
-        m_pitchMarker->setScale(1);
-        m_pitchMarker->setVisible(true);
-        m_pitchMarker->setPosition(m_pitchPoint);
-        if (m_tapNow) {
-            m_tapNow->setPosition(m_pitchPoint);
-        }
-    }
-    resetReactionBar();
-
-    const BowlerStruct& bowler = bowlerWhileAiming();
-    m_isNoBall = isNoBall(bowler.type, m_ballPower, isTournament());
-    m_opponentDelivery = true;
-    prepareDelivery(true);
-    startDeliveryPath(true);
+    m_isNoBall = isNoBall(bowlerWhileAiming().type, m_ballPower, isTournament());
+    bowlOpponentDelivery(m_roomId == 0);
 }
 
 void GamePlay::addRandomWaitBatsmanAI() {
     hidePopup();
-    changeBowlerPos(m_bowlerSide);
-    if (m_bowler) {
-        m_bowler->runIn(1.0f);
-    }
+    bowlerRunsIn();
     startDeliveryPath(false);
     scheduleOnce(match_timer::kComputerBatsman, GameEngine::Instance().GetAirTimeTip() + kStrokeAfterPitch,
                  [this] { playBatting_AI(); });

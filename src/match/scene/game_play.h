@@ -6,9 +6,11 @@
 #include "engine/armature.h"
 #include "engine/effects.h"
 #include "engine/ui.h"
+#include "match/layers/control_pins.h"
 #include "match/play/ball_flight.h"
 #include "match/play/batting_input.h"
 #include "match/play/bowling_controls.h"
+#include "match/play/ground_pieces.h"
 #include "match/play/limit_area.h"
 #include "match/play/players.h"
 #include "match/play/power_bar.h"
@@ -52,15 +54,15 @@ public:
     static constexpr int kChatPopupTag = 9;
     static constexpr int kMarkerBoundaryTag = 16;
     static constexpr int kBallTrailTag = 22;
-    static constexpr int kLightTrailTag = 21;
+    static constexpr int kLightTrailTag = ground_tag::kLightTrail;
     static constexpr int kReplayTrailTag = 23;
-    static constexpr int kBatsmanTag = 27;
-    static constexpr int kBowlerTag = 28;
-    static constexpr int kUmpireTag = 29;
-    static constexpr int kRightFielder = 30;
-    static constexpr int kLeftFielder = 31;
-    static constexpr int kRunsSignTag = 32;
-    static constexpr int kStumpsTag = 33;
+    static constexpr int kBatsmanTag = ground_tag::kBatsman;
+    static constexpr int kBowlerTag = ground_tag::kBowler;
+    static constexpr int kUmpireTag = ground_tag::kUmpire;
+    static constexpr int kRightFielder = ground_tag::kRightFielder;
+    static constexpr int kLeftFielder = ground_tag::kLeftFielder;
+    static constexpr int kRunsSignTag = ground_tag::kRunsSign;
+    static constexpr int kStumpsTag = ground_tag::kStumps;
     static constexpr int kResultTag = 34;
     static constexpr int kBannerTag = 37;
     static constexpr int kTooLateTag = 38;
@@ -68,9 +70,9 @@ public:
     static constexpr int kWideBoundaryTag = 60;
     static constexpr int kNoBallSignTag = 61;
     // Button tags of the control layout.
-    static constexpr int kServeTag = 8;
-    static constexpr int kPauseTag = 14;
-    static constexpr int kSwitchTag = 15;
+    static constexpr int kServeTag = control_button::kServe;
+    static constexpr int kPauseTag = control_button::kPause;
+    static constexpr int kSwitchTag = control_button::kSwitch;
 
     // Made and initialised. Team selection instead allocates the scene, builds it over several frames and
     // initialises it last, at the hand-over.
@@ -211,7 +213,6 @@ public:
     void showScreenObjects(bool shown);
     void celebrateEvents(Side side);
     void playShotFlight(Stroke stroke, int runs, int randomValue);
-    void catchEffects();
 
     // The properties that the live exchange reads and sets.
     int getScoreHit() const { return m_scoreHit; }
@@ -283,6 +284,11 @@ private:
     // The delivery path of the ball and its shadow after the run-up; the release opens the batting input
     // when the player bats, or signals a no-ball when he bowls.
     void startDeliveryPath(bool withRelease);
+    // The opponent's delivery, the computer's or a live player's: a new ball is counted, then the bowler runs
+    // in and the ball follows its path, its pitch marked when asked.
+    void openOpponentDelivery();
+    void bowlOpponentDelivery(bool markPitch);
+    void bowlerRunsIn();
     void stadiumCameraFlash();
     void stadiumScoreFlash(bool six);
     void badge(const std::string& picture);

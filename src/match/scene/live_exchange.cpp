@@ -85,13 +85,7 @@ void GamePlay::playOpponentDelivery(const BollingData* received) {
     }
     m_deliveryInPlay = true;
     m_peerReady = true;
-    hidePopup();
-    m_ballHit = false;
-    BoardManager& board = BoardManager::Instance();
-    board.setBallRecvCount(board.getBallRecvCount() + 1);
-    board.setIsWideBall(false);
-    m_isNoBall = false;
-
+    openOpponentDelivery();
     if (received != nullptr) {
         const BollingData delivery = checkedDelivery(*received, m_visible);
         m_ballPower = delivery.getPower();
@@ -103,23 +97,7 @@ void GamePlay::playOpponentDelivery(const BollingData* received) {
         m_ballPower = kDefaultPower;
         m_bowlerSide = 0;
     }
-    changeBowlerPos(m_bowlerSide);
-    if (m_bowler) {
-        m_bowler->runIn(1.0f);
-    }
-    if (m_roomId == 0 && UserProfile::sharedInstance().matchesPlayed < kBeginnerMatches && m_pitchMarker) {
-        m_pitchMarker->stopAllActions();
-        m_pitchMarker->setScale(1);
-        m_pitchMarker->setVisible(true);
-        m_pitchMarker->setPosition(m_pitchPoint);
-        if (m_tapNow) {
-            m_tapNow->setPosition(m_pitchPoint);
-        }
-    }
-    resetReactionBar();
-    m_opponentDelivery = true;
-    prepareDelivery(true);
-    startDeliveryPath(true);
+    bowlOpponentDelivery(m_roomId == 0 && UserProfile::sharedInstance().matchesPlayed < kBeginnerMatches);
 }
 
 void GamePlay::playOpponentStroke(const BattingData* received) {
@@ -129,10 +107,7 @@ void GamePlay::playOpponentStroke(const BattingData* received) {
     m_strokeReceived = true;
     hidePopup();
     m_ballHit = false;
-    changeBowlerPos(m_bowlerSide);
-    if (m_bowler) {
-        m_bowler->runIn(1.0f);
-    }
+    bowlerRunsIn();
 
     GameEngine& rules = GameEngine::Instance();
     const float flight = rules.GetAirTimeTip() + rules.GetAirTimeTipStump() + rules.GetAirTimeStumpKeeper();

@@ -5,9 +5,7 @@
 #include "core/color_changer.h"
 #include "core/constants/asset_names.h"
 #include "core/media_player.h"
-#include "core/resource_manager.h"
 #include "core/util/random.h"
-#include "engine/director.h"
 #include "engine/texture.h"
 #include "match/layers/field_layer.h"
 #include "match/layers/game_hud_layer.h"
@@ -19,6 +17,7 @@
 #include "match/scene/timers.h"
 
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -92,40 +91,24 @@ std::shared_ptr<engine::Armature> GamePlay::groundArmature(int tag) const {
 }
 
 void GamePlay::CreateFildLayer() {
-    m_field = FieldLayer::create();
-    if (!m_field) {
-        m_field = engine::make<FieldLayer>();
-    }
-    addChild(m_field, 0, FieldLayer::kTag);
-
-    m_ball = Ball::create(image_file::kBall);
-    m_ball->setVisible(false);
-    m_field->addChild(m_ball, 5, Ball::kTag);
-    m_shadow = std::make_shared<engine::Sprite>(image_file::kBallShadow);
-    m_shadow->setVisible(false);
-    m_field->addChild(m_shadow, 4);
-    m_ball->setBallShadow(m_shadow);
+    m_field = addField(*this);
+    std::tie(m_ball, m_shadow) = addBall(*m_field);
 
     m_ballTrail =
         std::make_shared<engine::MotionStreak>(0.2f, 30.0f, engine::Color{255, 0, 0}, "sprites/streak.png");
     m_field->addChild(m_ballTrail, 7, kBallTrailTag);
-    m_lightTrail = std::make_shared<engine::MotionStreak>(1.0f, 25.0f, engine::kWhite, "sprites/sun.png");
-    m_field->addChild(m_lightTrail, 11, kLightTrailTag);
+    m_lightTrail = addLightTrail(*m_field);
     m_replayTrail = std::make_shared<engine::MotionStreak>(1.0f, 25.0f, engine::kWhite, "sprites/sun.png");
     m_field->addChild(m_replayTrail, 11, kReplayTrailTag);
 
-    m_pitchMarker = std::make_shared<engine::Sprite>("sprites/ballmarker.png");
-    m_pitchMarker->setVisible(false);
-    m_field->addChild(m_pitchMarker, 8);
+    m_pitchMarker = addPitchMarker(*m_field);
     m_tapNow = std::make_shared<engine::Label>("TAP NOW", font_file::kMessage);
     m_tapNow->setScale(0.5f);
     m_tapNow->setAnchor({0.5f, 1.5f});
     m_tapNow->setVisible(false);
     m_field->addChild(m_tapNow, 8);
 
-    m_ripple = std::make_shared<engine::Sprite>("sprites/ripple.png");
-    m_ripple->setScale(0);
-    addChild(m_ripple, 20);
+    m_ripple = addRipple(*this);
     m_rippleLabel = std::make_shared<engine::Label>("", font_file::kMessage);
     m_rippleLabel->setScale(0);
     addChild(m_rippleLabel, 21);
@@ -190,10 +173,7 @@ void GamePlay::addStadiumFlashAnimation() {
 }
 
 void GamePlay::addUmpireArmature() {
-    auto umpire = std::make_shared<engine::Armature>(armature_name::kUmpire.file);
-    umpire->setPosition(m_visible.origin +
-                        engine::Vec2{0.5f * m_visible.size.width, 0.57f * m_visible.size.height});
-    m_field->addChild(umpire, 4, kUmpireTag);
+    addUmpire(*m_field, m_visible);
 }
 
 void GamePlay::addFielderArmature(bool /*newInnings*/) {
@@ -202,80 +182,43 @@ void GamePlay::addFielderArmature(bool /*newInnings*/) {
     m_field->removeChildByTag(kLeftFielder);
     const int fielding = role() == Role::Batting ? rules.getOponCountry() : rules.getUserCountry();
     ColorChanger::Instance().textureWithReplacedColors(image_file::kFielderFrame, fielding);
-    const engine::Size frame = engine::director::frameSize();
-    const bool wide = frame.width > 0 && frame.height / frame.width < 1.5f;
+    const FielderHeights heights = fielderHeights();
     const float w = m_visible.size.width;
     const float h = m_visible.size.height;
-    auto makeFielder = [this](int tag, engine::Vec2 at, bool flipped) {
-        auto fielder = std::make_shared<engine::Armature>(armature_name::kFielder.file);
-        fielder->setPosition(at);
-        fielder->setFlipped(flipped);
-        fielder->showFrame(0, 0);
-        fielder->onEvent(
-            [](engine::Armature& self, engine::Armature::Event event, const std::string& movement) {
-                if (event == engine::Armature::Event::Complete && movement != "idle") {
-                    play(self, FielderPose::Idle);
-                }
-            });
-        m_field->addChild(fielder, 3, tag);
-        return fielder;
+    auto idleAfterCatch = [](engine::Armature& self, engine::Armature::Event event,
+                             const std::string& movement) {
+        if (event == engine::Armature::Event::Complete && movement != "idle") {
+            play(self, FielderPose::Idle);
+        }
     };
-    auto right = makeFielder(kRightFielder, {0.9f * w, (wide ? 0.65f : 0.58f) * h}, true);
+    auto right = addFielder(*m_field, kRightFielder, {0.9f * w, heights.right * h}, true, idleAfterCatch);
     right->setScale(0.72f);
-    makeFielder(kLeftFielder, {0.1f * w + m_visible.origin.x, (wide ? 0.6f : 0.55f) * h}, false);
+    addFielder(*m_field, kLeftFielder, {0.1f * w + m_visible.origin.x, heights.left * h}, false,
+               idleAfterCatch);
 }
 
 void GamePlay::addBowlerArmaure(bool /*newInnings*/) {
     GameEngine& rules = GameEngine::Instance();
-    m_field->removeChildByTag(kBowlerTag);
     const int bowling = role() == Role::Batting ? rules.getOponCountry() : rules.getUserCountry();
-    ColorChanger::Instance().textureWithReplacedColors(image_file::kBowlerFrame, bowling);
-    auto bowler = std::make_shared<engine::Armature>(armature_name::kBowler.file);
-    bowler->removeBone("06");
-    m_field->addChild(bowler, 6, kBowlerTag);
-    m_bowler.emplace(bowler);
+    m_bowler.emplace(addBowler(*m_field, bowling));
 }
 
 void GamePlay::addBatsmanArmature(bool /*newInnings*/) {
     GameEngine& rules = GameEngine::Instance();
-    m_field->removeChildByTag(kBatsmanTag);
     const Side batting = role() == Role::Bowling ? Side::Opponent : Side::User;
     const int row = batting == Side::User ? rules.getUserCountry() : rules.getOponCountry();
-    ResourceManager& kits = ResourceManager::Instance();
-    if (kits.rowOf(batting) != row) {
-        kits.CreateColoredPlayers(batting, row);
-    }
-    kits.installBatsmanFrames(batting);
-    auto batsman = std::make_shared<engine::Armature>(armature_name::kBatsman.file);
-    batsman->setScale(1.333f);
-    batsman->setPosition({0.45f * m_visible.size.width + m_visible.origin.x, 0.321f * m_visible.size.height});
-    batsman->setVisible(false);
-    batsman->showFrame(0, 0);
-    m_field->addChild(batsman, 9, kBatsmanTag);
-    m_batsman.emplace(batsman);
-    batsman->onEvent([this](engine::Armature&, engine::Armature::Event event, const std::string& movement) {
-        if (event == engine::Armature::Event::Complete && m_batsman) {
-            m_batsman->onStrokeComplete(movement);
-        }
-    });
+    addBatsman(*m_field, m_visible, batting, row, false, m_batsman)->setVisible(false);
 }
 
 void GamePlay::addBoldArmature() {
-    auto stumps = std::make_shared<engine::Armature>(armature_name::kStumps.file);
-    stumps->setPosition(m_visible.origin +
-                        engine::Vec2{0.5f * m_visible.size.width, 0.5f * m_visible.size.height});
-    m_field->addChild(stumps, 10, kStumpsTag);
-    GameEngine::Instance().setBigStumpPos({0.5f * m_visible.size.width, 0.16f * m_visible.size.height});
+    addStumps(*m_field, m_visible);
 }
 
 void GamePlay::addScoreArmature() {
-    auto sign = std::make_shared<engine::Armature>(armature_name::kRunsSign.file);
-    sign->setPosition(m_visible.origin +
-                      engine::Vec2{0.5f * m_visible.size.width, 0.7f * m_visible.size.height});
-    sign->onEvent([this](engine::Armature& self, engine::Armature::Event event, const std::string& movement) {
-        animationEventHandler(self, event, movement);
-    });
-    m_field->addChild(sign, 12, kRunsSignTag);
+    addRunsSign(*m_field, m_visible)
+        ->onEvent([this](engine::Armature& self, engine::Armature::Event event, const std::string& movement) {
+            animationEventHandler(self, event, movement);
+        });
 }
 
 void GamePlay::addNoballArmature() {
@@ -376,44 +319,11 @@ void GamePlay::showScreenObjects(bool shown) {
 }
 
 void GamePlay::runArmatureAnimation(int tag, int movement, float speed) {
-    if (auto armature = groundArmature(tag)) {
-        armature->setVisible(true);
-        armature->play(movement, speed);
-    }
+    playGroundArmature(m_field.get(), tag, movement, speed);
 }
 
 void GamePlay::showScoreArm(int runs, int randomValue) {
-    MediaPlayer& sound = MediaPlayer::sharedInstance();
-    auto sign = [this](RunsSign movement) {
-        runArmatureAnimation(kRunsSignTag, static_cast<int>(movement), 1.0f);
-    };
-    auto umpire = [this](UmpireSignal movement) {
-        runArmatureAnimation(kUmpireTag, static_cast<int>(movement), 1.0f);
-    };
-    switch (runs) {
-        case 1: sign(RunsSign::One); break;
-        case 2:
-            sound.playEffect(Effect::CrowdTwo);
-            sign(RunsSign::Two);
-            break;
-        case 3:
-            sound.playEffect(Effect::CrowdTwo);
-            sign(RunsSign::Three);
-            break;
-        case 4:
-            sound.playEffect(Effect::CrowdFour);
-            sound.playEffect(Effect::CommentFour);
-            umpire(UmpireSignal::Four);
-            sign(RunsSign::Four);
-            break;
-        case 6:
-            sound.playEffect(Effect::CrowdSix);
-            sound.playEffect(randomValue % 2 == 0 ? Effect::CommentSix : Effect::CommentSixAgain);
-            umpire(UmpireSignal::Six);
-            sign(RunsSign::Six);
-            break;
-        default: break;
-    }
+    signalRuns(m_field.get(), runs, randomValue);
 }
 
 void GamePlay::prepareDelivery(bool keepBallHidden) {
@@ -431,25 +341,47 @@ void GamePlay::prepareDelivery(bool keepBallHidden) {
     rules.setBALL_PACE(m_ball->getBallPace());
 }
 
+void GamePlay::openOpponentDelivery() {
+    hidePopup();
+    m_ballHit = false;
+    BoardManager& board = BoardManager::Instance();
+    board.setBallRecvCount(board.getBallRecvCount() + 1);
+    board.setIsWideBall(false);
+    m_isNoBall = false;
+}
+
+void GamePlay::bowlerRunsIn() {
+    changeBowlerPos(m_bowlerSide);
+    if (m_bowler) {
+        m_bowler->runIn(1.0f);
+    }
+}
+
+void GamePlay::bowlOpponentDelivery(bool markPitch) {
+    bowlerRunsIn();
+    if (markPitch && m_pitchMarker) {
+        showPitchMarker(*m_pitchMarker, m_pitchPoint);
+        if (m_tapNow) {
+            m_tapNow->setPosition(m_pitchPoint);
+        }
+    }
+    resetReactionBar();
+    m_opponentDelivery = true;
+    prepareDelivery(true);
+    startDeliveryPath(true);
+}
+
 void GamePlay::startDeliveryPath(bool withRelease) {
     if (!m_ball || !m_shadow) {
         return;
     }
-    GameEngine& rules = GameEngine::Instance();
-    const BowlerStruct& bowler = bowlerOfThisBall();
-    const FlightTimes times{rules.GetAirTimeTip(), rules.GetAirTimeTipStump(), rules.GetAirTimeStumpKeeper()};
-    ArcInputs inputs;
-    inputs.pitchPoint = m_ball->getBallTipPos();
-    inputs.band = m_ball->getBallPitch();
-    inputs.line = m_ball->getBallSide();
-    inputs.type = bowler.type;
-    inputs.loopHeight = bowler.loopHeight;
-    inputs.spin = bowler.spin;
-    inputs.visibleHeight = m_visible.size.height;
-    inputs.windowHeight = m_windowHeight;
-    const DeliveryArc arc = planArc(inputs);
-
-    FlightEvents events;
+    DeliveryStart start;
+    start.ballAt = m_ballStart;
+    start.shadowAt = m_ballStart;
+    start.shadowOpacity = withRelease ? 255 : 10;
+    start.visibleHeight = m_visible.size.height;
+    start.windowHeight = m_windowHeight;
+    FlightEvents& events = start.events;
     events.bounce = [this] {
         MediaPlayer::sharedInstance().playEffect(Effect::BallPitch);
         if (m_roomId == 0 && role() == Role::Batting) {
@@ -463,28 +395,10 @@ void GamePlay::startDeliveryPath(bool withRelease) {
     };
     events.stumps = [this] { checkBatsmanBold(); };
     events.end = [this] { endBollingSession(); };
-
-    m_ball->stopAllActions();
-    m_ball->setPosition(m_ballStart);
-    m_ball->setScale(0);
-    m_ball->setOpacity(0);
-    m_ball->setVisible(true);
-    m_ball->runAction(engine::fadeIn(0.1f));
-    m_shadow->stopAllActions();
-    m_shadow->setPosition(m_ballStart);
-    m_shadow->setScale(0);
-    m_shadow->setOpacity(withRelease ? 255 : 10);
-    m_shadow->setVisible(true);
-
-    RunUpStart runUp;
-    runUp.seconds = m_bowlerDelay;
-    runUp.release = withRelease ? std::function<void()>([this] { manageBallingTime(); })
-                                : std::function<void()>([this] { runNoBallAction(); });
-    m_ball->runAction(
-        BallFlight::ballPath(times, arc, inputs.pitchPoint, m_ball->getBallPace(), events, runUp),
-        match_action::kBallPath);
-    m_shadow->runAction(BallFlight::shadowPath(times, arc, inputs.pitchPoint, m_bowlerDelay),
-                        match_action::kShadowPath);
+    start.runUp.seconds = m_bowlerDelay;
+    start.runUp.release = withRelease ? std::function<void()>([this] { manageBallingTime(); })
+                                      : std::function<void()>([this] { runNoBallAction(); });
+    launchDelivery(*m_ball, *m_shadow, bowlerOfThisBall(), start);
 }
 
 void GamePlay::runNoBallAction() {
@@ -503,44 +417,16 @@ void GamePlay::playShotFlight(Stroke stroke, int runs, int randomValue) {
         return;
     }
     GameEngine& rules = GameEngine::Instance();
-    FlightGround ground;
-    ground.width = m_visible.size.width;
-    ground.height = m_visible.size.height;
-    ground.stadiumHeight = rules.getStadiumHight();
-    ground.stadiumBottomMid = rules.getStadiumBottom_Mid();
-    ground.ball = m_ball->position();
-    ground.ballSize = m_ball->size();
-    if (auto right = groundArmature(kRightFielder)) {
-        ground.rightFielder = right->position();
-        ground.rightFielderSize = right->size();
-    }
-    if (auto left = groundArmature(kLeftFielder)) {
-        ground.leftFielder = left->position();
-        ground.leftFielderSize = left->size();
-    }
-    ground.line = m_ball->getBallSide();
-    const std::optional<ShotFlight> flight = planShotFlight(stroke, runs, randomValue, ground);
+    const std::optional<ShotFlight> flight =
+        planShotFlight(stroke, runs, randomValue, flightGround(m_visible, *m_ball, m_field.get()));
     if (!flight) {
         endBollingSession();
         return;
     }
 
-    std::vector<engine::Action> legs;
-    if (flight->startY) {
-        legs.push_back(engine::place({m_ball->position().x, *flight->startY}));
-    }
-    for (const FlightLeg& leg : flight->legs) {
-        legs.push_back(leg.arc > 0 ? engine::jumpTo(leg.seconds, leg.target, leg.arc)
-                                   : engine::moveTo(leg.seconds, leg.target));
-    }
     m_ball->stopAllActions();
-    m_ball->runAction(
-        engine::sequence({
-            engine::spawn({engine::sequence(legs), engine::scaleTo(flight->scaleSeconds, flight->endScale)}),
-            engine::fadeOut(flight->fadeSeconds),
-            engine::call([this] { endBollingSession(); }),
-        }),
-        match_action::kShotFlight);
+    m_ball->runAction(shotFlightPath(*flight, m_ball->position(), [this] { endBollingSession(); }),
+                      match_action::kShotFlight);
 
     if (flight->shadow && m_shadow) {
         const ShadowFlight& shadow = *flight->shadow;
@@ -592,26 +478,8 @@ void GamePlay::playShotFlight(Stroke stroke, int runs, int randomValue) {
         });
     }
 
-    if (flight->fielder != FielderMove::None) {
-        const FielderMove move = flight->fielder;
-        scheduleOnce("fielder", flight->fielderAfter,
-                     [this, move] { runArmatureAnimation(fielderTag(move), fielderMovement(move), 1.0f); });
-        scheduleOnce(match_timer::kCatchEffects, flight->fielderAfter + catchEffectsDelay(move),
-                     [this] { catchEffects(); });
-    } else if (flight->catchEffectsAfter) {
-        scheduleOnce(match_timer::kCatchEffects, *flight->catchEffectsAfter, [this] { catchEffects(); });
-    }
-}
-
-void GamePlay::catchEffects() {
-    MediaPlayer::sharedInstance().playEffect(Effect::BallCatch);
-    MediaPlayer::sharedInstance().playEffect(Effect::CommentCatch);
-    if (m_isNoBall) {
-        runArmatureAnimation(kUmpireTag, static_cast<int>(UmpireSignal::NotOut), 1.0f);
-    } else {
-        runArmatureAnimation(kUmpireTag, static_cast<int>(UmpireSignal::Out), 1.0f);
-        runArmatureAnimation(kRunsSignTag, static_cast<int>(RunsSign::Out), 1.0f);
-    }
+    scheduleCatch(*this, m_field, *flight, {"fielder", match_timer::kCatchEffects},
+                  [this] { signalCatch(m_field.get(), m_isNoBall); });
 }
 
 void GamePlay::animationEventHandler(engine::Armature& armature, engine::Armature::Event event,

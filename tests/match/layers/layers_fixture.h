@@ -53,6 +53,21 @@ protected:
     // The runtime alone moves on, in one step: the clock stays where the test put it.
     void advance(float seconds) { runtime->advance(seconds); }
 
+    // A tap whose finger lifts a frame after it came down.
+    void tapAt(engine::Vec2 point) {
+        runtime->touchBegan(point);
+        advance(engine::kUpdateSeconds);
+        runtime->touchEnded(point);
+        advance(engine::kUpdateSeconds);
+    }
+    void tap(const engine::Node& node) { tapAt(node.worldBox().center()); }
+    // A tap whose finger comes down and lifts within one frame.
+    void tapInOneFrame(const engine::Node& node) {
+        runtime->touchBegan(node.worldBox().center());
+        runtime->touchEnded(node.worldBox().center());
+        advance(engine::kUpdateSeconds);
+    }
+
     // What has been reported, less the pictures that other parts of the pack provide: the filled star of a
     // rating and the flags.
     static std::vector<std::string> takeProblems() {

@@ -24,6 +24,7 @@
 #include "match/rules/board_manager.h"
 #include "match/rules/game_engine.h"
 #include "platform/engine/headless_runtime.h"
+#include "tournament/quiet_view.h"
 #include "tournament/tournament.h"
 
 using namespace tournament_result;
@@ -82,20 +83,6 @@ TEST(TournamentResultRules, LeavingConcedesToAComputerAndTellsTheOthers) {
 namespace {
 
 constexpr double kStart = 1774872000;
-
-// The tournament screen, as far as the engine needs one to seat the player in a match.
-class QuietView : public TournamentView {
-public:
-    void showLobbyLockingState() override {}
-    void showAnimOnWaitingForPlayer() override {}
-    void hideLobbyLockingState() override {}
-    void showTournamentTable() override {}
-    void updateOverPanel() override {}
-    void showChatPopup(int, const std::string&) override {}
-    void showWinner() override {}
-    void showMessage(TournamentMessage) override {}
-    void proceedToGamePlay() override {}
-};
 
 using test_runtime::packFolder;
 

@@ -2,55 +2,18 @@
 
 #include <cmath>
 
+#include "clipped_canvas.h"
 #include "engine/canvas.h"
 
 namespace {
 
-using engine::Canvas;
 using engine::Color;
 using engine::Rect;
 using engine::Transform;
 using engine::Vec2;
 using engine::Vertex;
 
-// Keeps what would reach the screen after the clip.
-class RecordingCanvas : public Canvas {
-public:
-    void drawTriangles(const engine::Texture*, std::span<const Vertex> vertices, std::span<const int> indices,
-                       engine::Blend = engine::Blend::Normal) override {
-        std::vector<Vertex> cutVertices(vertices.begin(), vertices.end());
-        std::vector<int> cutIndices(indices.begin(), indices.end());
-        clip(cutVertices, cutIndices);
-        for (int index : cutIndices) {
-            drawn.push_back(cutVertices.at(static_cast<std::size_t>(index)));
-        }
-    }
-
-    double area() const {
-        double sum = 0;
-        for (std::size_t i = 0; i + 2 < drawn.size(); i += 3) {
-            const Vec2 a = drawn[i].position;
-            const Vec2 b = drawn[i + 1].position;
-            const Vec2 c = drawn[i + 2].position;
-            sum += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
-        }
-        return sum;
-    }
-
-    bool allWithin(const Rect& box) const {
-        constexpr float kSlack = 1e-3f;
-        for (const Vertex& vertex : drawn) {
-            const Vec2 p = vertex.position;
-            if (p.x < box.minX() - kSlack || p.x > box.maxX() + kSlack || p.y < box.minY() - kSlack ||
-                p.y > box.maxY() + kSlack) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    std::vector<Vertex> drawn;
-};
+using RecordingCanvas = engine_test::ClippedCanvas;
 
 std::vector<Vec2> corners(const Rect& box, bool clockwise = false) {
     std::vector<Vec2> outline{{box.minX(), box.minY()},

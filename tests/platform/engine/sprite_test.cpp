@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "clipped_canvas.h"
 #include "engine/canvas.h"
 #include "engine/diagnostics.h"
 #include "engine/sprite.h"
@@ -14,52 +15,9 @@ namespace {
 using engine::Color;
 using engine::Image;
 using engine::Size;
-using engine::Vec2;
 using engine::Vertex;
 
-class RecordingCanvas : public engine::Canvas {
-public:
-    void drawTriangles(const engine::Texture* texture, std::span<const Vertex> vertices,
-                       std::span<const int> indices, engine::Blend blend) override {
-        std::vector<Vertex> cutVertices(vertices.begin(), vertices.end());
-        std::vector<int> cutIndices(indices.begin(), indices.end());
-        clip(cutVertices, cutIndices);
-        for (int index : cutIndices) {
-            drawn.push_back(cutVertices.at(static_cast<std::size_t>(index)));
-        }
-        textures.push_back(texture);
-        blends.push_back(blend);
-    }
-
-    double area() const {
-        double sum = 0;
-        for (std::size_t i = 0; i + 2 < drawn.size(); i += 3) {
-            const Vec2 a = drawn[i].position;
-            const Vec2 b = drawn[i + 1].position;
-            const Vec2 c = drawn[i + 2].position;
-            sum += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
-        }
-        return sum;
-    }
-    float minX() const {
-        float least = 1e9f;
-        for (const Vertex& vertex : drawn) {
-            least = std::min(least, vertex.position.x);
-        }
-        return least;
-    }
-    float maxX() const {
-        float most = -1e9f;
-        for (const Vertex& vertex : drawn) {
-            most = std::max(most, vertex.position.x);
-        }
-        return most;
-    }
-
-    std::vector<Vertex> drawn;
-    std::vector<const engine::Texture*> textures;
-    std::vector<engine::Blend> blends;
-};
+using RecordingCanvas = engine_test::ClippedCanvas;
 
 // A picture of 40 by 20 pixels, 20 by 10 units, that no file holds.
 void standIn(const char* name, std::uint32_t pixel = 0xff0000ffu) {

@@ -203,11 +203,6 @@ private:
     Pacer& m_pacer;
 };
 
-engine::Size parseSize(const std::string& text) {
-    const auto cross = text.find('x');
-    return {std::stoi(text.substr(0, cross)), std::stoi(text.substr(cross + 1))};
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -233,7 +228,7 @@ int main(int argc, char** argv) {
             if (size.find('x') == std::string::npos) {
                 throw std::runtime_error("--size expects WIDTHxHEIGHT");
             }
-            options.size = parseSize(size);
+            options.size = launcher::parseSize(size);
         } else {
             options.size = {640, 960};
         }
