@@ -1,7 +1,9 @@
 """A tournament match against a computer entrant ends level, played by touch, and the cup goes on by its
 tie-break: the side that took more wickets goes through, then the side with more sixes, then the side that batted
-first. Two four-player cups, each on its own server: in one the player is promoted and plays the final, in the
-other the computer is promoted, and the player, out, follows the final to its champion and leaves unpaid.
+first. Four-player cups, each on its own server: in two the player is promoted and plays the final, in the
+third the computer is promoted, and the player, out, follows the final to its champion and leaves unpaid. In a
+fourth the player wins his match while the other one, between two computers, is level on every count: it goes to
+the one that batted first, who meets the player in the final.
 
 The same start time and the same strokes give the same match, so each cup's first match is level by its strokes.
 
@@ -25,6 +27,7 @@ FINAL_COINS = {"won": 600, "runner-up": 80, "out": 0}
 # (start time, the strokes of the player's six balls, the tie-break, who is promoted: None for the player)
 CASES = [
     (1798000424, ("in time", "let go", "early", "late", "in time", "late"), "Bat First", None),
+    (1798000106, ("in time", "in time", "let go", "let go", "in time", "in time"), "Most Sixes", None),
     (1798000053, ("in time", "in time", "early", "early", "in time", "in time"), "Most Wickets", "SilverBat"),
 ]
 # (start time, the computer that batted first in the other first-round match, level with its opponent)
