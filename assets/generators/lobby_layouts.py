@@ -4,6 +4,7 @@ that only they show."""
 INK = "#10233f"
 PANEL = (290, 500)
 HIRE_CARD = (118, 206)
+DRAW_CARD_HEIGHT = 430
 STARS = 5
 
 
@@ -173,14 +174,14 @@ def result_screen():
         controls,
         widget("buttom_left", (0, 0), [widget("chat_btn", (64, 64), [icon("icon", "chat", None, 48)],
                                               style="button-blue", size=[84, 84], visible=False)], z=4),
-        widget("player_info_panel_left", (320, 480), draw_card(), style="card", size=[560, 340],
+        widget("player_info_panel_left", (320, 490), draw_card(), style="card", size=[560, DRAW_CARD_HEIGHT],
                anchor=[0.5, 0.5], visible=False, z=7),
         image("hand", "ToolData/hand.png", (390, 140), (64, 80), visible=False, z=7),
     ])
 
 
 def draw_side(name, x):
-    return widget(name, (x, 110), [
+    return widget(name, (x, 172), [
         label("name", "", (0, 150), "heading", fit=230),
         label("score", "", (0, 110), "number", fit=200),
         label("txt_wickets", "Wickets", (-60, 70), "small"),
@@ -193,13 +194,14 @@ def draw_side(name, x):
     ])
 
 
-# The card that explains how a drawn tournament match was decided.
+# The card that explains how a drawn tournament match was decided: the two sides' figures, and under them the
+# verdict on lines of its own.
 def draw_card():
     return [
         draw_side("user_a", 140), draw_side("user_b", 420),
-        label("BitmapLabel_210", "Tie-break", (280, 308), "small"),
-        widget("result", (280, 0), [label("result_text", "", (0, 44), "heading", fit=520),
-                                    label("result_text_0", "", (0, 16), "text", fit=520)]),
+        label("BitmapLabel_210", "Tie-break", (280, DRAW_CARD_HEIGHT - 30), "small"),
+        widget("result", (280, 0), [label("result_text", "", (0, 74), "heading", fit=520),
+                                    label("result_text_0", "", (0, 30), "text", fit=520)]),
     ]
 
 

@@ -132,7 +132,8 @@ def scoreboard():
 
     card = board("player_info_panel_left", (250, 520), (456, 364), [
         widget(None, (0, 0), size=[456, 364], touch=True), side("a", 118), side("b", 338),
-        label("BitmapLabel_210", "Match Draw!", (228, 286), "title", visible=False)], visible=False, z=9)
+        # Under the figures, where the verdicts come once it has gone, not over the pictures.
+        label("BitmapLabel_210", "Match Draw!", (228, 38), "title", visible=False)], visible=False, z=9)
     return [card, widget("player_info_panel_right", (390, 520))]
 
 

@@ -76,9 +76,9 @@ void leaveMatchRoom() {
     RelayManager::sharedInstance().LeaveRoom(Tournament::sharedInstance().currentRoomId);
 }
 
-// The compared figure of the side that goes through turns green and blinks; the other turns red.
-float revealPair(engine::Node* better, engine::Node* worse, bool differ, float start) {
-    if (!differ || !better || !worse) {
+// The deciding figure of the side that goes through turns green and blinks; the other turns red.
+float revealPair(engine::Node* better, engine::Node* worse, bool decides, float start) {
+    if (!decides || !better || !worse) {
         return start + kShortGap;
     }
     better->runAction(engine::sequence({engine::delay(start), engine::tintTo(kTint, kGreen),
@@ -209,8 +209,14 @@ void LoadingLayer::animateDrawCase() {
         figures[side] = &innings;
         setLabelText(*panels[side], "name", shortName(entrant.name));
         setLabelText(*panels[side], "score", fmt::format("{}/{}", innings.runs, innings.wickets));
-        setLabelText(*panels[side], "wickets", fmt::format("{}", innings.wickets));
         setLabelText(*panels[side], "sixes", fmt::format("{}", innings.sixes));
+    }
+    // A side's wickets are those it took, the other side's fallen ones, as on the bracket's scoreboard: the
+    // side promoted for the most wickets shows the larger figure.
+    for (int side = 0; side < 2; ++side) {
+        if (figures[side] && figures[1 - side]) {
+            setLabelText(*panels[side], "wickets", fmt::format("{}", figures[1 - side]->wickets));
+        }
     }
     if (figures[0]) {
         const bool firstBats = figures[0]->batsFirst;
@@ -235,12 +241,15 @@ void LoadingLayer::animateDrawCase() {
     m_drawCard->setVisible(true);
     const auto figure = [&](int side, const char* name) { return panels[side]->childOrNull(name).get(); };
     const int other = 1 - throughSide;
+    // The pairs before the deciding one are equal; those after it were never compared, and tinting them would
+    // show the promoted side's figure as the better one where the rule would not.
+    const TieBreak decided = verdict.tieBreak;
     float at = kShortGap;
-    at = revealPair(figure(throughSide, "wickets"), figure(other, "wickets"), winner.wickets != loser.wickets,
+    at = revealPair(figure(throughSide, "wickets"), figure(other, "wickets"), decided == TieBreak::Wickets,
                     at);
-    at = revealPair(figure(throughSide, "sixes"), figure(other, "sixes"), winner.sixes != loser.sixes, at);
-    at = revealPair(figure(throughSide, "txt_toss"), figure(other, "txt_toss"),
-                    winner.batsFirst != loser.batsFirst, at);
+    at = revealPair(figure(throughSide, "sixes"), figure(other, "sixes"), decided == TieBreak::Sixes, at);
+    at = revealPair(figure(throughSide, "txt_toss"), figure(other, "txt_toss"), decided == TieBreak::BatFirst,
+                    at);
     for (const char* line : {"result/result_text", "result/result_text_0"}) {
         const auto label = m_drawCard->child(line);
         label->setOpacity(0);

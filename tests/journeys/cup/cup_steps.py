@@ -149,6 +149,34 @@ def bat_one_ball(game, limit=12.0):
         game.say("run 0.25")
 
 
+def face_ball(game, stroke, late_frames=10, limit=12.0):
+    """Faces one ball as told: "in time" swipes when the ball is there to be hit, "early" as soon as it is in
+    flight, "late" that many frames after it was there, and "let go" leaves it; then waits for the next ball."""
+    if stroke == "in time":
+        bat_one_ball(game, limit)
+        return
+    if stroke == "early":
+        game.say("drag 320 300 320 700 0.05")
+    elif stroke == "late":
+        waited = 0.0
+        while waited < limit:
+            nodes = game.nodes()
+            if not player_batting(nodes) or not ball_of(nodes):
+                break
+            if in_time(nodes):
+                game.say(f"run {late_frames / 60}")
+                game.say("drag 320 300 320 700 0.05")
+                break
+            game.say("run 0.0166667")
+            waited += 1 / 60
+    elif stroke != "let go":
+        fail(f"no such stroke: {stroke}")
+    for _ in range(40):
+        if not ball_of(game.nodes()):
+            return
+        game.say("run 0.25")
+
+
 def batting_ball_coming(nodes):
     return player_batting(nodes) and ball_of(nodes) is not None
 

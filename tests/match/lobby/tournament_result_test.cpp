@@ -1,6 +1,7 @@
 // The result screen of a tournament match, headless on the baked pack with the real tournament engine playing
 // an offline four-player tournament: who is declared the winner, the draw card, the concession on leaving and
 // the countdown back to the bracket. The decisions themselves are checked as a table first.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -248,47 +249,81 @@ TEST_F(TournamentResult, LeavingTheLobbyConcedesToTheComputerAndTellsTheEngineOf
     }
 }
 
-TEST_F(TournamentResult, ADrawIsDecidedBySixesAndTheCardSaysSo) {
-    ASSERT_NO_FATAL_FAILURE(pairFirstMatch());
-    Tournament& tournament = Tournament::sharedInstance();
-    const int own = tournament.ownSeat;
-    const int opponent = tournament.opponentRecord.seat;
-    // Both made 12 off their six balls; the player hit two sixes, the computer one.
-    BoardManager& board = BoardManager::Instance();
-    board.setPlayerSixCount(2);
-    board.setOpponentSixCount(1);
-    for (const auto& [seat, sixes, first] : {std::tuple{own, 2, true}, std::tuple{opponent, 1, false}}) {
-        SeatInnings& innings = tournament.bracket.seats[seat].innings[0];
-        innings.setScore({12, kInningsBalls, 1, sixes, 0});
-        innings.batsFirst = first;
-    }
-    session.result = MatchResult::Draw;
-    open();
-    EXPECT_EQ(session.getTournamnetDrawWinner(), DrawWinner::Player);
-    EXPECT_EQ(match(room).winnerSeat, own);
-    EXPECT_EQ(roundOf(own), 1);
+TEST_F(TournamentResult, ADrawIsDecidedByWicketsTakenThenSixesAndTheCardSaysSo) {
+    // Both made 12 off their six balls; the player is promoted each time.
+    struct Case {
+        int ownFallen, opponentFallen, ownSixes, opponentSixes;
+        const char* rule;
+        const char* decidingFigure;
+    };
+    const Case cases[] = {
+        {1, 2, 1, 1, "Most Wickets", "wickets"},
+        {1, 1, 2, 1, "Most Sixes", "sixes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        BoardManager::purgeBoardManager();
+        ASSERT_NO_FATAL_FAILURE(pairFirstMatch());
+        Tournament& tournament = Tournament::sharedInstance();
+        const int own = tournament.ownSeat;
+        const int opponent = tournament.opponentRecord.seat;
+        BoardManager& board = BoardManager::Instance();
+        board.setPlayerSixCount(c.ownSixes);
+        board.setOpponentSixCount(c.opponentSixes);
+        for (int wicket = 0; wicket < c.ownFallen; ++wicket) {
+            board.setUsrScoreCurBall(-1, false);
+        }
+        for (int wicket = 0; wicket < c.opponentFallen; ++wicket) {
+            board.setOponScoreCurBall(-1, false);
+        }
+        for (const auto& [seat, fallen, sixes, first] :
+             {std::tuple{own, c.ownFallen, c.ownSixes, true},
+              std::tuple{opponent, c.opponentFallen, c.opponentSixes, false}}) {
+            SeatInnings& innings = tournament.bracket.seats[seat].innings[0];
+            innings.setScore({12, kInningsBalls, fallen, sixes, 0});
+            innings.batsFirst = first;
+        }
+        session.result = MatchResult::Draw;
+        open();
+        EXPECT_EQ(session.getTournamnetDrawWinner(), DrawWinner::Player);
+        EXPECT_EQ(match(room).winnerSeat, own);
+        EXPECT_EQ(roundOf(own), 1);
 
-    engine::Node& card = *screen->find("player_info_panel_left");
-    EXPECT_FALSE(card.isVisible());
-    advance(3.1f);
-    EXPECT_TRUE(card.isVisible());
-    EXPECT_EQ(card.child<engine::Label>("result/result_text")->text(), "Match Draw!");
-    EXPECT_EQ(card.child<engine::Label>("result/result_text_0")->text(), "Sam Promoted: Most Sixes");
-    const bool ownFirst = tournament.bracket.pair(room)[0] == own;
-    const engine::Node& ownSide = *card.child(ownFirst ? "user_a" : "user_b");
-    const engine::Node& otherSide = *card.child(ownFirst ? "user_b" : "user_a");
-    EXPECT_EQ(ownSide.child<engine::Label>("sixes")->text(), "2");
-    EXPECT_EQ(otherSide.child<engine::Label>("sixes")->text(), "1");
-    EXPECT_EQ(ownSide.child<engine::Label>("txt_toss")->text(), "Batting");
-    EXPECT_EQ(otherSide.child<engine::Label>("result")->text(), "Promoted: Most Sixes");
-    advance(2.0f);
-    EXPECT_EQ(ownSide.child("sixes")->color(), (engine::Color{0, 255, 0}));
-    EXPECT_EQ(otherSide.child("sixes")->color(), (engine::Color{255, 0, 0}));
-    EXPECT_EQ(ownSide.child("wickets")->color(), otherSide.child("wickets")->color()) << "equal, passed over";
-    if (const char* shots = std::getenv("KOVALTA_SHOTS")) {
-        EXPECT_TRUE(runtime->saveFrame(std::string(shots) + "/tournament_draw.png"));
+        engine::Node& card = *screen->find("player_info_panel_left");
+        EXPECT_FALSE(card.isVisible());
+        advance(3.1f);
+        EXPECT_TRUE(card.isVisible());
+        EXPECT_EQ(card.child<engine::Label>("result/result_text")->text(), "Match Draw!");
+        EXPECT_EQ(card.child<engine::Label>("result/result_text_0")->text(),
+                  std::string("Sam Promoted: ") + c.rule);
+        const bool ownFirst = tournament.bracket.pair(room)[0] == own;
+        const engine::Node& ownSide = *card.child(ownFirst ? "user_a" : "user_b");
+        const engine::Node& otherSide = *card.child(ownFirst ? "user_b" : "user_a");
+        EXPECT_EQ(ownSide.child<engine::Label>("score")->text(), fmt::format("12/{}", c.ownFallen));
+        EXPECT_EQ(ownSide.child<engine::Label>("wickets")->text(), std::to_string(c.opponentFallen))
+            << "taken";
+        EXPECT_EQ(otherSide.child<engine::Label>("wickets")->text(), std::to_string(c.ownFallen));
+        EXPECT_EQ(ownSide.child<engine::Label>("sixes")->text(), std::to_string(c.ownSixes));
+        EXPECT_EQ(otherSide.child<engine::Label>("sixes")->text(), std::to_string(c.opponentSixes));
+        EXPECT_EQ(ownSide.child<engine::Label>("txt_toss")->text(), "Batting");
+        EXPECT_EQ(otherSide.child<engine::Label>("result")->text(), std::string("Promoted: ") + c.rule);
+        advance(2.0f);
+        // Only the deciding pair is tinted: the promoted side green, the other red.
+        for (const char* figure : {"wickets", "sixes", "txt_toss"}) {
+            SCOPED_TRACE(figure);
+            if (std::string(figure) == c.decidingFigure) {
+                EXPECT_EQ(ownSide.child(figure)->color(), (engine::Color{0, 255, 0}));
+                EXPECT_EQ(otherSide.child(figure)->color(), (engine::Color{255, 0, 0}));
+            } else {
+                EXPECT_EQ(ownSide.child(figure)->color(), otherSide.child(figure)->color());
+            }
+        }
+        if (const char* shots = std::getenv("KOVALTA_SHOTS")) {
+            EXPECT_TRUE(
+                runtime->saveFrame(std::string(shots) + "/tournament_draw_" + c.decidingFigure + ".png"));
+        }
+        tournament.quitTournament();
     }
-    tournament.quitTournament();
 }
 
 TEST_F(TournamentResult, TheCountdownReturnsToTheBracketAfterFiveSecondsAndThirteenAfterADraw) {
