@@ -154,10 +154,10 @@ void DataTransfer::onDataRecieved(const std::string& received) {
     } else if (id == "ack") {
         const int acknowledgement = integer(message, "case", 0);
         if (m_listener != nullptr) {
-            m_acknowledgement = kNoAcknowledgement;
+            m_acknowledgements = 0;
             m_listener->onAcknowledgeRecieved(acknowledgement);
-        } else {
-            m_acknowledgement = acknowledgement;
+        } else if (acknowledgement == kBowlerReady || acknowledgement == kBatsmanReady) {
+            m_acknowledgements |= 1 << acknowledgement;
         }
     } else if (id == "hs") {
         logs.applyHandShaking(integer(message, "rc", 1), integer(message, "sc", 1));
@@ -166,6 +166,10 @@ void DataTransfer::onDataRecieved(const std::string& received) {
         return;
     }
     logs.saveInDataBufferRecieved(text);
+}
+
+bool DataTransfer::getAcknowledgementRecieved(int kind) const {
+    return (kind == kBowlerReady || kind == kBatsmanReady) && (m_acknowledgements & (1 << kind)) != 0;
 }
 
 void DataTransfer::connectionPopupCallBack(int event) {

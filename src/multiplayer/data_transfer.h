@@ -12,7 +12,6 @@ enum class ConnectionType;
 
 class DataTransfer {
 public:
-    static constexpr int kNoAcknowledgement = -1;
     static constexpr int kBowlerReady = 1;
     static constexpr int kBatsmanReady = 2;
     // What connectionPopupCallBack announces.
@@ -41,9 +40,10 @@ public:
     bool getIsBattingDataRecieve() const { return m_stroke != nullptr; }
     void resetBattingData() { m_stroke.reset(); }
 
-    // The acknowledgement that came while nobody listened.
-    int getAcknowledgementRecieved() const { return m_acknowledgement; }
-    void resetAcknowledgement() { m_acknowledgement = kNoAcknowledgement; }
+    // Whether this readiness came while nobody listened. Each kind is kept apart, so that a stray one, or a
+    // value that is no readiness, cannot take the place of the one the match waits for.
+    bool getAcknowledgementRecieved(int kind) const;
+    void resetAcknowledgement() { m_acknowledgements = 0; }
 
     void connectionPopupCallBack(int event);
     // The last overlay event that came while nobody listened, 0 when none did.
@@ -57,6 +57,6 @@ private:
     DataListner* m_listener = nullptr;
     std::shared_ptr<const BollingData> m_delivery;
     std::shared_ptr<const BattingData> m_stroke;
-    int m_acknowledgement = kNoAcknowledgement;
+    int m_acknowledgements = 0; // a bit for each readiness kept
     int m_overlayEvent = 0;
 };

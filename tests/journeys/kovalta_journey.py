@@ -224,11 +224,12 @@ def hub_shows(game):
 
 
 def close_notices(game, most=10):
-    """Answers the hub's queue of notices (unlocks, rewards) until the hub itself shows."""
+    """Answers the hub's queue of notices (unlocks, rewards, the rating's "Later") until the hub itself
+    shows."""
     for _ in range(most):
         if hub_shows(game):
             return
-        for name in ("back", "collect_btn", "cancel_btn", "close_btn", "play_btn"):
+        for name in ("back", "collect_btn", "cancel_btn", "close_btn", "play_btn", "Button_25"):
             found = node(game, name)
             if found and found["touchable"] and 0 <= found["box"][1] < 960:
                 tap_node(game, found, 2)

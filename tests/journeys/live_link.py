@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
-from kovalta_journey import START, Server, close_result  # noqa: E402
+from kovalta_journey import START, Server, close_notices, close_result  # noqa: E402
 from link_proxy import LinkProxy  # noqa: E402
 from live_pair import both, enter_quick_match, make_players, open_pair, result_of  # noqa: E402
 
@@ -93,12 +93,23 @@ def back_to_hub(games):
         close_result(game)
     both(lambda: games[0].say("wait 60 Quick Match"), lambda: games[1].say("wait 60 Quick Match"))
     both(lambda: games[0].say("run 2"), lambda: games[1].say("run 2"))
+    # After some matches the hub greets with notices (a room the coins unlock, the rating), which cover it.
+    both(lambda: close_notices(games[0]), lambda: close_notices(games[1]))
 
 
 def innings_of(overs):
     """How many runs of rising ball counts the list holds: one per innings, more when a count went back."""
     as_balls = [int(whole) * 6 + int(part) for whole, part in (text.split(".") for text in overs)]
     return 1 + sum(1 for before, after in zip(as_balls, as_balls[1:]) if after <= before)
+
+
+def short_second_innings(overs):
+    """Whether the second innings (after the ball count went back) has fewer balls than the first."""
+    as_balls = [int(whole) * 6 + int(part) for whole, part in (text.split(".") for text in overs)]
+    starts = [i for i in range(1, len(as_balls)) if as_balls[i] <= as_balls[i - 1]]
+    if not starts:
+        return True
+    return as_balls[-1] < as_balls[starts[0] - 1]
 
 
 def given_up_before_the_match(games, proxies, cut, seen):
@@ -108,12 +119,22 @@ def given_up_before_the_match(games, proxies, cut, seen):
     counts = [dict(proxy.counts) for proxy in proxies]
     if proxies[cut[0]].cuts == 0:
         raise SystemExit(f"cut {cut}: the match has fewer messages: {counts}")
+    scores = []
     for game, (overs, _) in zip(games, seen):
         if innings_of(overs) > 2:
             raise SystemExit(f"cut {cut}: {game.name}'s ball count went back: {overs}")
+        texts = game.texts()
+        score = [texts[i + 1] for i, text in enumerate(texts) if text == "Score" and i + 1 < len(texts)]
+        if len(score) != 2:
+            raise SystemExit(f"cut {cut}: {game.name}'s result does not show both scores: {texts}")
+        # The second innings ends before its last ball only once the chase is won.
+        runs = [int(line.split("/")[0]) for line in score]
+        if short_second_innings(overs) and runs[0] == runs[1]:
+            raise SystemExit(f"cut {cut}: {game.name}'s match stopped early at {score}: {overs}")
+        scores.append(score)
     back_to_hub(games)
-    print(f"cut {cut}: both against the computer, balls {seen[0][0]} and {seen[1][0]}, messages {counts}",
-          flush=True)
+    print(f"cut {cut}: both against the computer, {scores[0]} and {scores[1]}, balls {seen[0][0]} and "
+          f"{seen[1][0]}, messages {counts}", flush=True)
     return counts
 
 
@@ -138,6 +159,8 @@ def sweep(drive, dirs, configs, games, proxies):
                     proxy.arm(None)
                 restarts += 1
                 games = open_pair(drive, dirs, configs, NAMES, start=START + restarts * RESTART_GAP)
+                # A later start can be a new day, with its reward waiting on the hub.
+                both(lambda: close_notices(games[0]), lambda: close_notices(games[1]))
     if failed:
         raise SystemExit(f"cuts that failed: {failed}")
     return games

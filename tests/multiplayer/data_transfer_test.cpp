@@ -51,7 +51,7 @@ TEST_F(Exchange, SentMessagesAreLoggedAndTheLastIsResentWhenTheOpponentMissedIt)
 TEST_F(Exchange, AResentMessageIsReadAndLoggedWithoutItsMarker) {
     logs().setHS_LOCK(true);
     transfer().onDataRecieved(R"(@ {"Id":"ack","case": 2})");
-    EXPECT_EQ(transfer().getAcknowledgementRecieved(), DataTransfer::kBatsmanReady);
+    EXPECT_TRUE(transfer().getAcknowledgementRecieved(DataTransfer::kBatsmanReady));
     ASSERT_EQ(logs().getRecieveCount(), 1);
     EXPECT_EQ(logs().getDataBufferRecieve().back(), R"( {"Id":"ack","case": 2})");
     EXPECT_FALSE(logs().getHS_LOCK());
@@ -88,7 +88,7 @@ TEST_F(Exchange, LeavingTheMatchSceneErasesTheLogs) {
     DataTransfer::purgeDataTransfer();
     EXPECT_EQ(logs().getSendCount(), 0);
     EXPECT_EQ(logs().getRecieveCount(), 0);
-    EXPECT_EQ(transfer().getAcknowledgementRecieved(), DataTransfer::kNoAcknowledgement);
+    EXPECT_FALSE(transfer().getAcknowledgementRecieved(DataTransfer::kBatsmanReady));
 }
 
 // Two devices take turns with the one set of logs of this process.

@@ -109,7 +109,8 @@ TEST_F(LiveRoom, TheGameMeetsAPlayerExchangesAndRecoversItsLink) {
 
     // Match messages both ways, each signed with its sender.
     m_opponent->sendUpdate(R"( {"Id":"ack","case": 2};U2)");
-    ASSERT_TRUE(until([] { return DataTransfer::Instance().getAcknowledgementRecieved() == 2; }));
+    ASSERT_TRUE(until(
+        [] { return DataTransfer::Instance().getAcknowledgementRecieved(DataTransfer::kBatsmanReady); }));
     DataTransfer::Instance().sendAcknowledge(DataTransfer::kBowlerReady);
     ASSERT_TRUE(heardStart(R"(update  {"Id":"ack","case": 1};U1)"));
 

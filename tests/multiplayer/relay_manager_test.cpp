@@ -28,7 +28,7 @@ protected:
     static bool delivered(const std::string& bytes) {
         DataTransfer::purgeDataTransfer();
         RelayManager::sharedInstance().onUpdatePeersReceived(bytes, false);
-        return DataTransfer::Instance().getAcknowledgementRecieved() == DataTransfer::kBatsmanReady;
+        return DataTransfer::Instance().getAcknowledgementRecieved(DataTransfer::kBatsmanReady);
     }
 };
 

@@ -139,7 +139,7 @@ void GamePlay::onEnterTransitionDidFinish() {
     if (isLiveMatch() && m_roleSet) {
         const int expected =
             role() == Role::Batting ? DataTransfer::kBowlerReady : DataTransfer::kBatsmanReady;
-        if (transfer.getAcknowledgementRecieved() == expected) {
+        if (transfer.getAcknowledgementRecieved(expected)) {
             onAcknowledgeRecieved(expected);
         }
     }

@@ -254,6 +254,30 @@ TEST_F(LiveMatch, AnInningsChangeThatFallsWhileTheLinkIsDownWaitsForIt) {
     EXPECT_EQ(match->getSchedulersState(), SchedulersState::Armed);
 }
 
+TEST_F(LiveMatch, AReadinessThatCameBeforeTheSceneOpensTheFirstBallWhateverFollowedIt) {
+    // The opponent's scene was quicker: his readiness, then strays and values that are no readiness, all come
+    // while nobody listens yet.
+    DataTransfer& exchange = DataTransfer::Instance();
+    for (const char* text :
+         {R"( {"Id":"ack","case": 2})", R"( {"Id":"ack","case": 99})", R"( {"Id":"ack","case": "x"})",
+          R"( {"Id":"ack","case": 1})", R"( {"Id":"ack"})", R"( {"Id":"ack","case": -1})"}) {
+        exchange.onDataRecieved(text);
+    }
+    auto match = start(Role::Bowling);
+    EXPECT_EQ(match->getSchedulersState(), SchedulersState::Armed);
+}
+
+TEST_F(LiveMatch, AStrayReadinessBeforeTheSceneOpensNothing) {
+    DataTransfer& exchange = DataTransfer::Instance();
+    for (const char* text : {R"( {"Id":"ack","case": 1})", R"( {"Id":"ack","case": 99})"}) {
+        exchange.onDataRecieved(text);
+    }
+    auto match = start(Role::Bowling);
+    EXPECT_EQ(match->getSchedulersState(), SchedulersState::Idle);
+    match->onAcknowledgeRecieved(DataListner::kBatsmanReady);
+    EXPECT_EQ(match->getSchedulersState(), SchedulersState::Armed);
+}
+
 TEST_F(LiveMatch, TheOpponentsTextsReachTheSceneThroughTheExchange) {
     auto match = start(Role::Batting);
     DataTransfer& exchange = DataTransfer::Instance();
