@@ -12,5 +12,7 @@ float screenFitScale(float reserved = 0);
 // The scale at which the design's width fits the visible width; for panels pinned to a side edge.
 float screenWidthFitScale();
 
-// Shrinks a panel or a layer about its middle (a panel with no size about its origin) by that scale.
+// Shrinks a panel or a layer about its middle (a panel with no size about its origin) until its parts, hidden
+// ones too, lie in the visible part of the window, and never further than that scale: a popup narrower than
+// the design keeps more of its size on a long narrow window.
 void fitToScreen(engine::Node& panel, float reserved = 0);
