@@ -143,7 +143,7 @@ void GameRoomLayer::alignUI() {
     for (const char* name : {"top_left", "top_right", "bottom_left", "bottom_right", "bottom_center"}) {
         panel(name)->setScale(barScale);
     }
-    fitModeButtons();
+    fitBetweenBars(*m_gameSelection);
 
     const auto upper = m_roomPanel->child<engine::Widget>("uper_side");
     const auto gradient = m_roomPanel->child<engine::Widget>("black_gradient_screen_0_0");
@@ -156,17 +156,18 @@ void GameRoomLayer::alignUI() {
     upper->setZOrder(gradient->zOrder());
 }
 
-void GameRoomLayer::fitModeButtons() {
-    // The logo and the mode buttons fill the design between the bars; where the window shows less of it,
-    // they shrink to the part left between the (shrunk) bars, and stand in its middle.
+void GameRoomLayer::fitBetweenBars(engine::Node& part) const {
+    // The logo, the mode buttons and the cup buttons fill the design between the bars; where the window shows
+    // less of it, they shrink to the part left between the (shrunk) bars, and stand in its middle.
     const float bars = screenWidthFitScale();
     const float scale = screenFitScale((kTopBarsHeight + kBottomBarsHeight) * bars);
     const float designMiddle =
         (kBottomBarsHeight + engine::director::windowSize().height - kTopBarsHeight) / 2;
     const float bottom = VisibleRect::origin().y + kBottomBarsHeight * bars;
     const float top = VisibleRect::origin().y + VisibleRect::height() - kTopBarsHeight * bars;
-    m_gameSelection->setScale(scale);
-    m_gameSelection->setPosition({m_gameSelection->position().x, (bottom + top) / 2 - designMiddle * scale});
+    const engine::Vec2 at = part.position();
+    part.setScale(scale);
+    part.setPosition({at.x, (bottom + top) / 2 + (at.y - designMiddle) * scale});
 }
 
 void GameRoomLayer::initBtnData() {

@@ -73,7 +73,8 @@ private:
     void Loading();
     void initUILayer();
     void alignUI();
-    void fitModeButtons();
+    // Places a part drawn for the design between the bars, once, between the bars of the window.
+    void fitBetweenBars(engine::Node& part) const;
     void initBtnData();
     void initLabelData();
     void initView();
