@@ -85,6 +85,20 @@ float screenFitScale(float reserved) {
         1.0f);
 }
 
+float partWidthFitScale(const engine::Node& part) {
+    const engine::Transform toWorld = part.toWorld();
+    Extent extent;
+    addBoxes(part, toWorld, extent);
+    if (extent.empty()) {
+        return 1;
+    }
+    const float pivot = toWorld.apply(engine::Vec2{}).x;
+    const engine::Rect seen{VisibleRect::origin(), VisibleRect::size()};
+    return std::clamp(roomAlong(pivot, pivot - extent.minX, extent.maxX - pivot, seen.minX() + kEdgeMargin,
+                                seen.maxX() - kEdgeMargin),
+                      0.1f, 1.0f);
+}
+
 float screenWidthFitScale() {
     const float design = engine::director::windowSize().width;
     return design > 0 ? std::clamp(VisibleRect::width() / design, 0.1f, 1.0f) : 1;

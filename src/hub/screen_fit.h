@@ -12,6 +12,10 @@ float screenFitScale(float reserved = 0);
 // The scale at which the design's width fits the visible width; for panels pinned to a side edge.
 float screenWidthFitScale();
 
+// The scale at which a part with no size, scaled about its origin, keeps its own parts within the visible
+// width; for a row pinned to the top or bottom edge.
+float partWidthFitScale(const engine::Node& part);
+
 // Shrinks a panel or a layer about its middle (a panel with no size about its origin) until its parts, hidden
 // ones too, lie in the visible part of the window, and never further than that scale: a popup narrower than
 // the design keeps more of its size on a long narrow window.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <fmt/printf.h>
+#include <algorithm>
 
 #include "core/bridges/helper_and.h"
 #include "core/constants/asset_names.h"
@@ -13,6 +14,7 @@
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
 #include "hub/room/room_rules.h"
+#include "hub/screen_fit.h"
 
 namespace {
 constexpr char kLayout[] = "buddys.ExportJson";
@@ -52,6 +54,8 @@ void BuddyLayer::Loading() {
     m_built = false;
     m_layout = addLayoutLayer(*this, kLayout);
     m_panel = m_layout->find<engine::Widget>("Challenge_panel");
+    // Fitted before it slides in, so that it comes to rest with its middle on the screen's.
+    fitToScreen(*m_panel);
     m_panel->setTouchable(true);
     initWithPopup(MenuState::Buddies, OpenKind::Slide, m_panel, {0, 0});
     m_panel->setVisible(true);
@@ -70,7 +74,10 @@ void BuddyLayer::Loading() {
     loading->find("loding_screen")
         ->runAction(engine::repeatForever(engine::rotateBy(1.0f, kSpinnerDegreesPerSecond)));
     m_roomPanel = m_layout->find<engine::Widget>("Panel_2_0");
-    m_roomPanel->setPosition({VisibleRect::center().x, VisibleRect::bottom().y - VisibleRect::center().y});
+    // The rooms' row rests on the panel's bottom edge, which a shrunk panel lifts off the screen's.
+    m_roomRestY = std::max(VisibleRect::bottom().y, m_panel->worldBox().minY());
+    m_roomPanel->setPosition({VisibleRect::center().x, m_roomRestY - VisibleRect::center().y});
+    m_roomPanel->setScale(partWidthFitScale(*m_roomPanel));
 
     bindButton(*m_panel, "backbtn", [this] { close(); });
     const auto play = bindButton(*m_panel, "play", [this] { playBtnTouchEvent(); });
@@ -229,7 +236,7 @@ void BuddyLayer::ticksChanged() {
 }
 
 void BuddyLayer::moveRoomPanel(bool in) {
-    const float y = VisibleRect::bottom().y - (in ? 0 : VisibleRect::center().y);
+    const float y = m_roomRestY - (in ? 0 : VisibleRect::center().y);
     m_roomPanel->runAction(engine::backOut(engine::moveTo(kPanelSeconds, {m_roomPanel->position().x, y})));
 }
 
