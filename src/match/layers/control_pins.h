@@ -1,9 +1,14 @@
-// Keeps the bowler's buttons and the pause button at the right edge of what the window shows, whatever part
-// of the design a window of another shape cuts away.
+// Keeps the bowler's buttons and the pause button at the right edge of what the window shows, and the power
+// bar at its left edge, whatever part of the design a window of another shape cuts away.
 #pragma once
 
+#include "engine/geometry.h"
 #include "engine/node.h"
 
-// Moves the bowler's buttons and the pause button with the bottom right corner of the visible rectangle; call
-// it before anything is placed beside the buttons.
+// Moves the bowler's buttons and the pause button with the bottom right corner of the visible rectangle, and
+// the power bar with its left edge; call it before anything is placed beside them.
 void pinMatchControls(engine::Node& controls);
+
+// Where a card pinned by its middle to the right edge stands, in world units: on a narrow phone, where the
+// buttons stand higher, it rises to stay clear of them.
+engine::Vec2 rightCardMiddle(float cardHeight);
