@@ -28,10 +28,8 @@ bool narrowPhone() {
 
 engine::Vec2 rightCardMiddle(float cardHeight) {
     engine::Vec2 middle = VisibleRect::right();
-    if (narrowPhone()) {
-        const float buttonsTop = VisibleRect::origin().y + kOverPanel.height + kButtonsTop;
-        middle.y = std::max(middle.y, buttonsTop + kButtonsGap + cardHeight / 2);
-    }
+    const float buttonsTop = VisibleRect::origin().y + (narrowPhone() ? kOverPanel.height : 0) + kButtonsTop;
+    middle.y = std::max(middle.y, buttonsTop + kButtonsGap + cardHeight / 2);
     return middle;
 }
 

@@ -9,6 +9,7 @@
 // the power bar with its left edge; call it before anything is placed beside them.
 void pinMatchControls(engine::Node& controls);
 
-// Where a card pinned by its middle to the right edge stands, in world units: on a narrow phone, where the
-// buttons stand higher, it rises to stay clear of them.
+// Where a card pinned by its middle to the right edge stands, in world units: where the window lifts the
+// bowler's buttons (a narrow phone, or a squarer one that shows less of the design's bottom), it rises to
+// stay clear of them.
 engine::Vec2 rightCardMiddle(float cardHeight);
