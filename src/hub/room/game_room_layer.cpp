@@ -32,9 +32,6 @@ constexpr float kRockDegrees = 30;
 constexpr float kRockSeconds = 0.3f;
 constexpr int kFirstStadium = 8;
 constexpr int kLastStadium = 27;
-// How far the hub's bars reach into the design from the top and from the bottom edge.
-constexpr float kTopBarsHeight = 80;
-constexpr float kBottomBarsHeight = 200;
 
 MenuDataManager& menu() {
     return MenuDataManager::sharedInstance();

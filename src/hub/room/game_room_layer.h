@@ -17,6 +17,9 @@ class GameRoomLayer : public CricketLayer {
 public:
     static constexpr float kSwitchSeconds = 0.5f;
     static constexpr float kPanelSeconds = 0.5f;
+    // How far the hub's bars reach into the design from the top and from the bottom edge.
+    static constexpr float kTopBarsHeight = 80;
+    static constexpr float kBottomBarsHeight = 200;
 
     static std::shared_ptr<engine::Scene> scene();
     static std::shared_ptr<GameRoomLayer> create();
