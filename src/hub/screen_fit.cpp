@@ -92,7 +92,9 @@ float partWidthFitScale(const engine::Node& part) {
     if (extent.empty()) {
         return 1;
     }
-    const float pivot = toWorld.apply(engine::Vec2{}).x;
+    const engine::Size size = part.size();
+    const float pivot =
+        toWorld.apply(engine::Vec2{part.anchor().x * size.width, part.anchor().y * size.height}).x;
     const engine::Rect seen{VisibleRect::origin(), VisibleRect::size()};
     return std::clamp(roomAlong(pivot, pivot - extent.minX, extent.maxX - pivot, seen.minX() + kEdgeMargin,
                                 seen.maxX() - kEdgeMargin),

@@ -12,8 +12,8 @@ float screenFitScale(float reserved = 0);
 // The scale at which the design's width fits the visible width; for panels pinned to a side edge.
 float screenWidthFitScale();
 
-// The scale at which a part with no size, scaled about its origin, keeps its own parts within the visible
-// width; for a row pinned to the top or bottom edge.
+// The scale at which a part, scaled about its anchor, keeps its own parts within the visible width; for a row
+// or a sheet pinned to the top or bottom edge.
 float partWidthFitScale(const engine::Node& part);
 
 // Shrinks a panel or a layer about its middle (a panel with no size about its origin) until its parts, hidden

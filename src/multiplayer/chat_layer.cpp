@@ -12,6 +12,7 @@
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
 #include "engine/notifications.h"
+#include "hub/screen_fit.h"
 
 namespace {
 constexpr char kLayout[] = "chat.ExportJson";
@@ -68,6 +69,13 @@ bool ChatLayer::init() {
 void ChatLayer::Loading() {
     m_layout = addLayoutLayer(*this, kLayout);
     m_chatPanel = m_layout->child<engine::Widget>("Panel_2");
+    // The sheet rests on the bottom edge: a narrow window shrinks it about the middle of that edge.
+    const engine::Size sheet = m_chatPanel->size();
+    const engine::Vec2 anchor = m_chatPanel->anchor();
+    const engine::Vec2 at = m_chatPanel->position();
+    m_chatPanel->setAnchor({0.5f, 0});
+    m_chatPanel->setPosition({at.x + (0.5f - anchor.x) * sheet.width, at.y - anchor.y * sheet.height});
+    m_chatPanel->setScale(partWidthFitScale(*m_chatPanel));
     const engine::Vec2 centre = VisibleRect::center();
     m_layout->setPosition({m_layout->position().x, -centre.y / 2});
     m_layout->runAction(
