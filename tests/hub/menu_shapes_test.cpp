@@ -14,6 +14,14 @@
 #include "hub/shop/shop_layer.h"
 #include "hub/squad/team_layer.h"
 #include "hub_fixture.h"
+#include "multiplayer/buddy_layer.h"
+#include "multiplayer/chat_layer.h"
+#include "tournament/events/enter_code_layer.h"
+#include "tournament/events/event_list_layer.h"
+#include "tournament/events/event_manger.h"
+#include "tournament/events/event_room_layer.h"
+#include "tournament/screens/tournament_info_layer.h"
+#include "tournament/screens/trophy_layer.h"
 
 namespace {
 
@@ -134,6 +142,56 @@ TEST_P(MenuShapesTest, TheShopKeepsItsShelvesOnScreen) {
     expectOnScreen(*shop->layout(),
                    {"root_panel/exit_btn", "root_panel/shop_item/0", "root_panel/shop_item/3",
                     "root_panel/shop_item/7", "root_panel/shop_item/stadium"});
+}
+
+TEST_P(MenuShapesTest, TheCupButtonsStandBetweenTheBars) {
+    const Node& root = *hub->layout();
+    const Rect visible = engine::director::visibleRect();
+    const float barsBottom = root.child("game room_0/bottom_left/profileBtn")->worldBox().maxY();
+    const float barsTop = root.child("game room_0/top_right/coin_btn")->worldBox().minY();
+    // The panel waits off screen for its turn: only its height and width are its own.
+    for (const char* name : {"tournament_panel/4_player_btn/btn", "tournament_panel/8_player_btn/btn"}) {
+        const Rect box = root.child(name)->worldBox();
+        EXPECT_LE(box.size.width, visible.size.width) << name;
+        EXPECT_GE(box.minY(), barsBottom) << name;
+        EXPECT_LE(box.maxY(), barsTop) << name;
+        EXPECT_GE(std::min(box.size.width, box.size.height), 64.0f) << name;
+    }
+}
+
+TEST_P(MenuShapesTest, CupEventBuddyAndChatScreensKeepTheirPartsOnScreen) {
+    EventManger& events = EventManger::sharedInstance();
+    events.events = {{.id = "e1", .name = "Weekend Cup", .roomId = "0"}};
+    events.joined.clear();
+    const auto onScreen = [this](const std::shared_ptr<Node>& layer, const std::vector<std::string>& names) {
+        hub->addChild(layer, 5);
+        advance(2);
+        const Rect visible = engine::director::visibleRect();
+        for (const std::string& name : names) {
+            const Rect box = layer->find(name)->worldBox();
+            EXPECT_GE(box.minX(), visible.minX() - 0.5f) << name;
+            EXPECT_LE(box.maxX(), visible.maxX() + 0.5f) << name;
+            EXPECT_GE(box.minY(), visible.minY() - 0.5f) << name;
+            EXPECT_LE(box.maxY(), visible.maxY() + 0.5f) << name;
+        }
+        return layer;
+    };
+    onScreen(TrophyLayer::create(), {"trophyroom", "exit_btn", "0", "11"})->removeFromParent();
+    onScreen(TournamentInfoLayer::create(), {"Image_48", "exit_btn_0"})->removeFromParent();
+    onScreen(EventListLayer::build(), {"backbtn", "listview"})->removeFromParent();
+    auto code = EnterCodeLayer::create();
+    code->Loading();
+    onScreen(code, {"go", "skip", "eventappicon", "white_Blue_pannel"})->removeFromParent();
+
+    events.joined.push_back({.eventId = "e1"});
+    const auto room = onScreen(EventRoomLayer::build(),
+                               {"center_Panel", "play_btn", "leaderboardBtn", "add_event_btn", "back_btn"});
+    EXPECT_FALSE(overlap(*room->find("add_event_btn"), *room->find("back_btn")));
+    room->removeFromParent();
+    events.joined.clear();
+
+    onScreen(BuddyLayer::create(), {"backbtn", "play", "room_0", "room_7"})->removeFromParent();
+    onScreen(ChatLayer::create(), {"hindichat_penal", "custom_chat", "send_btn"})->removeFromParent();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuShapesTest,
