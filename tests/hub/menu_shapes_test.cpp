@@ -89,6 +89,12 @@ TEST_P(MenuShapesTest, TheHubsButtonsStayOnScreenAndApart) {
         const Rect box = root.child(name)->worldBox();
         EXPECT_GE(std::min(box.size.width, box.size.height), 64.0f) << name;
     }
+    // And the smallest lines on the mode buttons stay readable.
+    for (const char* name : {"gameselection/randomplayerbtn/button/line",
+                             "gameselection/tournament_panel/tournament_panel/btn/line",
+                             "tournament_panel/4_player_btn/btn/line"}) {
+        EXPECT_GE(root.child(name)->worldBox().size.height, 20.0f) << name;
+    }
 }
 
 TEST_P(MenuShapesTest, TheSquadsListStaysBetweenItsEdgePanels) {

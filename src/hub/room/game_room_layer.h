@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/session/session_codes.h"
 #include "core/ui/cricket_layer.h"
@@ -76,8 +77,8 @@ private:
     void Loading();
     void initUILayer();
     void alignUI();
-    // Places a part drawn for the design between the bars, once, between the bars of the window.
-    void fitBetweenBars(engine::Node& part) const;
+    // Places parts drawn for the design between the bars, once, between the bars of the window.
+    void fitBetweenBars(const std::vector<engine::NodePtr>& parts) const;
     void initBtnData();
     void initLabelData();
     void initView();

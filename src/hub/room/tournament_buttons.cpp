@@ -56,9 +56,7 @@ void GameRoomLayer::initTournamentButtons() {
     const engine::WidgetPtr parts = engine::loadLayout(kButtonsLayout);
     adopt(*parts->child<engine::Widget>("tournament_panel"), *m_tournamentPanel);
     adopt(*parts->child<engine::Widget>("top_right"), *panel("top_right"));
-    for (const engine::NodePtr& part : m_tournamentPanel->children()) {
-        fitBetweenBars(*part);
-    }
+    fitBetweenBars(m_tournamentPanel->children());
 
     for (int tag = 0; tag < 2; ++tag) {
         const auto holder = m_tournamentPanel->child<engine::Widget>(kButtons[tag]);
