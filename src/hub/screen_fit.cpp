@@ -5,12 +5,15 @@
 
 #include "core/util/visible_rect.h"
 #include "engine/director.h"
+#include "engine/label.h"
 #include "engine/layer.h"
 
 namespace {
 
 // Kept clear between a fitted panel and the visible edges.
 constexpr float kEdgeMargin = 8;
+// The least height of text on screen.
+constexpr float kLeastText = 20;
 
 struct Extent {
     float minX = std::numeric_limits<float>::max();
@@ -72,6 +75,19 @@ float panelFitScale(const engine::Node& panel, engine::Vec2 pivotLocal, float re
     return std::min(across, up);
 }
 
+// Text that the shrinking would leave too small is set larger in its panel, as far as its fit width allows.
+void keepTextReadable(engine::Node& node) {
+    if (auto* label = dynamic_cast<engine::Label*>(&node)) {
+        const float scale = label->toWorld().a;
+        if (scale > 0 && label->fontSize() * scale < kLeastText) {
+            label->setFontSize(kLeastText / scale);
+        }
+    }
+    for (const engine::NodePtr& child : node.children()) {
+        keepTextReadable(*child);
+    }
+}
+
 } // namespace
 
 float screenFitScale(float reserved) {
@@ -130,4 +146,5 @@ void fitToScreen(engine::Node& panel, float reserved) {
         panel.setPosition({at.x + (0.5f - anchor.x) * size.width, at.y + (0.5f - anchor.y) * size.height});
     }
     panel.setScale(panel.scale() * scale);
+    keepTextReadable(panel);
 }

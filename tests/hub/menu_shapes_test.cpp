@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/director.h"
+#include "engine/label.h"
 #include "hub/free_coins/free_coin_layer.h"
 #include "hub/profile/user_profile_layer.h"
 #include "hub/settings/settings_layer.h"
@@ -55,6 +56,17 @@ protected:
             EXPECT_LE(box.maxX(), visible.maxX() + 0.5f) << name;
             EXPECT_GE(box.minY(), visible.minY() - 0.5f) << name;
             EXPECT_LE(box.maxY(), visible.maxY() + 0.5f) << name;
+        }
+    }
+
+    // Shrunk or not, no text of a popup is drawn less than 20 units high, unless its own fit width makes it
+    // so.
+    static void expectReadable(const Node& node) {
+        if (const auto* label = dynamic_cast<const engine::Label*>(&node); label && !label->text().empty()) {
+            EXPECT_GE(label->fontSize() * label->toWorld().a, 19.99f) << label->text();
+        }
+        for (const engine::NodePtr& child : node.children()) {
+            expectReadable(*child);
         }
     }
 
@@ -120,6 +132,7 @@ TEST_P(MenuShapesTest, PopupsKeepTheirButtonsOnScreen) {
     expectOnScreen(
         *settings->children().front()->children().front(),
         {"rootpanel/back Button", "rootpanel/soundBtn", "rootpanel/fb_loging", "rootpanel/flagBtn"});
+    expectReadable(*settings);
     settings->removeFromParent();
 
     auto coins = FreeCoinLayer::create();
@@ -138,6 +151,7 @@ TEST_P(MenuShapesTest, PopupsKeepTheirButtonsOnScreen) {
     advance(1);
     expectOnScreen(*profile->children().front()->children().front(),
                    {"rootpanel/backbutton", "rootpanel/Button_94", "rootpanel/valuelabel6"});
+    expectReadable(*profile->children().front()->children().front()->child("rootpanel"));
 }
 
 TEST_P(MenuShapesTest, TheShopKeepsItsShelvesOnScreen) {
