@@ -75,19 +75,6 @@ float panelFitScale(const engine::Node& panel, engine::Vec2 pivotLocal, float re
     return std::min(across, up);
 }
 
-// Text that the shrinking would leave too small is set larger in its panel, as far as its fit width allows.
-void keepTextReadable(engine::Node& node) {
-    if (auto* label = dynamic_cast<engine::Label*>(&node)) {
-        const float scale = label->toWorld().a;
-        if (scale > 0 && label->fontSize() * scale < kLeastText) {
-            label->setFontSize(kLeastText / scale);
-        }
-    }
-    for (const engine::NodePtr& child : node.children()) {
-        keepTextReadable(*child);
-    }
-}
-
 } // namespace
 
 float screenFitScale(float reserved) {
@@ -120,6 +107,20 @@ float partWidthFitScale(const engine::Node& part) {
 float screenWidthFitScale() {
     const float design = engine::director::windowSize().width;
     return design > 0 ? std::clamp(VisibleRect::width() / design, 0.1f, 1.0f) : 1;
+}
+
+void keepTextReadable(engine::Node& node) {
+    if (auto* label = dynamic_cast<engine::Label*>(&node)) {
+        // Only text that the design draws readable: what it draws smaller on purpose is left as it is.
+        const float scale = label->toWorld().a;
+        const float size = label->fontSize();
+        if (scale > 0 && size >= kLeastText && size * scale < kLeastText) {
+            label->setFontSize(kLeastText / scale);
+        }
+    }
+    for (const engine::NodePtr& child : node.children()) {
+        keepTextReadable(*child);
+    }
 }
 
 void fitToScreen(engine::Node& panel, float reserved) {

@@ -20,3 +20,8 @@ float partWidthFitScale(const engine::Node& part);
 // ones too, lie in the visible part of the window, and never further than that scale: a popup narrower than
 // the design keeps more of its size on a long narrow window.
 void fitToScreen(engine::Node& panel, float reserved = 0);
+
+// Sets the text of a part larger in its parent where the part's scale on screen leaves text that the design
+// draws at least 20 units high smaller than that, as far as its fit width allows; a fitted panel does so
+// itself, rows added to it later call it.
+void keepTextReadable(engine::Node& part);

@@ -81,6 +81,7 @@ bool TournamentInfoLayer::init() {
         row->setColor(rule.heading ? kHeadingColor : kWhite);
         row->setY(kFirstRowY - kRowPitch * static_cast<float>(m_rows.size()));
         holder->addChild(row, 1);
+        keepTextReadable(*row);
         m_rows.push_back(row);
     }
     upDateTextPosition(0);
