@@ -10,6 +10,7 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "hub/free_coins/free_coin_layer.h"
+#include "hub/popups/daily_reward_layer.h"
 #include "hub/profile/user_profile_layer.h"
 #include "hub/settings/settings_layer.h"
 #include "hub/shop/shop_layer.h"
@@ -152,6 +153,22 @@ TEST_P(MenuShapesTest, PopupsKeepTheirButtonsOnScreen) {
     expectOnScreen(*profile->children().front()->children().front(),
                    {"rootpanel/backbutton", "rootpanel/Button_94", "rootpanel/valuelabel6"});
     expectReadable(*profile->children().front()->children().front()->child("rootpanel"));
+    profile->removeFromParent();
+
+    // The calendar's days stand in two columns where the row of three does not fit: its buttons keep their
+    // size.
+    auto calendar = DailyRewardLayer::create();
+    hub->addChild(calendar, 5);
+    advance(1.5f);
+    const Node& days = *calendar->find("rootpanel");
+    expectOnScreen(days, {"dialog", "panel_1", "panel_3", "panel_5"});
+    for (const char* day : {"panel_1", "panel_2", "panel_3", "panel_4", "panel_5"}) {
+        // Measured at rest: the button of the day to collect pulses.
+        const Node& button = *days.child(day)->find("collect_btn");
+        const float scale = button.parent()->toWorld().a;
+        EXPECT_GE(std::min(button.size().width, button.size().height) * scale, 64.0f) << day;
+    }
+    expectReadable(days);
 }
 
 TEST_P(MenuShapesTest, TheShopKeepsItsShelvesOnScreen) {
