@@ -1,6 +1,7 @@
 #include "engine/widget.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/canvas.h"
 #include "engine/diagnostics.h"
@@ -11,6 +12,8 @@ namespace {
 
 // How far a pressed widget that sinks shrinks.
 constexpr float kSunkScale = 0.94f;
+// A finger's width: the least that a touch target takes, in design units.
+constexpr float kLeastTouch = 64;
 
 // The children in the order a touch meets them: the topmost first.
 std::vector<NodePtr> topmostFirst(const Node& node) {
@@ -79,7 +82,20 @@ bool Widget::hitTest(Vec2 worldPoint) const {
     if (const Node* above = parent()) {
         world = above->toWorld() * world;
     }
-    return localBox().contains(world.inverse().apply(worldPoint));
+    const Rect box = localBox();
+    const Vec2 local = world.inverse().apply(worldPoint);
+    if (box.contains(local)) {
+        return true;
+    }
+    // A widget that its parents shrink takes touches as wide as it is drawn unshrunk, or as a finger,
+    // whichever is less, about its middle.
+    const auto reach = [](float length, float scale) {
+        return scale > 0 && scale < 1 ? std::max(length, std::min(length, kLeastTouch) / scale) : length;
+    };
+    const Size wide{reach(box.size.width, std::hypot(world.a, world.b)),
+                    reach(box.size.height, std::hypot(world.c, world.d))};
+    const Vec2 middle = box.center();
+    return std::abs(local.x - middle.x) <= wide.width / 2 && std::abs(local.y - middle.y) <= wide.height / 2;
 }
 
 Transform Widget::toParent() const {

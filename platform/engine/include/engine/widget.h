@@ -37,6 +37,8 @@ public:
     bool isBright() const { return m_bright; }
     void setBright(bool bright) { m_bright = bright; }
     bool isPressed() const { return m_pressed; }
+    // Inside the widget; a widget that its parents shrink also takes a finger's width about its middle, up to
+    // its own unshrunk size.
     bool hitTest(Vec2 worldPoint) const;
 
     // A fresh copy as its layout describes it, with this widget's present name, place and look, and no
