@@ -139,6 +139,7 @@ void GameRoomLayer::alignUI() {
     const float barScale = screenWidthFitScale();
     for (const char* name : {"top_left", "top_right", "bottom_left", "bottom_right", "bottom_center"}) {
         panel(name)->setScale(barScale);
+        keepTextReadable(*panel(name));
     }
     fitBetweenBars({m_gameSelection});
 
