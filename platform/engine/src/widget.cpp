@@ -37,10 +37,13 @@ bool insideOutline(const std::vector<Vec2>& outline, Vec2 point) {
     return !(left && right);
 }
 
-Widget* touchableAt(Node& node, Vec2 point) {
+// `reaching`: whether a shrunk widget's reach beyond what it draws counts.
+Widget* touchableAt(Node& node, Vec2 point, bool reaching) {
     auto* widget = dynamic_cast<Widget*>(&node);
     const auto self = [&]() -> Widget* {
-        return widget && widget->isTouchable() && widget->hitTest(point) ? widget : nullptr;
+        const bool hit =
+            widget && widget->isTouchable() && (reaching ? widget->hitTest(point) : widget->drawnAt(point));
+        return hit ? widget : nullptr;
     };
     // A hidden node may take the touch itself, but hides what it holds.
     if (!node.isVisible()) {
@@ -52,7 +55,7 @@ Widget* touchableAt(Node& node, Vec2 point) {
     auto behind = children.begin();
     if (!clipped) {
         for (; behind != children.end() && (*behind)->zOrder() >= 0; ++behind) {
-            if (Widget* found = touchableAt(**behind, point)) {
+            if (Widget* found = touchableAt(**behind, point, reaching)) {
                 return found;
             }
         }
@@ -63,7 +66,7 @@ Widget* touchableAt(Node& node, Vec2 point) {
         return found;
     }
     for (; behind != children.end(); ++behind) {
-        if (Widget* found = touchableAt(**behind, point)) {
+        if (Widget* found = touchableAt(**behind, point, reaching)) {
             return found;
         }
     }
@@ -76,12 +79,21 @@ Widget::Widget() {
     setAnchor({0.5f, 0.5f});
 }
 
-bool Widget::hitTest(Vec2 worldPoint) const {
+Transform Widget::unsunkToWorld() const {
     // Measured without the sinking, so that a finger at the edge does not make a pressed widget flicker.
     Transform world = Node::toParent();
     if (const Node* above = parent()) {
         world = above->toWorld() * world;
     }
+    return world;
+}
+
+bool Widget::drawnAt(Vec2 worldPoint) const {
+    return localBox().contains(unsunkToWorld().inverse().apply(worldPoint));
+}
+
+bool Widget::hitTest(Vec2 worldPoint) const {
+    const Transform world = unsunkToWorld();
     const Rect box = localBox();
     const Vec2 local = world.inverse().apply(worldPoint);
     if (box.contains(local)) {
@@ -186,7 +198,11 @@ WidgetPtr WidgetLayer::addLayout(std::string_view file, int zOrder) {
 }
 
 WidgetPtr WidgetLayer::widgetAt(Vec2 worldPoint) {
-    Widget* found = touchableAt(*this, worldPoint);
+    // What is drawn under the finger comes first; only where nothing is does a shrunk widget's reach count.
+    Widget* found = touchableAt(*this, worldPoint, false);
+    if (!found) {
+        found = touchableAt(*this, worldPoint, true);
+    }
     return found ? shared(found) : nullptr;
 }
 

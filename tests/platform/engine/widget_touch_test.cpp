@@ -48,6 +48,13 @@ TEST_F(WidgetTouch, AShrunkButtonTakesAFingersWidthUpToItsOwnSize) {
         EXPECT_EQ(layer->widgetAt(point), taker) << point.x << " " << point.y;
     }
     EXPECT_EQ(layer->widgetAt({420, 20}), plain);
+
+    // Where the reach of one lies over what another draws, the one drawn there takes the touch, even one
+    // that a touch meets later.
+    const auto neighbour = addPanel(*holder, "neighbour", {{210, 100}, {40, 40}});
+    neighbour->setZOrder(-1);
+    EXPECT_EQ(layer->widgetAt({106, 60}), neighbour) << "drawn from 105, the first reaches to 107";
+    EXPECT_EQ(layer->widgetAt({104, 75}), wide) << "in neither's drawing, in the first one's reach";
 }
 
 TEST_F(WidgetTouch, AHiddenWidgetTakesTouchesButHidesItsDescendants) {
