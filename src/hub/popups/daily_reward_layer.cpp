@@ -56,7 +56,8 @@ void DailyRewardLayer::stackForNarrowWindow() {
     for (int i = 0; i < kCalendarDays; ++i) {
         const bool alone = i == kCalendarDays - 1 && kCalendarDays % 2 == 1;
         const float x = alone ? 0 : (i % 2 == 0 ? -kColumnPitch / 2 : kColumnPitch / 2);
-        m_rootPanel->child(panelName(i))->setPosition({x, top - static_cast<float>(i / 2) * kRowPitch});
+        const int row = i / 2;
+        m_rootPanel->child(panelName(i))->setPosition({x, top - static_cast<float>(row) * kRowPitch});
     }
     const float grown = (tall.height - wide.height) / 2;
     dialog->setSize(tall);
