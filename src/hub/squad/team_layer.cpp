@@ -223,6 +223,7 @@ void TeamLayer::initTeaminListView() {
         auto item = engine::loadLayout(kCardLayout);
         item->setTag(position);
         m_list->pushItem(item);
+        keepTextReadable(*item);
         m_cards.push_back(item);
         const auto card = item->child<engine::Widget>("my_players");
         auto button = card->child<engine::Widget>("player_1");
