@@ -76,6 +76,7 @@ void ChatLayer::Loading() {
     m_chatPanel->setAnchor({0.5f, 0});
     m_chatPanel->setPosition({at.x + (0.5f - anchor.x) * sheet.width, at.y - anchor.y * sheet.height});
     m_chatPanel->setScale(partWidthFitScale(*m_chatPanel));
+    keepTextReadable(*m_chatPanel);
     const engine::Vec2 centre = VisibleRect::center();
     m_layout->setPosition({m_layout->position().x, -centre.y / 2});
     m_layout->runAction(
@@ -122,6 +123,7 @@ void ChatLayer::fill(PhraseList& list, const std::vector<std::string>& phrases) 
         } else {
             row = engine::loadLayout(kRowLayout);
             list.view->pushItem(row);
+            keepTextReadable(*row);
             if (custom) {
                 bindButton(row, [this] { custombtnTouchEvent(); });
             } else {

@@ -26,8 +26,11 @@ void EventListLayer::Loading(Vec2 from) {
 
     const auto& events = EventManger::sharedInstance().events;
     setChildVisible(*root, "no_event", events.empty());
-    for (const TimedEvent& event : events)
-        root->child<ListView>("event_panel/listview")->pushItem(makeRow(event));
+    for (const TimedEvent& event : events) {
+        const WidgetPtr row = makeRow(event);
+        root->child<ListView>("event_panel/listview")->pushItem(row);
+        keepTextReadable(*row);
+    }
 }
 
 WidgetPtr EventListLayer::makeRow(const TimedEvent& event) {
