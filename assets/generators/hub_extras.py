@@ -94,7 +94,7 @@ def tournament_button(name, y, players, style, line):
     ], style="plate", size=[220, 66])
     button = widget("btn", (0, 0), [
         label("title", f"{players} Players", None, "heading", fontSize=44, mid=[50, 26], fit=330),
-        label("line", line, None, "small", fontSize=22, mid=[50, -24], fit=340),
+        label("line", line, None, "small", fontSize=27, mid=[50, -24], fit=340),
         icon(None, "trophy", None, 96, mid=[-190, 0]),
         label(None, str(players), None, "number", fontSize=30, mid=[-190, 4], color="navy"),
     ], style=style, size=[560, 170])

@@ -30,7 +30,7 @@ def tile_button(name, style, picture, caption, at, **keys):
 def mode_button(name, style, title, line):
     return widget(name, (0, 0), [
         label("title", title, None, "heading", fontSize=44, mid=[50, 20], fit=330),
-        label("line", line, None, "small", fontSize=22, mid=[50, -30], fit=340),
+        label("line", line, None, "small", fontSize=27, mid=[50, -30], fit=340),
     ], style=style, size=[560, 150])
 
 
@@ -45,20 +45,20 @@ def game_selection():
         widget("player_img_base", (-190, 0), [widget(None, style="ring", size=[112, 112])], size=[104, 104], anchor=[0.5, 0.5], visible=False),
         icon("player_img", "person", (-190, 0), 84, visible=False),
         portrait("opponent_img_0", "friends", -190),
-        widget("facebook_connect", (205, 52), [widget(None, style="plate-gold", size=[120, 40]), label(None, "Log in", None, "small", fontSize=20)]),
-        widget("facebook_invite", (205, 52), [widget(None, style="plate-purple", size=[120, 40]), label(None, "Invite", None, "small", fontSize=20)],
+        widget("facebook_connect", (205, 52), [widget(None, style="plate-gold", size=[120, 40]), label(None, "Log in", None, "small", fontSize=27)]),
+        widget("facebook_invite", (205, 52), [widget(None, style="plate-purple", size=[120, 40]), label(None, "Invite", None, "small", fontSize=27)],
                visible=False),
         # Stands in for the friends button until the second match: the same plate, greyed, saying why.
         widget("dselected_bg", (0, 0), [
             label(None, "Friends", None, "heading", fontSize=44, mid=[50, 20], fit=330),
-            label(None, "Opens after 2 matches", None, "small", fontSize=22, mid=[50, -30], fit=340),
+            label(None, "Opens after 2 matches", None, "small", fontSize=27, mid=[50, -30], fit=340),
             icon(None, "lock", None, 64, mid=[-190, 0]),
         ], style="plate-grey", size=[560, 150], visible=False),
     ])
     cup = widget("tournament_panel", (0, 270), [widget("tournament_panel", (0, 0), [
         widget("btn", (0, 0), [
             label("title", "Tournament", None, "heading", fontSize=44, mid=[50, 20], fit=330),
-            label("line", "4 or 8 players, one cup", None, "small", fontSize=22, mid=[50, -30], fit=340),
+            label("line", "4 or 8 players, one cup", None, "small", fontSize=27, mid=[50, -30], fit=340),
             icon(None, "trophy", None, 104, mid=[-190, 0]),
         ], style="button-red", size=[560, 150])])])
     quick = widget("randomplayerbtn", (0, 610), [

@@ -33,8 +33,8 @@ def themed_dialog(light, dark, line):
 
 def popup(name, size, title, children, at=(320, 480)):
     # Sliding popups rest with their anchor on the screen's centre line.
-    return widget(name, at, [widget(None, style="dialog", size=list(size)),
-                             widget(None, (0, size[1] / 2 - 8), style="ribbon", title=title), *children], anchor=[0.5, 0.5])
+    return widget(name, at, [widget("dialog", style="dialog", size=list(size)),
+                             widget("ribbon", (0, size[1] / 2 - 8), style="ribbon", title=title), *children], anchor=[0.5, 0.5])
 
 
 def feature_unlocked():
@@ -113,7 +113,7 @@ def daily_reward():
         widget(None, style="scrim"),
         popup("rootpanel", (620, 600), "Daily Reward", [
             *[day(i, at) for i, at in enumerate(spots)],
-            label(None, "Come back each day", (0, -262), "small"),
+            label("come_back", "Come back each day", (0, -262), "small"),
         ]),
     ])
 

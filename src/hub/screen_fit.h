@@ -12,5 +12,16 @@ float screenFitScale(float reserved = 0);
 // The scale at which the design's width fits the visible width; for panels pinned to a side edge.
 float screenWidthFitScale();
 
-// Shrinks a panel or a layer about its middle (a panel with no size about its origin) by that scale.
+// The scale at which a part, scaled about its anchor, keeps its own parts within the visible width; for a row
+// or a sheet pinned to the top or bottom edge.
+float partWidthFitScale(const engine::Node& part);
+
+// Shrinks a panel or a layer about its middle (a panel with no size about its origin) until its parts, hidden
+// ones too, lie in the visible part of the window, and never further than that scale: a popup narrower than
+// the design keeps more of its size on a long narrow window.
 void fitToScreen(engine::Node& panel, float reserved = 0);
+
+// Sets the text of a part larger in its parent where the part's scale on screen leaves text that the design
+// draws at least 20 units high smaller than that, as far as its fit width allows; a fitted panel does so
+// itself, rows added to it later call it.
+void keepTextReadable(engine::Node& part);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <fmt/printf.h>
+#include <algorithm>
 
 #include "core/bridges/helper_and.h"
 #include "core/constants/asset_names.h"
@@ -41,10 +42,6 @@ int roomCount() {
     return static_cast<int>(CRoomDataManager::sharedDataManager().getRoomDataMgrVector().size());
 }
 
-// The room buttons rest on the bottom edge of the popup, which a window narrower than the design shrinks.
-float roomPanelRestY() {
-    return VisibleRect::center().y - engine::director::windowSize().height / 2 * screenFitScale();
-}
 } // namespace
 
 bool BuddyLayer::init() {
@@ -59,8 +56,9 @@ void BuddyLayer::Loading() {
     m_built = false;
     m_layout = addLayoutLayer(*this, kLayout);
     m_panel = m_layout->find<engine::Widget>("Challenge_panel");
-    m_panel->setTouchable(true);
+    // Fitted before it slides in, so that it comes to rest with its middle on the screen's.
     fitToScreen(*m_panel);
+    m_panel->setTouchable(true);
     initWithPopup(MenuState::Buddies, OpenKind::Slide, m_panel, {0, 0});
     m_panel->setVisible(true);
     for (const char* name : {"backbtn", "listview", "selectall", "textfillimg", "invitation"}) {
@@ -78,8 +76,10 @@ void BuddyLayer::Loading() {
     loading->find("loding_screen")
         ->runAction(engine::repeatForever(engine::rotateBy(1.0f, kSpinnerDegreesPerSecond)));
     m_roomPanel = m_layout->find<engine::Widget>("Panel_2_0");
-    m_roomPanel->setScale(screenFitScale());
-    m_roomPanel->setPosition({VisibleRect::center().x, roomPanelRestY() - VisibleRect::center().y});
+    // The rooms' row rests on the panel's bottom edge, which a shrunk panel lifts off the screen's.
+    m_roomRestY = std::max(VisibleRect::bottom().y, m_panel->worldBox().minY());
+    m_roomPanel->setPosition({VisibleRect::center().x, m_roomRestY - VisibleRect::center().y});
+    m_roomPanel->setScale(partWidthFitScale(*m_roomPanel));
 
     bindButton(*m_panel, "backbtn", [this] { close(); });
     const auto play = bindButton(*m_panel, "play", [this] { playBtnTouchEvent(); });
@@ -238,7 +238,7 @@ void BuddyLayer::ticksChanged() {
 }
 
 void BuddyLayer::moveRoomPanel(bool in) {
-    const float y = roomPanelRestY() - (in ? 0 : VisibleRect::center().y);
+    const float y = m_roomRestY - (in ? 0 : VisibleRect::center().y);
     m_roomPanel->runAction(engine::backOut(engine::moveTo(kPanelSeconds, {m_roomPanel->position().x, y})));
 }
 

@@ -27,6 +27,7 @@ private:
     engine::WidgetPtr m_layout;
     engine::WidgetPtr m_panel;
     engine::WidgetPtr m_roomPanel;
+    float m_roomRestY = 0;
     std::vector<engine::WidgetPtr> m_unlockedRooms;
     FriendList m_buddies;
     bool m_animating = false;

@@ -47,20 +47,6 @@ std::vector<std::string> readyMadePhrases(ChatLanguage language) {
     return texts;
 }
 
-// The popup stands on the bottom edge; a window narrower than the design shrinks it about its foot.
-void fitToWidth(engine::Widget& panel) {
-    const float scale = screenWidthFitScale();
-    if (scale >= 1) {
-        return;
-    }
-    const engine::Vec2 anchor = panel.anchor();
-    const engine::Vec2 at = panel.position();
-    const engine::Size size = panel.size();
-    panel.setAnchor({0.5f, 0});
-    panel.setPosition({at.x + (0.5f - anchor.x) * size.width, at.y - anchor.y * size.height});
-    panel.setScale(scale);
-}
-
 // Rows and their boxes respond, or not.
 void setRowsTouchable(engine::ListView& list, bool touchable) {
     for (const auto& row : list.items()) {
@@ -83,7 +69,14 @@ bool ChatLayer::init() {
 void ChatLayer::Loading() {
     m_layout = addLayoutLayer(*this, kLayout);
     m_chatPanel = m_layout->child<engine::Widget>("Panel_2");
-    fitToWidth(*m_chatPanel);
+    // The sheet rests on the bottom edge: a narrow window shrinks it about the middle of that edge.
+    const engine::Size sheet = m_chatPanel->size();
+    const engine::Vec2 anchor = m_chatPanel->anchor();
+    const engine::Vec2 at = m_chatPanel->position();
+    m_chatPanel->setAnchor({0.5f, 0});
+    m_chatPanel->setPosition({at.x + (0.5f - anchor.x) * sheet.width, at.y - anchor.y * sheet.height});
+    m_chatPanel->setScale(partWidthFitScale(*m_chatPanel));
+    keepTextReadable(*m_chatPanel);
     const engine::Vec2 centre = VisibleRect::center();
     m_layout->setPosition({m_layout->position().x, -centre.y / 2});
     m_layout->runAction(
@@ -131,6 +124,7 @@ void ChatLayer::fill(PhraseList& list, const std::vector<std::string>& phrases) 
         } else {
             row = engine::loadLayout(kRowLayout);
             list.view->pushItem(row);
+            keepTextReadable(*row);
             if (custom) {
                 bindButton(row, [this] { custombtnTouchEvent(); });
             } else {

@@ -8,12 +8,22 @@
 #include <vector>
 
 #include "engine/director.h"
+#include "engine/label.h"
 #include "hub/free_coins/free_coin_layer.h"
+#include "hub/popups/daily_reward_layer.h"
 #include "hub/profile/user_profile_layer.h"
 #include "hub/settings/settings_layer.h"
 #include "hub/shop/shop_layer.h"
 #include "hub/squad/team_layer.h"
 #include "hub_fixture.h"
+#include "multiplayer/buddy_layer.h"
+#include "multiplayer/chat_layer.h"
+#include "tournament/events/enter_code_layer.h"
+#include "tournament/events/event_list_layer.h"
+#include "tournament/events/event_manger.h"
+#include "tournament/events/event_room_layer.h"
+#include "tournament/screens/tournament_info_layer.h"
+#include "tournament/screens/trophy_layer.h"
 
 namespace {
 
@@ -50,6 +60,17 @@ protected:
         }
     }
 
+    // Shrunk or not, no text of a popup is drawn less than 20 units high, unless its own fit width makes it
+    // so.
+    static void expectReadable(const Node& node) {
+        if (const auto* label = dynamic_cast<const engine::Label*>(&node); label && !label->text().empty()) {
+            EXPECT_GE(label->fontSize() * label->toWorld().a, 19.99f) << label->text();
+        }
+        for (const engine::NodePtr& child : node.children()) {
+            expectReadable(*child);
+        }
+    }
+
     std::shared_ptr<GameRoomLayer> hub;
 };
 
@@ -81,6 +102,12 @@ TEST_P(MenuShapesTest, TheHubsButtonsStayOnScreenAndApart) {
         const Rect box = root.child(name)->worldBox();
         EXPECT_GE(std::min(box.size.width, box.size.height), 64.0f) << name;
     }
+    // And the smallest lines on the mode buttons stay readable.
+    for (const char* name : {"gameselection/randomplayerbtn/button/line",
+                             "gameselection/tournament_panel/tournament_panel/btn/line",
+                             "tournament_panel/4_player_btn/btn/line"}) {
+        EXPECT_GE(root.child(name)->worldBox().size.height, 20.0f) << name;
+    }
 }
 
 TEST_P(MenuShapesTest, TheSquadsListStaysBetweenItsEdgePanels) {
@@ -106,6 +133,7 @@ TEST_P(MenuShapesTest, PopupsKeepTheirButtonsOnScreen) {
     expectOnScreen(
         *settings->children().front()->children().front(),
         {"rootpanel/back Button", "rootpanel/soundBtn", "rootpanel/fb_loging", "rootpanel/flagBtn"});
+    expectReadable(*settings);
     settings->removeFromParent();
 
     auto coins = FreeCoinLayer::create();
@@ -124,6 +152,23 @@ TEST_P(MenuShapesTest, PopupsKeepTheirButtonsOnScreen) {
     advance(1);
     expectOnScreen(*profile->children().front()->children().front(),
                    {"rootpanel/backbutton", "rootpanel/Button_94", "rootpanel/valuelabel6"});
+    expectReadable(*profile->children().front()->children().front()->child("rootpanel"));
+    profile->removeFromParent();
+
+    // The calendar's days stand in two columns where the row of three does not fit: its buttons keep their
+    // size.
+    auto calendar = DailyRewardLayer::create();
+    hub->addChild(calendar, 5);
+    advance(1.5f);
+    const Node& days = *calendar->find("rootpanel");
+    expectOnScreen(days, {"dialog", "panel_1", "panel_3", "panel_5"});
+    for (const char* day : {"panel_1", "panel_2", "panel_3", "panel_4", "panel_5"}) {
+        // Measured at rest: the button of the day to collect pulses.
+        const Node& button = *days.child(day)->find("collect_btn");
+        const float scale = button.parent()->toWorld().a;
+        EXPECT_GE(std::min(button.size().width, button.size().height) * scale, 64.0f) << day;
+    }
+    expectReadable(days);
 }
 
 TEST_P(MenuShapesTest, TheShopKeepsItsShelvesOnScreen) {
@@ -134,6 +179,56 @@ TEST_P(MenuShapesTest, TheShopKeepsItsShelvesOnScreen) {
     expectOnScreen(*shop->layout(),
                    {"root_panel/exit_btn", "root_panel/shop_item/0", "root_panel/shop_item/3",
                     "root_panel/shop_item/7", "root_panel/shop_item/stadium"});
+}
+
+TEST_P(MenuShapesTest, TheCupButtonsStandBetweenTheBars) {
+    const Node& root = *hub->layout();
+    const Rect visible = engine::director::visibleRect();
+    const float barsBottom = root.child("game room_0/bottom_left/profileBtn")->worldBox().maxY();
+    const float barsTop = root.child("game room_0/top_right/coin_btn")->worldBox().minY();
+    // The panel waits off screen for its turn: only its height and width are its own.
+    for (const char* name : {"tournament_panel/4_player_btn/btn", "tournament_panel/8_player_btn/btn"}) {
+        const Rect box = root.child(name)->worldBox();
+        EXPECT_LE(box.size.width, visible.size.width) << name;
+        EXPECT_GE(box.minY(), barsBottom) << name;
+        EXPECT_LE(box.maxY(), barsTop) << name;
+        EXPECT_GE(std::min(box.size.width, box.size.height), 64.0f) << name;
+    }
+}
+
+TEST_P(MenuShapesTest, CupEventBuddyAndChatScreensKeepTheirPartsOnScreen) {
+    EventManger& events = EventManger::sharedInstance();
+    events.events = {{.id = "e1", .name = "Weekend Cup", .roomId = "0"}};
+    events.joined.clear();
+    const auto onScreen = [this](const std::shared_ptr<Node>& layer, const std::vector<std::string>& names) {
+        hub->addChild(layer, 5);
+        advance(2);
+        const Rect visible = engine::director::visibleRect();
+        for (const std::string& name : names) {
+            const Rect box = layer->find(name)->worldBox();
+            EXPECT_GE(box.minX(), visible.minX() - 0.5f) << name;
+            EXPECT_LE(box.maxX(), visible.maxX() + 0.5f) << name;
+            EXPECT_GE(box.minY(), visible.minY() - 0.5f) << name;
+            EXPECT_LE(box.maxY(), visible.maxY() + 0.5f) << name;
+        }
+        return layer;
+    };
+    onScreen(TrophyLayer::create(), {"trophyroom", "exit_btn", "0", "11"})->removeFromParent();
+    onScreen(TournamentInfoLayer::create(), {"Image_48", "exit_btn_0"})->removeFromParent();
+    onScreen(EventListLayer::build(), {"backbtn", "listview"})->removeFromParent();
+    auto code = EnterCodeLayer::create();
+    code->Loading();
+    onScreen(code, {"go", "skip", "eventappicon", "white_Blue_pannel"})->removeFromParent();
+
+    events.joined.push_back({.eventId = "e1"});
+    const auto room = onScreen(EventRoomLayer::build(),
+                               {"center_Panel", "play_btn", "leaderboardBtn", "add_event_btn", "back_btn"});
+    EXPECT_FALSE(overlap(*room->find("add_event_btn"), *room->find("back_btn")));
+    room->removeFromParent();
+    events.joined.clear();
+
+    onScreen(BuddyLayer::create(), {"backbtn", "play", "room_0", "room_7"})->removeFromParent();
+    onScreen(ChatLayer::create(), {"hindichat_penal", "custom_chat", "send_btn"})->removeFromParent();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuShapesTest,

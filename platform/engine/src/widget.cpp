@@ -1,6 +1,7 @@
 #include "engine/widget.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/canvas.h"
 #include "engine/diagnostics.h"
@@ -11,6 +12,8 @@ namespace {
 
 // How far a pressed widget that sinks shrinks.
 constexpr float kSunkScale = 0.94f;
+// A finger's width: the least that a touch target takes, in design units.
+constexpr float kLeastTouch = 64;
 
 // The children in the order a touch meets them: the topmost first.
 std::vector<NodePtr> topmostFirst(const Node& node) {
@@ -34,10 +37,13 @@ bool insideOutline(const std::vector<Vec2>& outline, Vec2 point) {
     return !(left && right);
 }
 
-Widget* touchableAt(Node& node, Vec2 point) {
+// `reaching`: whether a shrunk widget's reach beyond what it draws counts.
+Widget* touchableAt(Node& node, Vec2 point, bool reaching) {
     auto* widget = dynamic_cast<Widget*>(&node);
     const auto self = [&]() -> Widget* {
-        return widget && widget->isTouchable() && widget->hitTest(point) ? widget : nullptr;
+        const bool hit =
+            widget && widget->isTouchable() && (reaching ? widget->hitTest(point) : widget->drawnAt(point));
+        return hit ? widget : nullptr;
     };
     // A hidden node may take the touch itself, but hides what it holds.
     if (!node.isVisible()) {
@@ -49,7 +55,7 @@ Widget* touchableAt(Node& node, Vec2 point) {
     auto behind = children.begin();
     if (!clipped) {
         for (; behind != children.end() && (*behind)->zOrder() >= 0; ++behind) {
-            if (Widget* found = touchableAt(**behind, point)) {
+            if (Widget* found = touchableAt(**behind, point, reaching)) {
                 return found;
             }
         }
@@ -60,7 +66,7 @@ Widget* touchableAt(Node& node, Vec2 point) {
         return found;
     }
     for (; behind != children.end(); ++behind) {
-        if (Widget* found = touchableAt(**behind, point)) {
+        if (Widget* found = touchableAt(**behind, point, reaching)) {
             return found;
         }
     }
@@ -73,13 +79,35 @@ Widget::Widget() {
     setAnchor({0.5f, 0.5f});
 }
 
-bool Widget::hitTest(Vec2 worldPoint) const {
+Transform Widget::unsunkToWorld() const {
     // Measured without the sinking, so that a finger at the edge does not make a pressed widget flicker.
     Transform world = Node::toParent();
     if (const Node* above = parent()) {
         world = above->toWorld() * world;
     }
-    return localBox().contains(world.inverse().apply(worldPoint));
+    return world;
+}
+
+bool Widget::drawnAt(Vec2 worldPoint) const {
+    return localBox().contains(unsunkToWorld().inverse().apply(worldPoint));
+}
+
+bool Widget::hitTest(Vec2 worldPoint) const {
+    const Transform world = unsunkToWorld();
+    const Rect box = localBox();
+    const Vec2 local = world.inverse().apply(worldPoint);
+    if (box.contains(local)) {
+        return true;
+    }
+    // A widget that its parents shrink takes touches as wide as it is drawn unshrunk, or as a finger,
+    // whichever is less, about its middle.
+    const auto reach = [](float length, float scale) {
+        return scale > 0 && scale < 1 ? std::max(length, std::min(length, kLeastTouch) / scale) : length;
+    };
+    const Size wide{reach(box.size.width, std::hypot(world.a, world.b)),
+                    reach(box.size.height, std::hypot(world.c, world.d))};
+    const Vec2 middle = box.center();
+    return std::abs(local.x - middle.x) <= wide.width / 2 && std::abs(local.y - middle.y) <= wide.height / 2;
 }
 
 Transform Widget::toParent() const {
@@ -170,7 +198,11 @@ WidgetPtr WidgetLayer::addLayout(std::string_view file, int zOrder) {
 }
 
 WidgetPtr WidgetLayer::widgetAt(Vec2 worldPoint) {
-    Widget* found = touchableAt(*this, worldPoint);
+    // What is drawn under the finger comes first; only where nothing is does a shrunk widget's reach count.
+    Widget* found = touchableAt(*this, worldPoint, false);
+    if (!found) {
+        found = touchableAt(*this, worldPoint, true);
+    }
     return found ? shared(found) : nullptr;
 }
 

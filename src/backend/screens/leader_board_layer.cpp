@@ -170,6 +170,7 @@ NodePtr LeaderBoardLayer::addRow(const Node& panel, const BoardRow& entry, int n
     item->setTouchable(true);
     item->onTouch(onLeaderBoardPanelSelect);
     panel.child<ListView>("listview")->pushItem(item);
+    keepTextReadable(*item);
 
     NodePtr row = item->child("rootpanel");
     setLabelText(*row, "name", entry.name);

@@ -12,6 +12,8 @@ public:
     void onBackKey() override;
 
 private:
+    // Lays the days out in two columns where the window is too narrow for the row of three.
+    void stackForNarrowWindow();
     void visibleRewardPanel();
     void colletBtnCallBack(engine::Widget& button);
     void close();

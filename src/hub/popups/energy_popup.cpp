@@ -57,6 +57,7 @@ bool EnergyPopup::init() {
     refresh();
     setLabelText(*m_panel, "text_amount", fmt::format("^ {}", energyRefillCost()));
     MenuDataManager::addInsufficientEnergyElements(*m_panel->child<engine::ListView>("ListView_1"));
+    keepTextReadable(*m_panel->child("ListView_1"));
     setLabelText(
         *m_panel, "text_header_0",
         fmt::format("is Less than {} {}", GameSession::sharedInstance().room.getplayerEnergyConsume(), "%"));

@@ -98,6 +98,7 @@ void UserProfileLayer::buildEditPanel() {
     bindButton(*m_editPanel, "bg", [this] { bgBtnCallBack(); });
     const auto buttons = m_editPanel->child<engine::Widget>("Panel_2");
     buttons->setScale(screenWidthFitScale());
+    keepTextReadable(*buttons);
     bindButton(*buttons, "edit_btn", [this] { editnameBtnCallBack(); });
     bindButton(*buttons, "tshirt_btn", [this] { tshirtBtnCallBack(); });
     bindButton(*buttons, "flag_btn", [this] { flagSelectionBtnCallBack(); });

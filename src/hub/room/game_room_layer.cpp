@@ -131,8 +131,9 @@ void GameRoomLayer::alignUI() {
     const float barScale = screenWidthFitScale();
     for (const char* name : {"top_left", "top_right", "bottom_left", "bottom_right", "bottom_center"}) {
         panel(name)->setScale(barScale);
+        keepTextReadable(*panel(name));
     }
-    fitModeButtons();
+    fitBetweenBars({m_gameSelection});
 
     const auto upper = m_roomPanel->child<engine::Widget>("uper_side");
     const auto gradient = m_roomPanel->child<engine::Widget>("black_gradient_screen_0_0");
@@ -145,17 +146,25 @@ void GameRoomLayer::alignUI() {
     upper->setZOrder(gradient->zOrder());
 }
 
-void GameRoomLayer::fitModeButtons() {
-    // The logo and the mode buttons fill the design between the bars; where the window shows less of it,
-    // they shrink to the part left between the (shrunk) bars, and stand in its middle.
+void GameRoomLayer::fitBetweenBars(const std::vector<engine::NodePtr>& parts) const {
+    // The logo, the mode buttons and the cup buttons fill the design between the bars; where the window shows
+    // less of it, they shrink together, as far as the part left between the (shrunk) bars and their own width
+    // need, and stand in its middle.
     const float bars = screenWidthFitScale();
-    const float scale = screenFitScale((kTopBarsHeight + kBottomBarsHeight) * bars);
-    const float designMiddle =
-        (kBottomBarsHeight + engine::director::windowSize().height - kTopBarsHeight) / 2;
+    const float reserved = (kTopBarsHeight + kBottomBarsHeight) * bars;
+    const float designHeight = engine::director::windowSize().height;
+    float scale = std::min(1.0f, (VisibleRect::height() - reserved) / (designHeight - reserved));
+    for (const engine::NodePtr& part : parts) {
+        scale = std::min(scale, partWidthFitScale(*part));
+    }
+    const float designMiddle = (kBottomBarsHeight + designHeight - kTopBarsHeight) / 2;
     const float bottom = VisibleRect::origin().y + kBottomBarsHeight * bars;
     const float top = VisibleRect::origin().y + VisibleRect::height() - kTopBarsHeight * bars;
-    m_gameSelection->setScale(scale);
-    m_gameSelection->setPosition({m_gameSelection->position().x, (bottom + top) / 2 - designMiddle * scale});
+    for (const engine::NodePtr& part : parts) {
+        const engine::Vec2 at = part->position();
+        part->setScale(scale);
+        part->setPosition({at.x, (bottom + top) / 2 + (at.y - designMiddle) * scale});
+    }
 }
 
 void GameRoomLayer::initBtnData() {

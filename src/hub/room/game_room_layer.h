@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/session/session_codes.h"
 #include "core/ui/cricket_layer.h"
@@ -17,6 +18,9 @@ class GameRoomLayer : public CricketLayer {
 public:
     static constexpr float kSwitchSeconds = 0.5f;
     static constexpr float kPanelSeconds = 0.5f;
+    // How far the hub's bars reach into the design from the top and from the bottom edge.
+    static constexpr float kTopBarsHeight = 80;
+    static constexpr float kBottomBarsHeight = 200;
 
     static std::shared_ptr<engine::Scene> scene();
     static std::shared_ptr<GameRoomLayer> create();
@@ -73,7 +77,8 @@ private:
     void Loading();
     void initUILayer();
     void alignUI();
-    void fitModeButtons();
+    // Places parts drawn for the design between the bars, once, between the bars of the window.
+    void fitBetweenBars(const std::vector<engine::NodePtr>& parts) const;
     void initBtnData();
     void initLabelData();
     void initView();

@@ -87,8 +87,11 @@ void GameRoomLayer::initPageView() {
                 }
             });
         }
-        fitToScreen(*centre);
-        fitToScreen(*lock);
+        // The room's card keeps clear of the bars at the bottom edge and of the title ribbon, about as deep,
+        // at the top.
+        const float bars = 2 * kBottomBarsHeight * screenWidthFitScale();
+        fitToScreen(*centre, bars);
+        fitToScreen(*lock, bars);
         applyLockRule(*page, index);
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/armature.h"
 #include "hub/room/game_room_layer.h"
 #include "hub/room/tournament_rules.h"
+#include "hub/screen_fit.h"
 #include "tournament/events/event_list_layer.h"
 #include "tournament/events/event_manger.h"
 #include "tournament/events/event_room_layer.h"
@@ -56,6 +57,8 @@ void GameRoomLayer::initTournamentButtons() {
     const engine::WidgetPtr parts = engine::loadLayout(kButtonsLayout);
     adopt(*parts->child<engine::Widget>("tournament_panel"), *m_tournamentPanel);
     adopt(*parts->child<engine::Widget>("top_right"), *panel("top_right"));
+    keepTextReadable(*panel("top_right"));
+    fitBetweenBars(m_tournamentPanel->children());
 
     for (int tag = 0; tag < 2; ++tag) {
         const auto holder = m_tournamentPanel->child<engine::Widget>(kButtons[tag]);

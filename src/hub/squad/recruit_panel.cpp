@@ -110,6 +110,7 @@ void TeamLayer::new_enableRemovePlayerPanel(bool open) {
     showBalances();
     for (const auto& bar : {topRight, trophies}) {
         bar->setScale(screenWidthFitScale());
+        keepTextReadable(*bar);
         bar->runAction(
             engine::backOut(engine::moveTo(kBarSeconds, {bar->position().x, VisibleRect::top().y})));
     }

@@ -8,6 +8,7 @@
 #include "core/session/game_session.h"
 #include "core/ui/widgets.h"
 #include "engine/armature.h"
+#include "hub/screen_fit.h"
 #include "hub/squad/squad_texts.h"
 #include "hub/squad/team_layer.h"
 
@@ -55,6 +56,7 @@ void TeamLayer::insertRow(int p) {
     auto info = m_row->child<engine::Widget>("player_info");
     info->setScale(1, 0);
     fillRow(*m_row, member);
+    keepTextReadable(*m_row);
     auto remove = bindButton(*info, "remove_player", [this, member] { removePlayerBtnCallback(member); });
     remove->setTag(member);
     auto swap = bindButton(*info, "Button_261", [this, member] { onSwapTapped(member); });

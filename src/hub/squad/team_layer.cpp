@@ -106,6 +106,7 @@ void TeamLayer::placeEdgePanels() {
                                                                : VisibleRect::center().x;
         panel->setPosition({x, VisibleRect::top().y + offset});
         panel->setScale(screenWidthFitScale());
+        keepTextReadable(*panel);
     }
     for (const char* name : kBottomPanels) {
         auto panel = m_layout->child<engine::Widget>(name);
@@ -114,6 +115,7 @@ void TeamLayer::placeEdgePanels() {
                                                                   : VisibleRect::center().x;
         panel->setPosition({x, VisibleRect::bottom().y - offset});
         panel->setScale(screenWidthFitScale());
+        keepTextReadable(*panel);
     }
     const auto centreTop = m_layout->child<engine::Widget>("center_top");
     MenuDataManager::progressRatingStars(*centreTop->child("starpanel"),
@@ -221,6 +223,7 @@ void TeamLayer::initTeaminListView() {
         auto item = engine::loadLayout(kCardLayout);
         item->setTag(position);
         m_list->pushItem(item);
+        keepTextReadable(*item);
         m_cards.push_back(item);
         const auto card = item->child<engine::Widget>("my_players");
         auto button = card->child<engine::Widget>("player_1");

@@ -87,6 +87,7 @@ private:
     engine::WidgetPtr m_chatButton;
     engine::WidgetPtr m_batsmanCard;
     engine::WidgetPtr m_bowlerCard;
+    engine::Vec2 m_bowlerCardRest; // where the bowler's card stands when shown, in world units
     engine::WidgetPtr m_overPanel;
     engine::WidgetPtr m_buddyButton;
 

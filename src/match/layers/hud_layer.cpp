@@ -12,6 +12,7 @@
 #include "core/util/text.h"
 #include "core/util/visible_rect.h"
 #include "engine/ui.h"
+#include "match/layers/control_pins.h"
 #include "match/layers/game_hud_layer.h"
 #include "match/rules/board_manager.h"
 #include "match/rules/game_engine.h"
@@ -30,6 +31,7 @@ constexpr int kPulseAction = 302;
 constexpr float kPulseSeconds = 1;
 constexpr float kPulseSmall = 0.6f;
 constexpr float kPulseLarge = 0.7f;
+constexpr float kRowsGap = 6; // between the rows of players, and between the sides' rows
 
 enum class RoleIcon { Batsman = 0, Bowler = 1 };
 
@@ -151,13 +153,30 @@ void GameHUDLayer::loadOpponentPanel() {
 void GameHUDLayer::alignPanels() {
     pin(*m_playerPanel, VisibleRect::leftTop());
     pin(*m_opponentPanel, VisibleRect::rightTop());
+    // The rows of players hang from the outer edges. On a narrow phone the two sides' rows do not fit side by
+    // side: the opponent's hang below the player's, and both chat lists below them all.
+    const auto ownRows = m_playerPanel->find<Widget>("info");
+    float rowsBottom = 0;
+    float rowsWidth = 0;
+    for (const NodePtr& row : ownRows->children()) {
+        rowsBottom = std::min(rowsBottom, row->boundingBox().minY());
+        rowsWidth = std::max(rowsWidth, row->boundingBox().maxX());
+    }
+    if (2 * rowsWidth + kRowsGap > VisibleRect::width()) {
+        const Vec2 drop{0, rowsBottom - kRowsGap};
+        for (const NodePtr& part : {m_opponentPanel->find("info"), m_playerPanel->find("ListView"),
+                                    m_opponentPanel->find("ListView")}) {
+            part->setPosition(part->position() + drop);
+        }
+    }
     // On a narrow phone the balls of the over leave no room beside them: the chat button stands above.
     const auto overs = m_layout->child("center_bottom");
     const bool narrow = (VisibleRect::width() - overs->size().width) / 2 < m_chatPanel->size().width;
     pin(*m_chatPanel, VisibleRect::leftBottom() + Vec2{0, narrow ? overs->size().height : 0});
     pin(*m_batsmanCard, VisibleRect::rightBottom());
     m_batsmanCard->setVisible(false);
-    pin(*m_bowlerCard, VisibleRect::right());
+    m_bowlerCardRest = rightCardMiddle(m_bowlerCard->find("bowler_panel")->size().height);
+    pin(*m_bowlerCard, m_bowlerCardRest);
     m_bowlerCard->setVisible(false);
     pin(*overs, VisibleRect::bottom());
     bindButton(

@@ -195,7 +195,7 @@ void GameHUDLayer::setPlayerProfile(const BowlerStruct& bowler, int kind) {
 
 void GameHUDLayer::runPlayerChangeAnime(const WidgetPtr& card) {
     const bool bowlerCard = card == m_bowlerCard;
-    const Vec2 corner = bowlerCard ? VisibleRect::right() : VisibleRect::rightBottom();
+    const Vec2 corner = bowlerCard ? m_bowlerCardRest : VisibleRect::rightBottom();
     const Vec2 shown = card->parent() ? card->parent()->toNodeSpace(corner) : corner;
     const auto image = card->findOrNull(bowlerCard ? "bowler_panel" : "batsman_panel");
     const float width = image ? image->size().width * image->scaleX() : card->size().width;

@@ -8,7 +8,7 @@
 #include "core/menu/menu_data_manager.h"
 #include "core/session/game_session.h"
 #include "core/util/text.h"
-#include "core/util/visible_rect.h"
+#include "match/layers/control_pins.h"
 
 using namespace engine;
 
@@ -34,10 +34,9 @@ bool InGamePopup::init() {
     addChild(m_layout);
 
     m_card = m_layout->find<Widget>("center_left");
-    m_card->setPosition(m_card->parent()->toNodeSpace(VisibleRect::right()));
-    m_card->setVisible(false);
-
     m_panel = m_card->find<Widget>("bowler_panel");
+    m_card->setPosition(m_card->parent()->toNodeSpace(rightCardMiddle(m_panel->size().height)));
+    m_card->setVisible(false);
     m_picture = m_panel->find<Widget>("img");
     m_shirt = m_panel->find<Widget>("tshirt_img");
     m_stars = m_panel->find<Widget>("starpanel");
@@ -99,8 +98,7 @@ void InGamePopup::showPopup() {
     m_card->stopAction(kSlideAction);
     m_card->setPosition(m_hiddenPosition);
     m_card->setVisible(true);
-    m_card->runAction(moveTo(kSlideSeconds, m_card->parent()->toNodeSpace(VisibleRect::right())),
-                      kSlideAction);
+    m_card->runAction(moveTo(kSlideSeconds, m_hiddenPosition - Vec2{m_panel->size().width, 0}), kSlideAction);
     m_timer->setVisible(true);
     schedule(kTimerKey, 0, [this] { updateTimer(kUpdateSeconds); });
 }

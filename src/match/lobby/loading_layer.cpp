@@ -135,6 +135,7 @@ void LoadingLayer::fitMiddle() {
         const engine::NodePtr part = m_layout->child(name);
         part->setPosition(target + (part->position() - middle) * scale);
         part->setScale(part->scale() * scale);
+        keepTextReadable(*part);
     }
 }
 

@@ -103,9 +103,11 @@ void LoadingLayer::enableBestScorePanel(bool on) {
             if (i + 1 < session.bestList.size()) {
                 initBestScoreDataPanels(*pair->child("player_2"), session.bestList[i + 1]);
                 list->pushItem(row);
+                keepTextReadable(*row);
             } else {
                 setChildVisible(*pair, "player_2", false);
                 list->pushItem(row);
+                keepTextReadable(*row);
                 break;
             }
         }

@@ -6,6 +6,7 @@
 #include "core/save/game_data_util.h"
 #include "core/ui/widgets.h"
 #include "engine/settings.h"
+#include "hub/screen_fit.h"
 #include "tournament/events/event_list_layer.h"
 #include "tournament/events/event_manger.h"
 #include "tournament/events/event_picture.h"
@@ -34,6 +35,7 @@ void EnterCodeLayer::Loading() {
     m_layout = addLayoutLayer(*this, "enter_code.ExportJson");
     const NodePtr root = m_layout->child("rootpanel");
     initWithPopup(MenuState::EventCode, OpenKind::None, root);
+    fitToScreen(*root);
 
     m_go = bindButton(*root, "go", [this] { goBtnCallBack(); });
     bindButton(*root, "skip", [this] { leave(MenuState::EventList, EventListLayer::build()); });

@@ -2,6 +2,7 @@
 
 #include "core/ui/widgets.h"
 #include "hub/room/game_room_layer.h"
+#include "hub/screen_fit.h"
 #include "tournament/events/enter_code_layer.h"
 #include "tournament/events/event_manger.h"
 #include "tournament/events/event_picture.h"
@@ -20,11 +21,16 @@ void EventListLayer::Loading(Vec2 from) {
     const NodePtr root = m_layout->child("rootpanel");
     initWithPopup(MenuState::EventList, OpenKind::None, root, from);
     bindButton(*root, "event_panel/backbtn", [this] { backBtn(); });
+    // Fitted before the rows come in: the list shows what its window holds, whatever their number.
+    fitToScreen(*root);
 
     const auto& events = EventManger::sharedInstance().events;
     setChildVisible(*root, "no_event", events.empty());
-    for (const TimedEvent& event : events)
-        root->child<ListView>("event_panel/listview")->pushItem(makeRow(event));
+    for (const TimedEvent& event : events) {
+        const WidgetPtr row = makeRow(event);
+        root->child<ListView>("event_panel/listview")->pushItem(row);
+        keepTextReadable(*row);
+    }
 }
 
 WidgetPtr EventListLayer::makeRow(const TimedEvent& event) {

@@ -1,5 +1,7 @@
 #include "tournament/events/event_room_layer.h"
 
+#include <algorithm>
+
 #include "backend/parse_manager.h"
 #include "core/bridges/helper_and.h"
 #include "core/media_player.h"
@@ -12,6 +14,7 @@
 #include "core/util/text.h"
 #include "core/util/visible_rect.h"
 #include "engine/settings.h"
+#include "hub/screen_fit.h"
 #include "match/lobby/loading_layer.h"
 #include "tournament/events/event_list_layer.h"
 #include "tournament/events/event_manger.h"
@@ -22,6 +25,8 @@ using namespace engine;
 namespace {
 
 constexpr float kSlideSeconds = 0.5f;
+// Kept clear between the bottom row's parts, and between them and the window's edges.
+constexpr float kRowMargin = 8;
 
 const TimedEvent* chooseEvent() {
     EventManger& store = EventManger::sharedInstance();
@@ -74,10 +79,29 @@ void EventRoomLayer::Loading() {
 void EventRoomLayer::alignUI() {
     const NodePtr room = m_layout->child("event_gameroom");
     room->child("top_right")->setPosition(VisibleRect::rightTop());
+    const NodePtr centre = room->child("bottom_center");
+    const NodePtr corner = room->child("bottom_right");
+    // The event's icon and the list button stand in the middle of the bottom edge, the back button in its
+    // corner. Where the window is too narrow for that, the row runs from the left edge to the back button,
+    // shrunk no more than it must be to fit between them.
+    float left = 0;
+    float right = 0;
+    for (const NodePtr& part : centre->children()) {
+        left = std::min(left, part->boundingBox().minX());
+        right = std::max(right, part->boundingBox().maxX());
+    }
+    float cornerWidth = 0;
+    for (const NodePtr& part : corner->children()) {
+        cornerWidth = std::max(cornerWidth, -part->boundingBox().minX());
+    }
+    const float seen = VisibleRect::width() - 2 * kRowMargin;
+    const float scale = std::min(1.0f, seen / (right - left + kRowMargin + cornerWidth));
+    Vec2 middle = VisibleRect::bottom();
+    middle.x = std::max(middle.x, VisibleRect::origin().x + kRowMargin - left * scale);
+    middle.x = std::min(middle.x, VisibleRect::right().x - (cornerWidth + kRowMargin + right) * scale);
     const Vec2 outOfSight{0, MenuDataManager::sharedInstance().panelOffset};
-    for (const auto& [name, place] :
-         {std::pair{"bottom_center", VisibleRect::bottom()}, {"bottom_right", VisibleRect::rightBottom()}}) {
-        const NodePtr panel = room->child(name);
+    for (const auto& [panel, place] : {std::pair{centre, middle}, {corner, VisibleRect::rightBottom()}}) {
+        panel->setScale(scale);
         panel->setPosition(place - outOfSight);
         panel->runAction(sequence({delay(kSlideSeconds), backOut(moveTo(kSlideSeconds, place))}));
     }
@@ -89,6 +113,7 @@ void EventRoomLayer::initPageView(const TimedEvent& event) {
     pages->setTouchable(false);
     page->setPosition(pages->size().center());
     pages->addPage(page);
+    fitToScreen(*page);
 
     const int roomId = UtilHelper::toInt(event.roomId);
     const auto panel = page->child<Widget>("center_Panel");

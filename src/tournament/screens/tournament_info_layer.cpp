@@ -1,6 +1,7 @@
 #include "tournament/screens/tournament_info_layer.h"
 
 #include "core/ui/widgets.h"
+#include "hub/screen_fit.h"
 #include "tournament/screens/theme.h"
 #include "tournament/tournament.h"
 
@@ -69,6 +70,8 @@ bool TournamentInfoLayer::init() {
     addTouchDelegate(kMenuTouchPriority, true);
     static_cast<Layer*>(layout->parent())->enableTouch(kMenuTouchPriority - 1);
 
+    // Fitted before the rows come in: the rows outside the window are hidden, never drawn.
+    fitToScreen(*panel);
     const auto holder = panel->child("Image_19");
     m_windowTop = holder->child("info_start")->position().y - kWindowShift;
     m_windowBottom = holder->child("info_end")->position().y - kWindowShift;
@@ -78,6 +81,7 @@ bool TournamentInfoLayer::init() {
         row->setColor(rule.heading ? kHeadingColor : kWhite);
         row->setY(kFirstRowY - kRowPitch * static_cast<float>(m_rows.size()));
         holder->addChild(row, 1);
+        keepTextReadable(*row);
         m_rows.push_back(row);
     }
     upDateTextPosition(0);

@@ -2,6 +2,7 @@
 
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
+#include "hub/screen_fit.h"
 #include "tournament/tournament.h"
 
 std::shared_ptr<TournamentPopupLayer> TournamentPopupLayer::create(TournamentMessage message) {
@@ -16,6 +17,7 @@ bool TournamentPopupLayer::init() {
     setChildVisible(*panel, "panel_tournament_end", timedOut);
     setChildVisible(*panel, "wifi", !timedOut);
     bindButton(*panel, "exit button", [] { Tournament::sharedInstance().tournamentBackKeyEvent(); });
+    fitToScreen(*panel);
     layout->setY(VisibleRect::center().y);
     layout->runAction(engine::moveTo(0.3f, {}));
     return true;

@@ -10,6 +10,7 @@
 #include "core/ui/widgets.h"
 #include "core/util/lists.h"
 #include "core/util/visible_rect.h"
+#include "hub/screen_fit.h"
 #include "tournament/screens/theme.h"
 
 using namespace engine;
@@ -37,6 +38,7 @@ bool TrophyLayer::init() {
     setBackKeyEnabled(true);
     panel->child("trophy_panel")->setPosition(VisibleRect::leftTop());
     bindButton(*panel, "trophyroom/exit_btn", [this] { backKeyEvent(); });
+    fitToScreen(*panel->child("trophyroom"));
 
     for (int trophy = 0; trophy < std::ssize(trophyTable()); ++trophy) {
         const auto stand = panel->child(fmt::format("trophyroom/{}", trophy));
@@ -90,6 +92,7 @@ void TrophyLayer::enableTrophyInfoPanel(int trophy, Standing standing) {
                  fmt::format("{} {}", row.reward, row.rewardCurrency == Currency::Coins ? '^' : '}'));
     setChildVisible(*panel, std::to_string(trophy), true);
     bindButton(*panel, "clame_btn", [layer = layout->parent()] { layer->removeFromParent(); });
+    fitToScreen(*panel);
     if (standing == Standing::Reached) {
         for (const char* label : {"text1", "text2", "trophy_no"}) {
             panel->child(label)->setColor(kBetterColor);

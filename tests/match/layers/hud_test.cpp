@@ -1,9 +1,12 @@
 #include <fmt/core.h>
 
+#include "core/constants/asset_names.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
 #include "layers_fixture.h"
+#include "match/layers/control_pins.h"
 #include "match/layers/game_hud_layer.h"
+#include "match/layers/in_game_popup.h"
 #include "match/rules/board_manager.h"
 #include "match/rules/game_engine.h"
 
@@ -343,8 +346,50 @@ TEST_P(PhoneHudTest, NothingOverlapsAndEverythingIsOnScreen) {
     }
 }
 
+TEST_P(PhoneHudTest, TheRowsCardsAndBowlingControlsStayApartAndOnScreen) {
+    const auto overlay = hud();
+    const Node& root = *overlay->layout();
+    const auto controls = make<WidgetLayer>();
+    scene->addChild(controls);
+    const auto bowling = controls->addLayout(layout_file::kControls);
+    pinMatchControls(*bowling);
+    const auto waiting = InGamePopup::create();
+    scene->addChild(waiting);
+
+    const Rect visible = director::visibleRect();
+    const std::vector<std::pair<std::string, const Node*>> parts = {
+        {"own first row", root.child("topLeft/info/batsman_1").get()},
+        {"own second row", root.child("topLeft/info/batsman_2").get()},
+        {"opponent's first row", root.child("topRight/info/batsman_1").get()},
+        {"opponent's second row", root.child("topRight/info/batsman_2").get()},
+        {"bowler's card", root.child("center_left/bowler_panel").get()},
+        {"power bar", bowling->find("powerBarBoundry").get()},
+        {"bowl button", bowling->find("serveBtn").get()},
+        {"bowler switch", bowling->find("switch_btn").get()},
+    };
+    for (const auto& [name, part] : parts) {
+        const Rect box = part->worldBox();
+        EXPECT_GE(box.minX(), visible.minX() - 0.5f) << name;
+        EXPECT_LE(box.maxX(), visible.maxX() + 0.5f) << name;
+        EXPECT_GE(box.minY(), visible.minY() - 0.5f) << name;
+        EXPECT_LE(box.maxY(), visible.maxY() + 0.5f) << name;
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        for (std::size_t j = i + 1; j < parts.size(); ++j) {
+            EXPECT_FALSE(overlap(*parts[i].second, *parts[j].second))
+                << parts[i].first << " and " << parts[j].first;
+        }
+    }
+    // The card of the side that is waited for stands where the bowler's does.
+    const Node& card = *waiting->card()->find("bowler_panel");
+    for (const char* button : {"serveBtn", "switch_btn"}) {
+        EXPECT_FALSE(overlap(card, *bowling->find(button))) << button;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, PhoneHudTest,
-                         testing::Values(Size{640, 960}, Size{720, 1560}, Size{1080, 1920}),
+                         testing::Values(Size{640, 960}, Size{540, 1170}, Size{768, 1024}, Size{720, 1560},
+                                         Size{1080, 1920}),
                          [](const testing::TestParamInfo<Size>& shape) {
                              return fmt::format("{}x{}", shape.param.width, shape.param.height);
                          });

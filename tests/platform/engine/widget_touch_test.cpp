@@ -1,3 +1,6 @@
+#include <tuple>
+#include <vector>
+
 #include "widget_fixture.h"
 
 namespace widget_tests {
@@ -23,6 +26,35 @@ TEST_F(WidgetTouch, TheTopmostTouchableWidgetUnderTheFingerTakesIt) {
     EXPECT_FALSE(finger().down({250, 250}).claimed);
     EXPECT_TRUE(finger().down({20, 20}).claimed);
     finger().up();
+}
+
+TEST_F(WidgetTouch, AShrunkButtonTakesAFingersWidthUpToItsOwnSize) {
+    const auto holder = addPanel(*layer, "holder", {{0, 0}, {0, 0}}, false);
+    holder->setScale(0.5f);
+    // 100 and 40 units wide in the design, drawn 50 and 20 wide.
+    const auto wide = addPanel(*holder, "wide", {{100, 100}, {100, 100}});
+    const auto narrow = addPanel(*holder, "narrow", {{400, 400}, {40, 40}});
+    const auto plain = addPanel(*layer, "plain", {{400, 0}, {40, 40}});
+    const std::vector<std::tuple<engine::Vec2, std::shared_ptr<engine::Widget>>> cases = {
+        {{75, 75}, wide},      // its middle
+        {{48, 75}, wide},      // 27 from the middle: drawn 25, a finger 32
+        {{42, 75}, nullptr},   // 33 from the middle
+        {{220, 220}, narrow},  // drawn from 200 to 220, unshrunk 40 about its middle, 210
+        {{229, 210}, narrow},  // 19 from the middle
+        {{232, 210}, nullptr}, // 22 from the middle: beyond its own unshrunk size
+        {{441, 20}, nullptr},  // a widget at its own size takes no more than it is
+    };
+    for (const auto& [point, taker] : cases) {
+        EXPECT_EQ(layer->widgetAt(point), taker) << point.x << " " << point.y;
+    }
+    EXPECT_EQ(layer->widgetAt({420, 20}), plain);
+
+    // Where the reach of one lies over what another draws, the one drawn there takes the touch, even one
+    // that a touch meets later.
+    const auto neighbour = addPanel(*holder, "neighbour", {{210, 100}, {40, 40}});
+    neighbour->setZOrder(-1);
+    EXPECT_EQ(layer->widgetAt({106, 60}), neighbour) << "drawn from 105, the first reaches to 107";
+    EXPECT_EQ(layer->widgetAt({104, 75}), wide) << "in neither's drawing, in the first one's reach";
 }
 
 TEST_F(WidgetTouch, AHiddenWidgetTakesTouchesButHidesItsDescendants) {

@@ -22,6 +22,8 @@ public:
     void setFont(std::string_view fontFile);
     // In place of the font's own size.
     void setFontSize(float size);
+    // The size the text is laid out at, before a fit width shrinks it; 0 with no font.
+    float fontSize() const;
     void setAlign(TextAlign align);
     // A text wider than this is drawn smaller, so that it is never cut.
     void setFitWidth(float width);

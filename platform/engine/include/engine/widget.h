@@ -37,7 +37,11 @@ public:
     bool isBright() const { return m_bright; }
     void setBright(bool bright) { m_bright = bright; }
     bool isPressed() const { return m_pressed; }
+    // Inside the widget; a widget that its parents shrink also takes a finger's width about its middle, up to
+    // its own unshrunk size.
     bool hitTest(Vec2 worldPoint) const;
+    // Inside what the widget draws.
+    bool drawnAt(Vec2 worldPoint) const;
 
     // A fresh copy as its layout describes it, with this widget's present name, place and look, and no
     // handlers.
@@ -60,6 +64,8 @@ private:
     friend void stopLayoutAction(const WidgetPtr& layout, std::string_view name);
 
     void deliver(TouchPhase phase, const Touch& touch);
+    // To the world, as the widget stands unpressed.
+    Transform unsunkToWorld() const;
 
     TouchHandler m_handler;
     Touch m_touch;

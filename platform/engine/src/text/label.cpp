@@ -57,6 +57,13 @@ void Label::setFontSize(float size) {
     arrange();
 }
 
+float Label::fontSize() const {
+    if (m_fontSize > 0) {
+        return m_fontSize;
+    }
+    return m_font ? m_font->size() : 0;
+}
+
 void Label::setAlign(TextAlign align) {
     if (align == m_align) {
         return;
