@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "cup
 from cup_steps import (check, coins_of, enter_tournament, follow_cup, leave_finished_tournament,  # noqa: E402
                        open_tournaments, returning_player, take_turns)
 from kovalta_journey import Server  # noqa: E402
-from tournament_together import REWARD, outcome, paced  # noqa: E402
+from tournament_together import REWARD, outcome, paced, settle_links  # noqa: E402
 
 NAMES = ("Asha Rao", "Ben Ito", "Cara Diaz")
 
@@ -30,10 +30,7 @@ def main():
     try:
         players = [returning_player(drive, server, folder.name, name, coins=20000)
                    for folder, name in zip(dirs, NAMES)]
-        # A game that stood still while the others were launched has lost its link to the server, which drops
-        # a silent one; it comes back some seconds after the game runs again. Entering without it would be a
-        # cup alone.
-        paced(players, 15)
+        settle_links(players)
         for game in players:
             open_tournaments(game)
         before = [coins_of(game) for game in players]
