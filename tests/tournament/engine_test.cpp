@@ -17,6 +17,7 @@
 #include "engine/java.h"
 #include "engine/runtime.h"
 #include "engine/value.h"
+#include "multiplayer/connection.h"
 #include "multiplayer/relay_manager.h"
 #include "tournament/tournament.h"
 
@@ -279,4 +280,33 @@ TEST_F(TournamentEngine, AnOpponentWhoLeavesGivesAWalkoverAndNobodyIsHeldBack) {
     const std::string declared = wrap(kLobbyId, "CHAT_WINNER_DECLARED:0:0");
     cup().onPrivateChatReceived(kOwnId, declared);
     EXPECT_EQ(cup().bracket.seats[0].round, 1);
+}
+
+TEST_F(TournamentEngine, AnOpponentWhoStaysAwayHasLostBeforeThePlayerLeavesTheRoom) {
+    ASSERT_NO_FATAL_FAILURE(joinLobby({kOwnId, "U2", "U3", "U4"}));
+    ASSERT_NO_FATAL_FAILURE(lockLobby());
+    advance(6);
+    cup().onJoinRoomDone(0, "R0", "TR-0");
+    cup().onGetLiveRoomInfoDone(0, "R0", "TR-0", {kOwnId, "U3"}, matchRoomProperties(0));
+    advance(11);
+    ASSERT_EQ(view.matchesStarted, 1);
+
+    // In the match the opponent's link goes quiet, and it does not come back within the overlay's minute.
+    Connection& overlay = Connection::sharedInstance();
+    overlay.Loading();
+    holder->parent()->addChild(engine::Node::shared(&overlay));
+    GameSession::sharedInstance().sceneState = SceneState::Match;
+    sent.clear();
+    overlay.addConnectionNode("Waiting for Opponent...", ConnectionType::WaitingForOpponent);
+    advance(61);
+    overlay.removeFromParent();
+    GameSession::sharedInstance().sceneState = SceneState::Hub;
+
+    // The player leaves the room at once. The others see the leave and would hand a match that nobody has
+    // claimed to the one who stayed in it, so the claim has gone out by then.
+    EXPECT_EQ(cup().bracket.rooms[0].winnerSeat, 0);
+    const auto claims = std::count_if(sent.begin(), sent.end(), [](const auto& chat) {
+        return chat.second == wrap(kLobbyId, "CHAT_WINNER_DECLARED:0:0");
+    });
+    EXPECT_EQ(claims, 4) << "to each live seat";
 }
