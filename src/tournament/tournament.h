@@ -152,6 +152,7 @@ private:
         int roomsCreated = 0;
         int lockRefusals = 0;
         int fastForwardSeconds = 0;
+        int matchWonAt = -1; // the tournament's second at which the player last went through
         bool creatingRooms = false;
         bool lockOver = false;
         bool knockedOut = false;

@@ -38,10 +38,11 @@ public:
     void updateOverPanel() override {}
     void showChatPopup(int seat, const std::string& text) override { chats.emplace_back(seat, text); }
     void showWinner() override {}
-    void showMessage(TournamentMessage) override {}
+    void showMessage(TournamentMessage message) override { messages.push_back(message); }
     void proceedToGamePlay() override { ++matchesStarted; }
 
     std::vector<std::pair<int, std::string>> chats;
+    std::vector<TournamentMessage> messages;
     int matchesStarted = 0;
 };
 
@@ -309,4 +310,30 @@ TEST_F(TournamentEngine, AnOpponentWhoStaysAwayHasLostBeforeThePlayerLeavesTheRo
         return chat.second == wrap(kLobbyId, "CHAT_WINNER_DECLARED:0:0");
     });
     EXPECT_EQ(claims, 4) << "to each live seat";
+}
+
+TEST_F(TournamentEngine, AFinalThatTheOpponentNeverComesToIsWonBeforeTheTournamentEnds) {
+    ASSERT_NO_FATAL_FAILURE(joinLobby({kOwnId, "U2"}));
+    ASSERT_NO_FATAL_FAILURE(lockLobby());
+    ASSERT_TRUE(cup().bracket.seats[1].computer);
+    advance(6);
+    cup().onJoinRoomDone(0, "R0", "TR-0");
+    // A long first match against the computer, won; U2 wins the other one.
+    advance(100);
+    cup().setWinner(cup().ownRecord);
+    cup().onPrivateChatReceived("U2", wrap(kLobbyId, "CHAT_WINNER_DECLARED:2:0"));
+    deliverSent();
+    ASSERT_EQ(cup().ownRound, 1);
+    // The result screen and the way back to the bracket take their time before the final's room is joined.
+    advance(20);
+    cup().onJoinRoomDone(0, "R2", "TR-2");
+
+    // U2 never comes: the final goes to the player by time, before the tournament's own time is up.
+    for (int second = 0; second < 800 && cup().bracket.champion() == kNoSeat && view.messages.empty();
+         ++second) {
+        advance(1);
+        deliverSent();
+    }
+    EXPECT_EQ(cup().bracket.champion(), 0);
+    EXPECT_TRUE(view.messages.empty()) << "the tournament timed out first";
 }
