@@ -61,9 +61,13 @@ def way_out(game, limit=240):
         exit_button = next(n["box"] for n in game.nodes() if n["name"] == "exit button" and n["touchable"])
         game.say(f"tap {exit_button[0] + exit_button[2] / 2} {exit_button[1] + exit_button[3] / 2}")
     else:
-        game.say(f"tap {back[0]}")
-        game.say("run 1")
-        yes = [name for name in touchable_names(game) if name.startswith("yes_button")]
+        # A first touch may only close the scoreboard that was open when the game stopped.
+        for _ in range(3):
+            game.say(f"tap {back[0]}")
+            game.say("run 1")
+            yes = [name for name in touchable_names(game) if name.startswith("yes_button")]
+            if yes:
+                break
         check(yes, f"no confirmation of the leave: {game.texts()}")
         game.say(f"tap {yes[0]}")
     game.say("run 3")
