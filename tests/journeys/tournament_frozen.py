@@ -1,6 +1,8 @@
-"""A live player whose game stops in the middle of a cup match on a real server: Cara's game is frozen while she
-bats against Asha. Asha, left waiting, goes through to the final, and she and Ben play the cup to one champion
-without a time-out. When Cara's game runs again she is on a screen she can leave, and leaves to the hub.
+"""Live players whose games stop in a cup on a real server. Cara's game is frozen while she bats against Asha:
+Asha, left waiting, goes through to the final, and she and Ben play the cup to one champion without a time-out.
+In a cup of two others, Eli's game is frozen on the bracket once his first match is over: Dev plays the cup to
+its champion, whether Eli is his opponent in the final or out. When a frozen game runs again it is on a screen
+that it can leave, and leaves to the hub.
 
     tournament_frozen.py KOVALTA_DRIVE KOVALTA_SERVER
 """
@@ -17,7 +19,7 @@ from kovalta_journey import Server  # noqa: E402
 from tournament_together import paced, settle_links  # noqa: E402
 
 NAMES = ("Asha Rao", "Ben Ito", "Cara Diaz")
-# Longer than the server waits for a silent link, shorter than it keeps the session for a recovery.
+# At least: well beyond the server's patience with a silent link.
 FROZEN_SECONDS = 25
 
 
@@ -34,6 +36,25 @@ def freeze_in_match(game, others_done):
             played += 0.5
         game.say("run 0.5")
         yield
+    return (yield from stand_still(game, others_done))
+
+
+def freeze_between_rounds(game, others_done):
+    """Follows the game's cup until its first match is over and the bracket is back, then stops it."""
+    steps = follow_cup(game, strike=True, bracket_step=0.5)
+    played = False
+    while True:
+        next(steps)
+        texts = game.texts()
+        played = played or "Match Ended" in texts
+        if played and "VS" in texts and "You" in texts:
+            break
+        yield
+    return (yield from stand_still(game, others_done))
+
+
+def stand_still(game, others_done):
+    """Stops the game's process until the others' cups have ended."""
     game.process.send_signal(signal.SIGSTOP)
     stopped = time.time()
     try:
@@ -74,6 +95,39 @@ def way_out(game, limit=240):
     check(cups_shown(game) or "Quick Match" in game.texts(), f"Cara is not back on the hub: {game.texts()}")
 
 
+def into_one_cup(players):
+    settle_links(players)
+    for game in players:
+        open_tournaments(game)
+    paced(players, 3)
+    for game in players:
+        enter_tournament(game, 4, "Unlock Tournament")
+        paced(players, 2)
+    locked = paced(players, 40, until=lambda: all("VS" in game.texts() for game in players))
+    check(locked, f"the lobby did not lock for all: {[game.texts() for game in players]}")
+
+
+def counted(steps, done):
+    value = yield from steps
+    done.append(value)
+    return value
+
+
+def frozen_between_rounds(drive, server):
+    with tempfile.TemporaryDirectory() as dir_a, tempfile.TemporaryDirectory() as dir_b:
+        dev = returning_player(drive, server, dir_a, "Dev Iyer", coins=20000)
+        eli = returning_player(drive, server, dir_b, "Eli Park", coins=20000)
+        into_one_cup([dev, eli])
+        done = []
+        cup, frozen = take_turns(counted(follow_cup(dev, strike=True, bracket_step=0.5), done),
+                                 freeze_between_rounds(eli, lambda: done))
+        print("frozen between rounds:", cup["champion"], cup["scores"], frozen, file=sys.stderr)
+        check(not cup.get("timeout") and cup["champion"], f"Dev's cup has no champion: {cup['texts']}")
+        way_out(eli)
+        for game in (dev, eli):
+            game.close()
+
+
 def main():
     drive, server_binary = sys.argv[1], sys.argv[2]
     server = Server(server_binary)
@@ -81,28 +135,14 @@ def main():
     try:
         players = [returning_player(drive, server, folder.name, name, coins=20000)
                    for folder, name in zip(dirs, NAMES)]
-        settle_links(players)
-        for game in players:
-            open_tournaments(game)
-        paced(players, 3)
         # Asha takes seat 0, Ben seat 2 and Cara seat 1: Asha and Cara meet in the first round.
-        for game in players:
-            enter_tournament(game, 4, "Unlock Tournament")
-            paced(players, 2)
-        locked = paced(players, 40, until=lambda: all("VS" in game.texts() for game in players))
-        check(locked, f"the lobby did not lock for all: {[game.texts() for game in players]}")
+        into_one_cup(players)
         asha, ben, cara = players
         check("Cara Diaz" in asha.texts()[:3], f"Asha's first opponent is not Cara: {asha.texts()}")
 
         done = []
-
-        def counted(steps):
-            value = yield from steps
-            done.append(value)
-            return value
-
-        cups = take_turns(counted(follow_cup(asha, strike=True, bracket_step=0.5)),
-                          counted(follow_cup(ben, strike=True, bracket_step=0.5)),
+        cups = take_turns(counted(follow_cup(asha, strike=True, bracket_step=0.5), done),
+                          counted(follow_cup(ben, strike=True, bracket_step=0.5), done),
                           freeze_in_match(cara, lambda: len(done) == 2))
         champions = [cup["champion"] for cup in cups[:2]]
         print("frozen:", champions, [cup["scores"] for cup in cups[:2]], cups[2], file=sys.stderr)
@@ -116,6 +156,7 @@ def main():
         way_out(cara)
         for game in players:
             game.close()
+        frozen_between_rounds(drive, server)
     finally:
         server.stop()
         for folder in dirs:
