@@ -177,7 +177,11 @@ void Connection::tickTournamentWait(TournamentWait& wait, std::string_view messa
     }
     if (wait.seconds == 0) {
         addConnectionNode(message, outcome);
-        RelayManager::sharedInstance().LeaveRoom(Tournament::sharedInstance().currentRoomId);
+        Tournament& tournament = Tournament::sharedInstance();
+        if (outcome == ConnectionType::OpponentLeft) {
+            tournament.claimAbandonedMatch();
+        }
+        RelayManager::sharedInstance().LeaveRoom(tournament.currentRoomId);
         removeConnectionNode(ConnectionRemoval::RoomGone);
         unschedule(wait.timer);
         wait.running = false;

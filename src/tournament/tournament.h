@@ -120,6 +120,9 @@ public:
     // The player's match has ended: ownRecord or opponentRecord.
     void setWinner(const TGAMEPLAYER& winner);
     void onUserLeftRoom(const std::string& roomId, const std::string& userId);
+    // The live opponent has stayed away from the match for the whole wait: the match is the player's. Said
+    // before the player leaves the room, since the others take a leave that comes first for a walkover.
+    void claimAbandonedMatch() { setWinner(ownRecord); }
     // Runs matchFeed now and every second from now on.
     void startMatchFeed();
     void matchFeed();
@@ -149,6 +152,7 @@ private:
         int roomsCreated = 0;
         int lockRefusals = 0;
         int fastForwardSeconds = 0;
+        int matchWonAt = -1; // the tournament's second at which the player last went through
         bool creatingRooms = false;
         bool lockOver = false;
         bool knockedOut = false;

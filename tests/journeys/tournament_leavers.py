@@ -12,10 +12,11 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "cup
 from cup_steps import (check, cups_shown, enter_tournament, follow_cup, leave_finished_tournament,  # noqa: E402
                        reopen_tournaments, returning_player, take_turns, touchable_names)
 from kovalta_journey import Server  # noqa: E402
-from tournament_together import paced  # noqa: E402
+from tournament_together import paced, settle_links  # noqa: E402
 
 
 def into_one_lobby(stays, goes, card):
+    settle_links([stays, goes])
     for game in (stays, goes):
         reopen_tournaments(game)
     # Opening the cups asks the server for the time, on which each reads the other's lobby's age.

@@ -30,6 +30,13 @@ def paced(games, seconds, step=0.25, until=None):
     return False
 
 
+def settle_links(games):
+    """A game that stood still while the others were launched has lost its link to the server, which drops a
+    silent one; it comes back some seconds after the game runs again. Entering a cup without it would be
+    entering alone."""
+    paced(games, 15)
+
+
 def outcome(cup, name):
     if cup["champion"] == name[:10]:
         return "won"
@@ -44,6 +51,7 @@ def main():
             asha = returning_player(drive, server, dir_a, "Asha Rao", coins=20000)
             ben = returning_player(drive, server, dir_b, "Ben Ito", coins=20000)
             players = [asha, ben]
+            settle_links(players)
             for game in players:
                 open_tournaments(game)
             before = [coins_of(game) for game in players]

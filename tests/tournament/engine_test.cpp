@@ -15,6 +15,7 @@
 #include "engine/java.h"
 #include "engine/runtime.h"
 #include "engine/value.h"
+#include "multiplayer/connection.h"
 #include "multiplayer/relay_manager.h"
 #include "platform/engine/headless_runtime.h"
 #include "tournament/quiet_view.h"
@@ -31,9 +32,11 @@ constexpr char kLobbyId[] = "L1";
 class CountingView : public QuietView {
 public:
     void showChatPopup(int seat, const std::string& text) override { chats.emplace_back(seat, text); }
+    void showMessage(TournamentMessage message) override { messages.push_back(message); }
     void proceedToGamePlay() override { ++matchesStarted; }
 
     std::vector<std::pair<int, std::string>> chats;
+    std::vector<TournamentMessage> messages;
     int matchesStarted = 0;
 };
 
@@ -250,4 +253,59 @@ TEST_F(TournamentEngine, AnOpponentWhoLeavesGivesAWalkoverAndNobodyIsHeldBack) {
     const std::string declared = wrap(kLobbyId, "CHAT_WINNER_DECLARED:0:0");
     cup().onPrivateChatReceived(kOwnId, declared);
     EXPECT_EQ(cup().bracket.seats[0].round, 1);
+}
+
+TEST_F(TournamentEngine, AnOpponentWhoStaysAwayHasLostBeforeThePlayerLeavesTheRoom) {
+    ASSERT_NO_FATAL_FAILURE(joinLobby({kOwnId, "U2", "U3", "U4"}));
+    ASSERT_NO_FATAL_FAILURE(lockLobby());
+    advance(6);
+    cup().onJoinRoomDone(0, "R0", "TR-0");
+    cup().onGetLiveRoomInfoDone(0, "R0", "TR-0", {kOwnId, "U3"}, matchRoomProperties(0));
+    advance(11);
+    ASSERT_EQ(view.matchesStarted, 1);
+
+    // In the match the opponent's link goes quiet, and it does not come back within the overlay's minute.
+    Connection& overlay = Connection::sharedInstance();
+    overlay.Loading();
+    holder->parent()->addChild(engine::Node::shared(&overlay));
+    GameSession::sharedInstance().sceneState = SceneState::Match;
+    sent.clear();
+    overlay.addConnectionNode("Waiting for Opponent...", ConnectionType::WaitingForOpponent);
+    advance(61);
+    overlay.removeFromParent();
+    GameSession::sharedInstance().sceneState = SceneState::Hub;
+
+    // The player leaves the room at once. The others see the leave and would hand a match that nobody has
+    // claimed to the one who stayed in it, so the claim has gone out by then.
+    EXPECT_EQ(cup().bracket.rooms[0].winnerSeat, 0);
+    const auto claims = std::count_if(sent.begin(), sent.end(), [](const auto& chat) {
+        return chat.second == wrap(kLobbyId, "CHAT_WINNER_DECLARED:0:0");
+    });
+    EXPECT_EQ(claims, 4) << "to each live seat";
+}
+
+TEST_F(TournamentEngine, AFinalThatTheOpponentNeverComesToIsWonBeforeTheTournamentEnds) {
+    ASSERT_NO_FATAL_FAILURE(joinLobby({kOwnId, "U2"}));
+    ASSERT_NO_FATAL_FAILURE(lockLobby());
+    ASSERT_TRUE(cup().bracket.seats[1].computer);
+    advance(6);
+    cup().onJoinRoomDone(0, "R0", "TR-0");
+    // A long first match against the computer, won; U2 wins the other one.
+    advance(100);
+    cup().setWinner(cup().ownRecord);
+    cup().onPrivateChatReceived("U2", wrap(kLobbyId, "CHAT_WINNER_DECLARED:2:0"));
+    deliverSent();
+    ASSERT_EQ(cup().ownRound, 1);
+    // The result screen and the way back to the bracket take their time before the final's room is joined.
+    advance(20);
+    cup().onJoinRoomDone(0, "R2", "TR-2");
+
+    // U2 never comes: the final goes to the player by time, before the tournament's own time is up.
+    for (int second = 0; second < 800 && cup().bracket.champion() == kNoSeat && view.messages.empty();
+         ++second) {
+        advance(1);
+        deliverSent();
+    }
+    EXPECT_EQ(cup().bracket.champion(), 0);
+    EXPECT_TRUE(view.messages.empty()) << "the tournament timed out first";
 }

@@ -1,4 +1,6 @@
 // The player's way through the bracket: joining a room, the countdown to the match, and its result.
+#include <algorithm>
+
 #include "core/bridges/helper_and.h"
 #include "core/constants/protocol.h"
 #include "multiplayer/relay_manager.h"
@@ -25,8 +27,14 @@ void Tournament::joinGameRoom() {
     }
 }
 
+// Each round ends by a time of the tournament's, which the time spent between the player's matches does not
+// put off: the last round's would otherwise fall after the tournament's own end.
 void Tournament::startMatchClock() {
     if (!isScheduled(kMatchClock)) {
+        if (m_progress.matchWonAt >= 0) {
+            matchClock =
+                std::max(matchClock - (elapsedSeconds - std::exchange(m_progress.matchWonAt, -1)), 0);
+        }
         matchClock += kMatchSeconds;
         schedule(kMatchClock, 1, [this] { update_tTimer_Winner(); });
     }
@@ -131,6 +139,7 @@ void Tournament::followOwnMatch() {
         if (room.winnerSeat != ownSeat) {
             m_progress.knockedOut = true;
         } else if (++ownRound < bracket.rounds()) {
+            m_progress.matchWonAt = elapsedSeconds;
             scheduleOnce(kJoinRoom, kJoinDelay, [this] { joinGameRoom(); });
         } else {
             announce(chat_record::Finished{});
