@@ -210,24 +210,27 @@ TEST_F(ShopScreenTest, AStadiumIsBoughtThenPutOn) {
 }
 
 // A stand-in picture stays in the cache until it is dropped, so its size tells whether the hub dropped it.
-TEST_F(ShopTest, LeavingTheHubDropsTheStadiumPicturesAndGrounds) {
+// The grounds stay for the match that follows, which shows one of them.
+TEST_F(ShopTest, LeavingTheHubDropsTheStadiumPicturesAndKeepsTheGrounds) {
     prepareShop(0);
     std::weak_ptr<GameRoomLayer> left = openHub();
     ASSERT_FALSE(left.expired());
     engine::Image tiny;
     tiny.width = tiny.height = 2;
     tiny.pixels.assign(4, 0xffffffff);
-    const std::string files[] = {"stadium/12.png", "Layers/GamePlay/grounds/pitch3.png",
-                                 "Layers/GamePlay/grounds/outfield19.png"};
-    for (const std::string& file : files) {
+    const std::string stadium = "stadium/12.png";
+    const std::string grounds[] = {"Layers/GamePlay/grounds/pitch3.png",
+                                   "Layers/GamePlay/grounds/outfield19.png"};
+    for (const std::string& file : {stadium, grounds[0], grounds[1]}) {
         engine::textures::replace(file, tiny);
         ASSERT_EQ(engine::textures::sizeOf(engine::textures::load(file)).width, 2) << file;
     }
     engine::director::replaceScene(engine::make<engine::Scene>());
     advance(0.5f);
     ASSERT_TRUE(left.expired()) << "the hub is gone";
-    for (const std::string& file : files) {
-        EXPECT_GT(engine::textures::sizeOf(engine::textures::load(file)).width, 2) << file;
+    EXPECT_GT(engine::textures::sizeOf(engine::textures::load(stadium)).width, 2);
+    for (const std::string& file : grounds) {
+        EXPECT_EQ(engine::textures::sizeOf(engine::textures::load(file)).width, 2) << file;
     }
 }
 

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "frame.h"
 #include "input.h"
 #include "scheduler.h"
@@ -29,6 +33,7 @@ struct State {
     int gameResourceType = 0;
     bool animating = true;
     bool quitting = false;
+    bool sceneRetired = false; // since the end of the last frame
 };
 
 State& state() {
@@ -56,6 +61,16 @@ void retire(const ScenePtr& scene) {
         }
     }
     Scheduler::keepToFrameEnd(scene);
+    state().sceneRetired = true;
+}
+
+// A scene that goes frees its pictures and the rest of its memory, much of it freed on the worker threads'
+// heaps that decoded them. The allocator keeps such memory for later; giving its free pages back to the
+// system here keeps one screen after another from growing the process.
+void giveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void finishTransition() {
@@ -242,6 +257,10 @@ void update(float seconds) {
         }
     }
     Scheduler::releaseRemoved();
+    if (s.sceneRetired) {
+        s.sceneRetired = false;
+        giveBackFreedMemory();
+    }
 }
 
 void draw(Canvas& canvas) {

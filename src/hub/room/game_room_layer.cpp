@@ -55,6 +55,8 @@ std::shared_ptr<GameRoomLayer> GameRoomLayer::create() {
 GameRoomLayer::~GameRoomLayer() {
     POKKTVideoHelper::SetAdListener(nullptr);
     ShopLayer::dropStadiumPictures();
+    // The grounds stay: the rooms' previews show the match's own grounds, and the match that follows would
+    // only read its ground again, at every match, growing the process each time.
 }
 
 bool GameRoomLayer::init() {

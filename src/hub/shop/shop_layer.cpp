@@ -55,19 +55,19 @@ void ShopLayer::showOn(Node& hub) {
     shop->Loading();
 }
 
+// The stadium pictures and the grounds of the room's previews are large; whoever still shows one keeps it.
 ShopLayer::~ShopLayer() {
     dropStadiumPictures();
-}
-
-// Whoever still shows one of them keeps it.
-void ShopLayer::dropStadiumPictures() {
-    for (int id = kFirstStadium; id < kFirstStadium + kStadiums; ++id) {
-        textures::remove(fmt::format("stadium/{}.png", id));
-    }
     for (int ground = 0; ground < kStadiums; ++ground) {
         for (const char* part : {"outfield", "pitch", "stadium"}) {
             textures::remove(fmt::format("Layers/GamePlay/grounds/{}{}.png", part, ground));
         }
+    }
+}
+
+void ShopLayer::dropStadiumPictures() {
+    for (int id = kFirstStadium; id < kFirstStadium + kStadiums; ++id) {
+        textures::remove(fmt::format("stadium/{}.png", id));
     }
 }
 

@@ -16,8 +16,8 @@ public:
     static std::shared_ptr<ShopLayer> create();
     // Opens the shop over the hub, once.
     static void showOn(engine::Node& hub);
-    // Drops from the cache the stadium pictures and grounds that the shop shows, which are large. The hub
-    // does so too when it goes, since the shop lives within it.
+    // Drops from the cache the stadium pictures that the shop shows, which are large. The hub does so too
+    // when it goes, since the shop lives within it.
     static void dropStadiumPictures();
     // Builds the shop and brings it in; run once after create().
     void Loading();
