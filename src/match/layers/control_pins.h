@@ -1,6 +1,6 @@
 // The match's control layout, which the tutorials share: its buttons, and the bowler's buttons and the pause
-// button kept at the right edge of what the window shows, and the power bar at its left edge, whatever part of
-// the design a window of another shape cuts away.
+// button kept at the right edge of what the window shows, and the power bar at its left edge, whatever part
+// of the design a window of another shape cuts away.
 #pragma once
 
 #include "engine/geometry.h"
