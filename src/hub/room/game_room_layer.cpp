@@ -31,9 +31,6 @@ constexpr char kSharePicture[] = "FBSharePic.jpg";
 constexpr float kScrollDelay = 1;
 constexpr float kRockDegrees = 30;
 constexpr float kRockSeconds = 0.3f;
-// How far the hub's bars reach into the design from the top and from the bottom edge.
-constexpr float kTopBarsHeight = 80;
-constexpr float kBottomBarsHeight = 200;
 
 MenuDataManager& menu() {
     return MenuDataManager::sharedInstance();
