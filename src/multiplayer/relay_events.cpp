@@ -188,14 +188,20 @@ void RelayManager::checkRoomAfterReconnect(const Relay::liveroom_struct& live) {
     }
     session.rematchState = RematchState::NotPossible;
     const std::string& roomId = live.room.roomId;
-    if (session.keptSession) {
+    // A fresh session (not a recovered one) ends the player's old one on the service, and with it his seat
+    // in the match room: a room short of a player then tells of his own lost link, not of the opponent
+    // leaving, who is told that the player left.
+    const bool ownSeatLost = session.sceneState == SceneState::Match &&
+                             session.opponentKind != OpponentKind::Computer &&
+                             m_connectionCode == Relay::Result::kSuccess;
+    if (session.keptSession && !ownSeatLost) {
         session.checkConnectToAI_OnUserLeft(session.opponent.userId, roomId);
     } else if (session.sceneState == SceneState::Match) {
         if (session.opponentKind != OpponentKind::Computer) {
             const auto away = static_cast<unsigned>(MenuDataManager::getCurrentTimeTicks() -
                                                     MenuDataManager::sharedInstance().getsavedTime());
             Connection& overlay = Connection::sharedInstance();
-            if (away <= kOpponentLeftSeconds) {
+            if (!ownSeatLost && away <= kOpponentLeftSeconds) {
                 overlay.addConnectionNode("Opponent Left the Game", ConnectionType::OpponentLeft);
             } else {
                 overlay.addConnectionNode("Connection TimeOut", ConnectionType::TimedOut);

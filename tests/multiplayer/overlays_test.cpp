@@ -168,6 +168,45 @@ TEST_F(Overlays, ATournamentOpponentGoneAfterAReconnectionClosesTheOutcome) {
     EXPECT_EQ(session.liveRoomQuery, RoomQuery::None);
 }
 
+TEST_F(Overlays, OnlyARecoveredSessionFindsThatTheOpponentLeftTheMatch) {
+    GameSession& session = GameSession::sharedInstance();
+    RelayManager& relay = RelayManager::sharedInstance();
+    Connection& overlay = Connection::sharedInstance();
+    const struct {
+        int losses;  // earlier losses, each recovered
+        int outcome; // the connect result that follows this loss
+        const char* message;
+        ConnectionType type;
+    } cases[] = {
+        {0, Relay::Result::kRecovered, "Opponent Left the Game", ConnectionType::OpponentLeft},
+        // The seventh loss gives up at once and connects afresh: the service ends the old session, takes
+        // the player out of the room and tells the opponent that he left, so the short room is the player's
+        // own time-out, never a second win.
+        {6, Relay::Result::kSuccess, "Connection TimeOut", ConnectionType::TimedOut},
+    };
+    for (const auto& c : cases) {
+        session.sceneState = SceneState::Match;
+        session.gameMode = GameMode::RandomPlayer;
+        session.opponentKind = OpponentKind::Live;
+        session.opponent.userId = "U2";
+        session.keptSession = true;
+        relay.currentRoomId = "R1";
+        relay.recoveryAttempts = c.losses;
+        MenuDataManager::sharedInstance().setsavedTime(MenuDataManager::getCurrentTimeTicks());
+
+        m_layer->onConnectionDone(Relay::Result::kLostRecoverable);
+        // With no service here the room check after the connect is answered at once: no room with the
+        // player in it.
+        m_layer->onConnectionDone(c.outcome);
+        EXPECT_EQ(session.liveRoomQuery, RoomQuery::None);
+        EXPECT_EQ(overlay.message(), c.message) << c.losses;
+        EXPECT_EQ(overlay.currentType(), c.type) << c.losses;
+        overlay.removeConnectionNode(ConnectionRemoval::Plain);
+        advance(1.0f);
+        ASSERT_FALSE(overlay.isShown());
+    }
+}
+
 } // namespace
 
 namespace {
