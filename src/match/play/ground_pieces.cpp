@@ -33,10 +33,10 @@ std::shared_ptr<FieldLayer> addField(engine::Node& scene) {
 std::pair<std::shared_ptr<Ball>, std::shared_ptr<engine::Sprite>> addBall(FieldLayer& field) {
     auto ball = Ball::create(image_file::kBall);
     ball->setVisible(false);
-    field.addChild(ball, 5, Ball::kTag);
+    field.addChild(ball, ground_depth::kBall, Ball::kTag);
     auto shadow = std::make_shared<engine::Sprite>(image_file::kBallShadow);
     shadow->setVisible(false);
-    field.addChild(shadow, 4);
+    field.addChild(shadow, ground_depth::kShadow);
     ball->setBallShadow(shadow);
     return {ball, shadow};
 }
@@ -44,7 +44,7 @@ std::pair<std::shared_ptr<Ball>, std::shared_ptr<engine::Sprite>> addBall(FieldL
 std::shared_ptr<engine::Sprite> addPitchMarker(FieldLayer& field) {
     auto marker = std::make_shared<engine::Sprite>("sprites/ballmarker.png");
     marker->setVisible(false);
-    field.addChild(marker, 8);
+    field.addChild(marker, ground_depth::kMarker);
     return marker;
 }
 
@@ -57,14 +57,14 @@ void showPitchMarker(engine::Sprite& marker, engine::Vec2 at) {
 
 std::shared_ptr<engine::MotionStreak> addLightTrail(FieldLayer& field) {
     auto trail = std::make_shared<engine::MotionStreak>(1.0f, 25.0f, engine::kWhite, "sprites/sun.png");
-    field.addChild(trail, 11, ground_tag::kLightTrail);
+    field.addChild(trail, ground_depth::kLightTrail, ground_tag::kLightTrail);
     return trail;
 }
 
 std::shared_ptr<engine::Sprite> addRipple(engine::Node& scene) {
     auto ripple = std::make_shared<engine::Sprite>("sprites/ripple.png");
     ripple->setScale(0);
-    scene.addChild(ripple, 20);
+    scene.addChild(ripple, ground_depth::kRipple);
     return ripple;
 }
 
@@ -82,7 +82,7 @@ std::shared_ptr<engine::Armature> addBowler(FieldLayer& field, int shirt) {
     ColorChanger::Instance().textureWithReplacedColors(image_file::kBowlerFrame, shirt);
     auto bowler = std::make_shared<engine::Armature>(armature_name::kBowler.file);
     bowler->removeBone("06");
-    field.addChild(bowler, 6, ground_tag::kBowler);
+    field.addChild(bowler, ground_depth::kBowler, ground_tag::kBowler);
     return bowler;
 }
 
@@ -98,7 +98,7 @@ std::shared_ptr<engine::Armature> addBatsman(FieldLayer& field, const engine::Re
     batsman->setScale(1.333f);
     batsman->setPosition({0.45f * visible.size.width + visible.origin.x, 0.321f * visible.size.height});
     batsman->showFrame(0, 0);
-    field.addChild(batsman, 9, ground_tag::kBatsman);
+    field.addChild(batsman, ground_depth::kBatsman, ground_tag::kBatsman);
     figure.emplace(batsman);
     // The figure belongs to the scene that owns this ground, so it lives as long as this handler may run.
     batsman->onEvent(
@@ -123,28 +123,28 @@ std::shared_ptr<engine::Armature> addFielder(FieldLayer& field, int tag, engine:
     fielder->setFlipped(flipped);
     fielder->showFrame(0, 0);
     fielder->onEvent(std::move(onEvent));
-    field.addChild(fielder, 3, tag);
+    field.addChild(fielder, ground_depth::kFielder, tag);
     return fielder;
 }
 
 std::shared_ptr<engine::Armature> addUmpire(FieldLayer& field, const engine::Rect& visible) {
     auto umpire = std::make_shared<engine::Armature>(armature_name::kUmpire.file);
     umpire->setPosition(visiblePoint(visible, 0.5f, 0.57f));
-    field.addChild(umpire, 4, ground_tag::kUmpire);
+    field.addChild(umpire, ground_depth::kUmpire, ground_tag::kUmpire);
     return umpire;
 }
 
 std::shared_ptr<engine::Armature> addRunsSign(FieldLayer& field, const engine::Rect& visible) {
     auto sign = std::make_shared<engine::Armature>(armature_name::kRunsSign.file);
     sign->setPosition(visiblePoint(visible, 0.5f, 0.7f));
-    field.addChild(sign, 12, ground_tag::kRunsSign);
+    field.addChild(sign, ground_depth::kRunsSign, ground_tag::kRunsSign);
     return sign;
 }
 
 void addStumps(FieldLayer& field, const engine::Rect& visible) {
     auto stumps = std::make_shared<engine::Armature>(armature_name::kStumps.file);
     stumps->setPosition(visiblePoint(visible, 0.5f, 0.5f));
-    field.addChild(stumps, 10, ground_tag::kStumps);
+    field.addChild(stumps, ground_depth::kStumps, ground_tag::kStumps);
     GameEngine::Instance().setBigStumpPos({0.5f * visible.size.width, 0.16f * visible.size.height});
 }
 

@@ -24,6 +24,23 @@ class FieldLayer;
 struct BowlerStruct;
 
 // The pieces on the ground, by tag.
+// How the ground's pieces stack, from the back: the fielders behind the umpire and the ball's shadow, the
+// bowler, the marker, the batsman and the stumps, then the finger's trail and the runs sign.
+namespace ground_depth {
+inline constexpr int kFielder = 3;
+inline constexpr int kShadow = 4;
+inline constexpr int kUmpire = 4;
+inline constexpr int kBall = 5;
+inline constexpr int kBowler = 6;
+inline constexpr int kMarker = 8;
+inline constexpr int kBatsman = 9;
+inline constexpr int kStumps = 10;
+inline constexpr int kLightTrail = 11;
+inline constexpr int kRunsSign = 12;
+// Over the whole scene, not only the ground.
+inline constexpr int kRipple = 20;
+} // namespace ground_depth
+
 namespace ground_tag {
 inline constexpr int kLightTrail = 21;
 inline constexpr int kBatsman = 27;
