@@ -10,6 +10,7 @@
 #include "core/save/game_data_util.h"
 #include "core/session/game_session.h"
 #include "core/tables/json_reader.h"
+#include "core/util/single_instance.h"
 #include "core/util/text.h"
 #include "engine/clock.h"
 #include "engine/node.h"
@@ -34,8 +35,14 @@ std::int64_t secondsEastOfUtc() {
 } // namespace
 
 ParseManager& ParseManager::sharedInstance() {
-    static ParseManager instance;
-    return instance;
+    // Only a manager sets the network's time, so the reset is known before the time can change.
+    static const bool kTimesReset = single_instance::resetWithAll([] {
+        _networkTimeInSec = 0;
+        _deviceTimeInSec = 0;
+    });
+    (void)kTimesReset;
+    static SingleInstance<ParseManager> instance;
+    return instance.get();
 }
 
 std::string ParseManager::removeCharFromString(std::string_view text, std::string_view characters) {

@@ -9,6 +9,7 @@
 #include "backend/social/java_bridge.h"
 #include "backend/social/photo_loader.h"
 #include "core/util/safe_paths.h"
+#include "core/util/single_instance.h"
 #include "core/util/text.h"
 #include "engine/files.h"
 #include "engine/http.h"
@@ -82,8 +83,8 @@ void addFriends(FacebookUser& user, const char* text) {
 } // namespace
 
 SocialManager& SocialManager::sharedObject() {
-    static SocialManager instance;
-    return instance;
+    static SingleInstance<SocialManager> instance;
+    return instance.get();
 }
 
 FacebookUser* SocialManager::getCurrentFacebookUser() {

@@ -1,5 +1,7 @@
 #include "core/color_changer.h"
 
+#include "core/util/single_instance.h"
+
 #include <string>
 
 namespace {
@@ -17,8 +19,8 @@ void recolour(engine::Image& image, int row) {
 } // namespace
 
 ColorChanger& ColorChanger::Instance() {
-    static ColorChanger instance;
-    return instance;
+    static SingleInstance<ColorChanger> instance;
+    return instance.get();
 }
 
 engine::Image ColorChanger::coloredCCImage(std::string_view file, int row) const {

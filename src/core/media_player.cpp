@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/util/single_instance.h"
 #include "engine/audio.h"
 #include "engine/files.h"
 #include "engine/settings.h"
@@ -34,8 +35,9 @@ bool storedSwitch(const char* key) {
 } // namespace
 
 MediaPlayer& MediaPlayer::sharedInstance() {
-    static MediaPlayer instance;
-    return instance;
+    static SingleInstance<MediaPlayer> instance(
+        [] { return std::shared_ptr<MediaPlayer>(new MediaPlayer()); });
+    return instance.get();
 }
 
 MediaPlayer::MediaPlayer() {

@@ -2,6 +2,7 @@
 
 #include "core/constants/asset_names.h"
 #include "core/media_player.h"
+#include "core/util/single_instance.h"
 #include "core/util/visible_rect.h"
 #include "engine/label.h"
 
@@ -26,8 +27,8 @@ Vec2 anchorOf(NotificationAnchor anchor, Vec2 unchanged) {
 } // namespace
 
 Notification& Notification::getInstance() {
-    static const std::shared_ptr<Notification> instance = make<Notification>();
-    return *instance;
+    static SingleInstance<Notification> instance([] { return make<Notification>(); });
+    return instance.get();
 }
 
 bool Notification::init() {

@@ -2,10 +2,11 @@
 
 #include "core/color_changer.h"
 #include "core/constants/asset_names.h"
+#include "core/util/single_instance.h"
 
 ResourceManager& ResourceManager::Instance() {
-    static ResourceManager instance;
-    return instance;
+    static SingleInstance<ResourceManager> instance;
+    return instance.get();
 }
 
 void ResourceManager::CreateColoredPlayers(Side side, int row) {

@@ -7,6 +7,7 @@
 #include "core/menu/menu_data_manager.h"
 #include "core/session/game_session.h"
 #include "core/ui/widgets.h"
+#include "core/util/single_instance.h"
 #include "core/util/visible_rect.h"
 #include "engine/notifications.h"
 #include "hub/screen_fit.h"
@@ -40,8 +41,8 @@ bool inMatch() {
 
 Connection& Connection::sharedInstance() {
     // Never destroyed, so that no node outlives it while the program ends.
-    static const auto* const instance = new std::shared_ptr<Connection>(engine::make<Connection>());
-    return **instance;
+    static auto* const instance = new SingleInstance<Connection>([] { return engine::make<Connection>(); });
+    return instance->get();
 }
 
 void Connection::Loading() {

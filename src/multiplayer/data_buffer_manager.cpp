@@ -2,11 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "core/util/single_instance.h"
 #include "multiplayer/relay_manager.h"
 
 DataBufferManager& DataBufferManager::Instance() {
-    static DataBufferManager manager;
-    return manager;
+    static SingleInstance<DataBufferManager> manager;
+    return manager.get();
 }
 
 void DataBufferManager::eraseDataBuffer() {

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "core/save/game_data_util.h"
+#include "core/util/single_instance.h"
 #include "core/util/timer.h"
 #include "core/util/visible_rect.h"
 #include "match/rules/ball_messages.h"
@@ -23,8 +24,10 @@ constexpr float kLongestStrokeSeconds = 5.0f;
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 constexpr int kBackgroundTimeOutSeconds = 60;
 
-std::unique_ptr<DataTransfer>& instance() {
-    static std::unique_ptr<DataTransfer> transfer;
+SingleInstance<DataTransfer>& instance() {
+    static SingleInstance<DataTransfer> transfer(
+        [] { return std::shared_ptr<DataTransfer>(new DataTransfer()); },
+        SingleInstance<DataTransfer>::Made::OnFirstUse);
     return transfer;
 }
 
@@ -71,15 +74,11 @@ int secondsOfDay(const TimeOfDay& time) {
 } // namespace
 
 DataTransfer& DataTransfer::Instance() {
-    auto& transfer = instance();
-    if (!transfer) {
-        transfer = std::make_unique<DataTransfer>();
-    }
-    return *transfer;
+    return instance().get();
 }
 
 void DataTransfer::purgeDataTransfer() {
-    instance().reset();
+    instance().end();
     // Counts left from this match would repeat or swallow a ball after a later recovery.
     DataBufferManager::Instance().eraseDataBuffer();
 }

@@ -6,6 +6,7 @@
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/economy.h"
 #include "core/ui/widgets.h"
+#include "core/util/single_instance.h"
 #include "core/util/visible_rect.h"
 #include "hub/screen_fit.h"
 
@@ -27,8 +28,8 @@ void showRowPicture(const engine::WidgetPtr& row, const std::string& key) {
 } // namespace
 
 InviteFBFriendsLayer& InviteFBFriendsLayer::sharedInstance() {
-    static const auto layer = engine::make<InviteFBFriendsLayer>();
-    return *layer;
+    static SingleInstance<InviteFBFriendsLayer> layer([] { return engine::make<InviteFBFriendsLayer>(); });
+    return layer.get();
 }
 
 bool InviteFBFriendsLayer::init() {

@@ -3,6 +3,7 @@
 
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
+#include "core/util/single_instance.h"
 #include "core/util/text.h"
 #include "engine/settings.h"
 #include "multiplayer/client/client.h"
@@ -27,8 +28,9 @@ const std::string& ownUserId() {
 } // namespace
 
 RelayManager& RelayManager::sharedInstance() {
-    static RelayManager manager;
-    return manager;
+    static SingleInstance<RelayManager> manager(
+        [] { return std::shared_ptr<RelayManager>(new RelayManager()); });
+    return manager.get();
 }
 
 RelayManager::RelayManager() {

@@ -3,11 +3,13 @@
 
 #include <vector>
 
+#include "core/util/single_instance.h"
+
 class TournamentTimeData {
 public:
     static TournamentTimeData& sharedInstance() {
-        static TournamentTimeData instance;
-        return instance;
+        static SingleInstance<TournamentTimeData> instance;
+        return instance.get();
     }
 
     // 0: no daily windows.

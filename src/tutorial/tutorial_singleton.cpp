@@ -1,8 +1,11 @@
 #include "tutorial/tutorial_singleton.h"
 
+#include "core/util/single_instance.h"
+
 TutorialSingleton& TutorialSingleton::Instance() {
-    static TutorialSingleton settings;
-    return settings;
+    static SingleInstance<TutorialSingleton> settings(
+        [] { return std::shared_ptr<TutorialSingleton>(new TutorialSingleton()); });
+    return settings.get();
 }
 
 void TutorialSingleton::prepareLessons() {

@@ -140,7 +140,11 @@ pid_t startSavingChild(const std::string& folder) {
 
     std::vector<std::string> environment;
     for (char** entry = environ; *entry; ++entry) {
-        environment.emplace_back(*entry);
+        // The child runs this one test whichever share of the tests its parent runs.
+        const std::string_view variable(*entry);
+        if (!variable.starts_with("GTEST_TOTAL_SHARDS=") && !variable.starts_with("GTEST_SHARD_INDEX=")) {
+            environment.emplace_back(*entry);
+        }
     }
     environment.push_back(std::string(kLoopFolderVariable) + "=" + folder);
     std::vector<char*> envp;

@@ -49,4 +49,8 @@ void advance(double seconds) {
     }
 }
 
+void thaw() {
+    frozenTime = kRunning;
+}
+
 } // namespace engine::clock

@@ -13,4 +13,8 @@ bool waitForSettled(double maxSeconds);
 // How many PendingWork exist now.
 std::size_t outstanding();
 
+// Drops the tasks posted and not run yet, with the work they hold, and forgets the expected sockets: for a
+// test that leaves no work behind for the next one.
+void discardPosted();
+
 } // namespace engine::pending

@@ -170,5 +170,19 @@ std::size_t outstanding() {
     return state.count;
 }
 
+void discardPosted() {
+    std::deque<std::function<void()>> dropped;
+    {
+        Queue& state = queue();
+        const std::lock_guard guard(state.lock);
+        dropped.swap(state.tasks);
+    }
+    // Outside the lock: a dropped task may hold work, whose end takes the other lock.
+    dropped.clear();
+    Outstanding& state = work();
+    const std::lock_guard guard(state.lock);
+    state.sockets.clear();
+}
+
 } // namespace pending
 } // namespace engine

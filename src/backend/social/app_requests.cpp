@@ -3,6 +3,7 @@
 #include "backend/social/file_utils.h"
 #include "backend/social/json_utils.h"
 #include "backend/social/web_dialog.h"
+#include "core/util/single_instance.h"
 #include "engine/notifications.h"
 
 namespace social::facebook {
@@ -17,8 +18,9 @@ std::string pathOf(const std::string& id) {
 } // namespace
 
 AppRequests& AppRequests::getInstance() {
-    static AppRequests instance;
-    return instance;
+    static SingleInstance<AppRequests> instance(
+        [] { return std::shared_ptr<AppRequests>(new AppRequests()); });
+    return instance.get();
 }
 
 AppRequests::AppRequests() : m_store(utils::FileUtils::getDocumentPath("apprequests.plist")) {}

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "backend/social/file_utils.h"
+#include "core/util/single_instance.h"
 #include "engine/notifications.h"
 
 namespace social::facebook {
@@ -40,8 +41,8 @@ std::vector<GraphUser> otherProfiles(const data::Data& cache) {
 } // namespace
 
 Facebook& Facebook::getInstance() {
-    static Facebook instance;
-    return instance;
+    static SingleInstance<Facebook> instance([] { return std::shared_ptr<Facebook>(new Facebook()); });
+    return instance.get();
 }
 
 Facebook::Facebook()

@@ -4,6 +4,7 @@
 
 #include "backend/social/file_utils.h"
 #include "core/util/safe_paths.h"
+#include "core/util/single_instance.h"
 #include "engine/http.h"
 #include "engine/notifications.h"
 #include "engine/settings.h"
@@ -61,8 +62,9 @@ bool isWebAddress(const std::string& address) {
 }
 
 PhotoLoader& PhotoLoader::getInstance() {
-    static PhotoLoader instance;
-    return instance;
+    static SingleInstance<PhotoLoader> instance(
+        [] { return std::shared_ptr<PhotoLoader>(new PhotoLoader()); });
+    return instance.get();
 }
 
 PhotoLoader::PhotoLoader() {

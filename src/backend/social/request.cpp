@@ -4,12 +4,16 @@
 #include "backend/social/java_bridge.h"
 #include "backend/social/json_utils.h"
 #include "backend/social/session.h"
+#include "core/util/single_instance.h"
 #include "engine/java.h"
 
 namespace social::facebook {
 namespace {
 
-jni::PendingCalls<Request::Callback> pendingRequests;
+jni::PendingCalls<Request::Callback>& pendingRequests() {
+    static SingleInstance<jni::PendingCalls<Request::Callback>> held;
+    return held.get();
+}
 
 template <class T>
 Request listRequest(std::string path, const char* fields, ListCallback<T> done) {
@@ -37,7 +41,7 @@ Request changeRequest(std::string path, Request::Method method, SuccessCallback 
 
 void Request::execute() const {
     engine::java::call("com/social/facebook/Request", "request", "(JLjava/lang/String;Landroid/os/Bundle;I)V",
-                       {pendingRequests.add(callback), graphPath, jni::Helper::valueMap2jBundle(params),
+                       {pendingRequests().add(callback), graphPath, jni::Helper::valueMap2jBundle(params),
                         static_cast<int>(method)});
 }
 
@@ -92,5 +96,5 @@ void Java_com_social_facebook_Request_nativeCallback(std::int64_t code, int erro
                                                      const char* json) {
     using namespace social;
     const facebook::GraphObject answer(utils::JsonUtils::parse(jni::Helper::jString2String(json)));
-    facebook::pendingRequests.complete(code, error, answer);
+    facebook::pendingRequests().complete(code, error, answer);
 }

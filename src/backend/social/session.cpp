@@ -5,6 +5,7 @@
 
 #include "backend/native_callbacks.h"
 #include "backend/social/java_bridge.h"
+#include "core/util/single_instance.h"
 #include "engine/java.h"
 
 using namespace social::jni::Helper;
@@ -14,7 +15,10 @@ namespace {
 
 constexpr char kJavaClass[] = "com/social/facebook/Session";
 
-std::optional<Session> activeSession;
+std::optional<Session>& activeSession() {
+    static SingleInstance<std::optional<Session>> held;
+    return held.get();
+}
 
 void requestPermissions(const char* method, const Permissions& permissions) {
     engine::java::call(kJavaClass, method, "([Ljava/lang/String;)V",
@@ -28,11 +32,11 @@ void Session::start() {
 }
 
 Session* Session::getActiveSession() {
-    return activeSession ? &*activeSession : nullptr;
+    return activeSession() ? &*activeSession() : nullptr;
 }
 
 void Session::initActiveSession(State state, std::string appId, Permissions permissions) {
-    activeSession.emplace().init(state, std::move(appId), std::move(permissions));
+    activeSession().emplace().init(state, std::move(appId), std::move(permissions));
 }
 
 void Session::init(State state, std::string appId, Permissions permissions) {
@@ -72,26 +76,26 @@ bool Session::hasPermission(const std::string& permission) const {
 }
 
 bool isSessionOpen() {
-    return activeSession && activeSession->isOpened();
+    return activeSession() && activeSession()->isOpened();
 }
 
 bool isSessionClosed() {
-    return activeSession && activeSession->isClosed();
+    return activeSession() && activeSession()->isClosed();
 }
 
 bool isPermitted(const std::string& permission) {
-    return activeSession && activeSession->hasPermission(permission);
+    return activeSession() && activeSession()->hasPermission(permission);
 }
 
 void openSessionWithLogin() {
-    if (activeSession && !activeSession->isOpened())
-        activeSession->open(true, {kFriendsPermission}, DefaultAudience::Everyone,
-                            LoginBehavior::Interactive);
+    if (activeSession() && !activeSession()->isOpened())
+        activeSession()->open(true, {kFriendsPermission}, DefaultAudience::Everyone,
+                              LoginBehavior::Interactive);
 }
 
 void closeSession() {
-    if (activeSession)
-        activeSession->close();
+    if (activeSession())
+        activeSession()->close();
 }
 
 } // namespace social::facebook

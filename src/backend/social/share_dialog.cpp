@@ -5,6 +5,7 @@
 #include "backend/native_callbacks.h"
 #include "backend/social/java_bridge.h"
 #include "backend/social/json_utils.h"
+#include "core/util/single_instance.h"
 #include "engine/java.h"
 
 using namespace social::jni::Helper;
@@ -13,7 +14,10 @@ namespace {
 
 constexpr char kDialogClass[] = "com/social/facebook/Dialog";
 
-social::jni::PendingCalls<social::facebook::Dialog::Callback> pendingShares;
+social::jni::PendingCalls<social::facebook::Dialog::Callback>& pendingShares() {
+    static SingleInstance<social::jni::PendingCalls<social::facebook::Dialog::Callback>> held;
+    return held.get();
+}
 std::function<void(int)> pendingTweet;
 
 } // namespace
@@ -42,14 +46,14 @@ bool Dialog::canPresent() {
 
 void Dialog::present(const ShareDialogParams& params, Callback done) {
     engine::java::call(kDialogClass, "presentShareDialog", "(JLandroid/os/Bundle;)Z",
-                       {pendingShares.add(std::move(done)), valueMap2jBundle(params.getValue().asMap())});
+                       {pendingShares().add(std::move(done)), valueMap2jBundle(params.getValue().asMap())});
 }
 
 void Dialog::present(OpenGraphActionShareDialogParams params, Callback done) {
     if (const auto action = params.getAction())
         params.set("action", utils::JsonUtils::toJsonString(action->getValue()));
     engine::java::call(kDialogClass, "presentShareOpenGraphActionDialog", "(JLandroid/os/Bundle;)V",
-                       {pendingShares.add(std::move(done)), valueMap2jBundle(params.getValue().asMap())});
+                       {pendingShares().add(std::move(done)), valueMap2jBundle(params.getValue().asMap())});
 }
 
 void Dialog::presentShareLink(const std::string& link, const std::string& name, const std::string& caption,
@@ -77,7 +81,7 @@ void Java_com_social_facebook_Dialog_nativeCompleteDialog(std::int64_t code, boo
     const engine::ValueMap outcome{{"didCancel", didCancel},
                                    {"completionGesture", jString2String(gesture)},
                                    {"postId", jString2String(postId)}};
-    pendingShares.complete(code, social::facebook::GraphObject(outcome), result);
+    pendingShares().complete(code, social::facebook::GraphObject(outcome), result);
 }
 
 void Java_com_social_twitter_Twitter_nativeCallback(int result) {

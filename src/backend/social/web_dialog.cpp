@@ -4,12 +4,16 @@
 #include "backend/social/java_bridge.h"
 #include "backend/social/json_utils.h"
 #include "backend/social/string_utils.h"
+#include "core/util/single_instance.h"
 #include "engine/java.h"
 
 namespace social::facebook {
 namespace {
 
-jni::PendingCalls<WebDialog::Callback> pendingDialogs;
+jni::PendingCalls<WebDialog::Callback>& pendingDialogs() {
+    static SingleInstance<jni::PendingCalls<WebDialog::Callback>> held;
+    return held.get();
+}
 
 std::vector<std::string> recipientsOf(const engine::ValueMap& outcome) {
     std::vector<std::string> recipients;
@@ -25,7 +29,7 @@ std::vector<std::string> recipientsOf(const engine::ValueMap& outcome) {
 
 void WebDialog::show() const {
     engine::java::call("com/social/facebook/WebDialog", "show", "(JLjava/lang/String;Landroid/os/Bundle;)V",
-                       {pendingDialogs.add(callback), dialog, jni::Helper::valueMap2jBundle(params)});
+                       {pendingDialogs().add(callback), dialog, jni::Helper::valueMap2jBundle(params)});
 }
 
 RequestDialogBuilder& RequestDialogBuilder::set(const char* key, const std::string& text) {
@@ -90,5 +94,5 @@ void Java_com_social_facebook_WebDialog_nativeCompleteAppRequest(std::int64_t co
     using namespace social;
     engine::ValueMap outcome;
     utils::JsonUtils::parse(jni::Helper::jString2String(json), outcome);
-    facebook::pendingDialogs.complete(code, result, outcome);
+    facebook::pendingDialogs().complete(code, result, outcome);
 }

@@ -2,6 +2,7 @@
 
 #include "core/menu/menu_data_manager.h"
 #include "core/tables/table_managers.h"
+#include "core/util/single_instance.h"
 #include "engine/java.h"
 
 namespace {
@@ -60,8 +61,8 @@ void NotifyAdWatch() {
 } // namespace AdLauncher
 
 AdmobAndroid& AdmobAndroid::SharedInstance() {
-    static AdmobAndroid instance;
-    return instance;
+    static SingleInstance<AdmobAndroid> instance;
+    return instance.get();
 }
 
 void AdmobAndroid::OnAdDismiss() const {

@@ -1,5 +1,6 @@
 #include "core/bridges/kestro_helper.h"
 
+#include "core/util/single_instance.h"
 #include "engine/java.h"
 
 namespace {
@@ -13,8 +14,8 @@ void callPromotion(std::string_view method) {
 } // namespace
 
 KestroHelper& KestroHelper::sharedInstance() {
-    static KestroHelper instance;
-    return instance;
+    static SingleInstance<KestroHelper> instance;
+    return instance.get();
 }
 
 void KestroHelper::showDiscoveryItem() {

@@ -7,6 +7,7 @@
 #include "core/profile/economy.h"
 #include "core/session/game_session.h"
 #include "core/tables/table_managers.h"
+#include "core/util/single_instance.h"
 #include "engine/clock.h"
 #include "engine/node.h"
 
@@ -31,8 +32,9 @@ int correctedSearch(int countdown, int period, std::int64_t elapsed, bool clearA
 } // namespace
 
 MenuDataManager& MenuDataManager::sharedInstance() {
-    static MenuDataManager manager;
-    return manager;
+    static SingleInstance<MenuDataManager> manager(
+        [] { return std::shared_ptr<MenuDataManager>(new MenuDataManager()); });
+    return manager.get();
 }
 
 MenuDataManager::MenuDataManager()

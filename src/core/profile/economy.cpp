@@ -6,6 +6,7 @@
 #include "core/constants/record_keys.h"
 #include "core/save/game_data_util.h"
 #include "core/tables/table_managers.h"
+#include "core/util/single_instance.h"
 
 namespace {
 
@@ -48,8 +49,9 @@ void CGameEconomyManager::changeBy(long long amount) {
 }
 
 GameEconomyInfo& GameEconomyInfo::sharedEconomyinfo() {
-    static GameEconomyInfo economy;
-    return economy;
+    static SingleInstance<GameEconomyInfo> economy(
+        [] { return std::shared_ptr<GameEconomyInfo>(new GameEconomyInfo()); });
+    return economy.get();
 }
 
 GameEconomyInfo::GameEconomyInfo()

@@ -8,6 +8,7 @@
 #include "core/tables/table_managers.h"
 #include "core/util/lists.h"
 #include "core/util/random.h"
+#include "core/util/single_instance.h"
 #include "hub/popups/unlocked_featured_layer.h"
 #include "match/rules/board_manager.h"
 
@@ -20,8 +21,9 @@ constexpr int kLetters = 26;
 } // namespace
 
 UserProfile& UserProfile::sharedInstance() {
-    static UserProfile profile;
-    return profile;
+    static SingleInstance<UserProfile> profile(
+        [] { return std::shared_ptr<UserProfile>(new UserProfile()); });
+    return profile.get();
 }
 
 UserProfile::UserProfile() {

@@ -8,6 +8,7 @@
 #include "core/save/plist_io.h"
 #include "core/save/save_keys.h"
 #include "core/session/game_session.h"
+#include "core/util/single_instance.h"
 #include "core/util/text.h"
 #include "engine/files.h"
 #include "engine/settings.h"
@@ -114,8 +115,9 @@ const std::string* UserData::text(std::string_view key) const {
 }
 
 GameDataUtil& GameDataUtil::sharedInstance() {
-    static GameDataUtil util;
-    return util;
+    static SingleInstance<GameDataUtil> util(
+        [] { return std::shared_ptr<GameDataUtil>(new GameDataUtil()); });
+    return util.get();
 }
 
 void GameDataUtil::saveData() {

@@ -7,6 +7,7 @@
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/user_profile.h"
 #include "core/util/lists.h"
+#include "core/util/single_instance.h"
 #include "engine/clock.h"
 #include "match/rules/game_engine.h"
 #include "multiplayer/connection_type.h"
@@ -28,9 +29,23 @@ void eraseAt(List& list, int index) {
 
 } // namespace
 
+namespace {
+
+const bool kStaticsResetWithTheSession = single_instance::resetWithAll([] {
+    GameSession::ALLOW_NETWORK_CHECK = false;
+    GameSession::NO_PURCHASED_BATSMAN = 0;
+    GameSession::NO_PURCHASED_BOWLER = 0;
+    GameSession::MAX_BOWLER_ALLOWED = 3;
+    GameSession::DEFAULT_BATSMAN_ID = 0;
+    GameSession::DEFAULT_BOWLER_ID = 0;
+});
+
+} // namespace
+
 GameSession& GameSession::sharedInstance() {
-    static GameSession session;
-    return session;
+    static SingleInstance<GameSession> session(
+        [] { return std::shared_ptr<GameSession>(new GameSession()); });
+    return session.get();
 }
 
 GameSession::GameSession() {

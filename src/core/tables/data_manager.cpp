@@ -5,6 +5,7 @@
 #include "core/tables/table_rules.h"
 #include "core/util/lists.h"
 #include "core/util/random.h"
+#include "core/util/single_instance.h"
 
 namespace {
 
@@ -80,8 +81,9 @@ int exactMatch(const std::vector<Row>& rows, float ability, std::string_view han
 } // namespace
 
 DataManager& DataManager::sharedDataManager() {
-    static DataManager manager;
-    return manager;
+    static SingleInstance<DataManager> manager(
+        [] { return std::shared_ptr<DataManager>(new DataManager()); });
+    return manager.get();
 }
 
 DataManager::DataManager() {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/util/single_instance.h"
 #include "engine/diagnostics.h"
 #include "engine/files.h"
 
@@ -31,8 +32,8 @@ JsonReader::JsonReader() : m_document(std::make_unique<Document>()) {}
 JsonReader::~JsonReader() = default;
 
 JsonReader& JsonReader::getInstance() {
-    static JsonReader reader;
-    return reader;
+    static SingleInstance<JsonReader> reader;
+    return reader.get();
 }
 
 bool JsonReader::read(const std::string& name) {

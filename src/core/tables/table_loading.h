@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/tables/json_reader.h"
+#include "core/util/single_instance.h"
 
 inline constexpr char kTablePrefix[] = "Cricket_v15_";
 
@@ -15,8 +16,8 @@ inline std::string tableFileName(const std::string& table) {
 
 // The tables whose file was missing or broken, which has been reported already.
 inline std::set<std::string>& unreadableTables() {
-    static std::set<std::string> tables;
-    return tables;
+    static SingleInstance<std::set<std::string>> tables;
+    return tables.get();
 }
 
 // fill(reader, row) reads the fields of the record at the reader's cursor. The file is named in full, without

@@ -3,10 +3,12 @@
 #include "core/tables/table_loading.h"
 #include "core/tables/table_rules.h"
 #include "core/util/lists.h"
+#include "core/util/single_instance.h"
 
 CRoomDataManager& CRoomDataManager::sharedDataManager() {
-    static CRoomDataManager manager;
-    return manager;
+    static SingleInstance<CRoomDataManager> manager(
+        [] { return std::shared_ptr<CRoomDataManager>(new CRoomDataManager()); });
+    return manager.get();
 }
 
 CRoomDataManager::CRoomDataManager() {
@@ -36,8 +38,9 @@ void CRoomDataManager::loadJSONFile(const std::string& file) {
 }
 
 CRewardDataManager& CRewardDataManager::sharedDataManager() {
-    static CRewardDataManager manager;
-    return manager;
+    static SingleInstance<CRewardDataManager> manager(
+        [] { return std::shared_ptr<CRewardDataManager>(new CRewardDataManager()); });
+    return manager.get();
 }
 
 CRewardDataManager::CRewardDataManager() {
@@ -59,8 +62,9 @@ int CRewardDataManager::coinsFor(Reward reward) const {
 }
 
 ChatDataManager& ChatDataManager::sharedDataManager() {
-    static ChatDataManager manager;
-    return manager;
+    static SingleInstance<ChatDataManager> manager(
+        [] { return std::shared_ptr<ChatDataManager>(new ChatDataManager()); });
+    return manager.get();
 }
 
 ChatDataManager::ChatDataManager() {
@@ -79,8 +83,9 @@ void ChatDataManager::loadJSONFile(const std::string& file) {
 }
 
 CIAPDataManager& CIAPDataManager::sharedDataManager() {
-    static CIAPDataManager manager;
-    return manager;
+    static SingleInstance<CIAPDataManager> manager(
+        [] { return std::shared_ptr<CIAPDataManager>(new CIAPDataManager()); });
+    return manager.get();
 }
 
 CIAPDataManager::CIAPDataManager() {

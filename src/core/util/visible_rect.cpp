@@ -1,17 +1,18 @@
 #include "core/util/visible_rect.h"
 
+#include "core/util/single_instance.h"
 #include "engine/director.h"
 
 namespace VisibleRect {
 namespace {
 
-engine::Rect s_visibleRect;
-
 // Read again while the view has not been sized yet.
 const engine::Rect& rect() {
-    if (s_visibleRect.size.width == 0 && s_visibleRect.size.height == 0)
-        s_visibleRect = engine::director::visibleRect();
-    return s_visibleRect;
+    static SingleInstance<engine::Rect> visible;
+    engine::Rect& known = visible.get();
+    if (known.size.width == 0 && known.size.height == 0)
+        known = engine::director::visibleRect();
+    return known;
 }
 
 } // namespace

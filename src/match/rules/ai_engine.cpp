@@ -1,5 +1,6 @@
 #include "match/rules/ai_engine.h"
 
+#include "core/util/single_instance.h"
 #include "match/rules/match_codes.h"
 
 #include <algorithm>
@@ -7,8 +8,9 @@
 
 namespace {
 
-std::unique_ptr<AIEngine>& instance() {
-    static std::unique_ptr<AIEngine> engine;
+SingleInstance<AIEngine>& instance() {
+    static SingleInstance<AIEngine> engine([] { return std::shared_ptr<AIEngine>(new AIEngine()); },
+                                           SingleInstance<AIEngine>::Made::OnFirstUse);
     return engine;
 }
 
@@ -68,15 +70,11 @@ int percentOfOver(int balls) {
 } // namespace
 
 AIEngine& AIEngine::sharedInstance() {
-    auto& engine = instance();
-    if (!engine) {
-        engine = std::make_unique<AIEngine>();
-    }
-    return *engine;
+    return instance().get();
 }
 
 void AIEngine::purgeAIEngine() {
-    instance().reset();
+    instance().end();
 }
 
 int AIEngine::limitAiScoreVal(int target, int difficulty) {

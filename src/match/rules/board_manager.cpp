@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/util/single_instance.h"
+
 namespace {
 
-std::unique_ptr<BoardManager>& instance() {
-    static std::unique_ptr<BoardManager> board;
+SingleInstance<BoardManager>& instance() {
+    static SingleInstance<BoardManager> board(
+        [] { return std::shared_ptr<BoardManager>(new BoardManager()); },
+        SingleInstance<BoardManager>::Made::OnFirstUse);
     return board;
 }
 
@@ -32,15 +36,11 @@ bool firstBallOfOver(int balls) {
 } // namespace
 
 BoardManager& BoardManager::Instance() {
-    auto& board = instance();
-    if (!board) {
-        board = std::make_unique<BoardManager>();
-    }
-    return *board;
+    return instance().get();
 }
 
 void BoardManager::purgeBoardManager() {
-    instance().reset();
+    instance().end();
 }
 
 void BoardManager::record(Side side, int runs, bool extra) {

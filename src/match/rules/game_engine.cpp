@@ -1,6 +1,7 @@
 #include "match/rules/game_engine.h"
 
 #include "core/tables/records.h"
+#include "core/util/single_instance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +9,9 @@
 
 namespace {
 
-std::unique_ptr<GameEngine>& instance() {
-    static std::unique_ptr<GameEngine> engine;
+SingleInstance<GameEngine>& instance() {
+    static SingleInstance<GameEngine> engine(&SingleInstance<GameEngine>::makeDefault,
+                                             SingleInstance<GameEngine>::Made::OnFirstUse);
     return engine;
 }
 
@@ -44,15 +46,11 @@ Record& pick(const std::vector<std::shared_ptr<Record>>& list, int index, Record
 } // namespace
 
 GameEngine& GameEngine::Instance() {
-    auto& engine = instance();
-    if (!engine) {
-        engine.reset(new GameEngine());
-    }
-    return *engine;
+    return instance().get();
 }
 
 void GameEngine::purgeGameEngine() {
-    instance().reset();
+    instance().end();
 }
 
 GameEngine::GameEngine() {

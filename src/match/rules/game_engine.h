@@ -1,6 +1,7 @@
 // The rules state of one match: its settings, the line-ups, the delivery in flight and the judge of a stroke.
 #pragma once
 
+#include "core/util/single_instance.h"
 #include "engine/geometry.h"
 #include "match/rules/line_up.h"
 #include "match/rules/match_codes.h"
@@ -100,6 +101,7 @@ public:
     static void applyItemsOnBowler(const BowlerList& bowlers, const std::vector<ShopStruct>& items);
 
 private:
+    friend class SingleInstance<GameEngine>;
     GameEngine();
 
     engine::Rect m_screen{{0, 0}, {640, 960}};

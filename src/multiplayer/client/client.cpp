@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "core/util/single_instance.h"
+
 namespace Relay {
 namespace {
 
@@ -40,8 +42,8 @@ void letExitWaitForWorkers() {
     (void)registered;
 }
 
-std::shared_ptr<Client>& instance() {
-    static std::shared_ptr<Client> client;
+SingleInstance<Client>& instance() {
+    static SingleInstance<Client> client(nullptr, SingleInstance<Client>::Made::WhenSet);
     return client;
 }
 
@@ -63,7 +65,7 @@ struct Client::Attempt {
 };
 
 void Client::initialize(const std::string& appKey, const std::string& secretKey, const std::string& host) {
-    if (instance())
+    if (instance().find())
         return;
     const engine::Value& deployment = engine::deployment();
     ClientSettings settings{appKey,
@@ -74,11 +76,11 @@ void Client::initialize(const std::string& appKey, const std::string& secretKey,
                             kDefaultPort};
     if (deployment["port"].isNumber())
         settings.port = deployment["port"].asInt();
-    instance() = std::make_shared<Client>(std::move(settings));
+    instance().set(std::make_shared<Client>(std::move(settings)));
 }
 
 Client* Client::getInstance() {
-    return instance().get();
+    return instance().find();
 }
 
 Client::Client(ClientSettings settings) : m_settings(std::move(settings)) {

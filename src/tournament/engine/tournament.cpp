@@ -4,13 +4,14 @@
 
 #include "core/profile/user_profile.h"
 #include "core/tables/data_manager.h"
+#include "core/util/single_instance.h"
 #include "engine/settings.h"
 #include "multiplayer/relay_manager.h"
 
 Tournament& Tournament::sharedInstance() {
     // Never destroyed, so that no screen outlives it while the program ends.
-    static const auto* const instance = new std::shared_ptr<Tournament>(engine::make<Tournament>());
-    return **instance;
+    static auto* const instance = new SingleInstance<Tournament>([] { return engine::make<Tournament>(); });
+    return instance->get();
 }
 
 bool Tournament::init() {

@@ -1,11 +1,12 @@
 #include "tournament/events/event_manger.h"
 
 #include "core/util/lists.h"
+#include "core/util/single_instance.h"
 #include "core/util/text.h"
 
 EventManger& EventManger::sharedInstance() {
-    static EventManger instance;
-    return instance;
+    static SingleInstance<EventManger> instance;
+    return instance.get();
 }
 
 std::string EventManger::getLParseID(std::string_view eventId) const {

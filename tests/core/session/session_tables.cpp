@@ -156,10 +156,12 @@ void useFixtureTables() {
         root = std::filesystem::temp_directory_path() / ("session-tables-" + std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         writeAll(root);
-        engine::files::setAssetRoot(root.string());
-        engine::files::setSearchPaths({"JsonData", ""});
-        engine::files::setWritablePath((root / "user").string());
     });
+    // The places again each time, since every test ends with none; and no saves of an earlier test.
+    engine::files::setAssetRoot(root.string());
+    engine::files::setSearchPaths({"JsonData", ""});
+    std::filesystem::remove_all(root / "user");
+    engine::files::setWritablePath((root / "user").string());
 }
 
 } // namespace session_test

@@ -16,7 +16,8 @@ inline constexpr int kFirstFewId = 71;  // a country of three names
 inline constexpr int kEnergyPeriod = 100;
 inline constexpr int kStadiumCount = 4; // shop rows 8 to 11
 
-// Points the engine's files at the fixture's tables and a writable folder; safe to call often.
+// Points the engine's files at the fixture's tables and an empty writable folder: once at the start of a
+// test.
 void useFixtureTables();
 
 } // namespace session_test

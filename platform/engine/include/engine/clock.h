@@ -13,5 +13,7 @@ std::int64_t milliseconds();
 // Stops the clock at the given time; from then on it moves only by advance().
 void freezeAt(double epochSeconds);
 void advance(double seconds);
+// Lets the clock follow the wall clock again.
+void thaw();
 
 } // namespace engine::clock
