@@ -18,6 +18,9 @@
 
 namespace {
 
+// The keys of its timers.
+constexpr char kUpdateNetworkTimeTimer[] = "updateNetworkTime";
+
 constexpr std::int64_t kSecondsPerDay = 86400;
 
 // "1.2.3" counts as 123, and "1.10" as 110.
@@ -90,7 +93,7 @@ void ParseManager::setNetworkTime(const std::string& milliseconds) {
 }
 
 void ParseManager::startNetworkTimeScheduler(engine::Node& layer) {
-    layer.schedule("updateNetworkTime", 1, [this] { updateNetworkTime(); });
+    layer.schedule(kUpdateNetworkTimeTimer, 1, [this] { updateNetworkTime(); });
 }
 
 void ParseManager::updateNetworkTime() {

@@ -3,7 +3,9 @@
 
 #include "core/bridges/analytics.h"
 #include "core/bridges/helper_and.h"
+#include "core/constants/analytics_events.h"
 #include "core/constants/notifications.h"
+#include "core/constants/texts.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/session/game_session.h"
 #include "core/ui/widgets.h"
@@ -16,6 +18,9 @@
 #include "tournament/tournament.h"
 
 namespace {
+
+// The keys of its timers.
+constexpr char kCountdownTimer[] = "countdown";
 
 constexpr int kProgressAction = 31;
 constexpr int kSpinAction = 32;
@@ -143,7 +148,7 @@ void Connection::addConnectionNode(std::string_view message, ConnectionType type
 
 void Connection::startCountdown() {
     m_countdown = kWaitSeconds;
-    schedule("countdown", 1.0f, [this] {
+    schedule(kCountdownTimer, 1.0f, [this] {
         if (m_countdown > 0) {
             m_countdown -= 1;
         }
@@ -164,9 +169,9 @@ void Connection::startCountdown() {
     started.running = true;
     schedule(started.timer, 1.0f, [this, own] {
         if (own) {
-            tickTournamentWait(m_ownWait, "Connection TimeOut", ConnectionType::TimedOut);
+            tickTournamentWait(m_ownWait, texts::kConnectionTimeOut, ConnectionType::TimedOut);
         } else {
-            tickTournamentWait(m_opponentWait, "Opponent Left the Game", ConnectionType::OpponentLeft);
+            tickTournamentWait(m_opponentWait, texts::kOpponentLeft, ConnectionType::OpponentLeft);
         }
     });
     unschedule(stopped.timer);
@@ -260,7 +265,7 @@ void Connection::removeConnectionNode(ConnectionRemoval removal) {
         return;
     }
     if (m_type == ConnectionType::Reconnecting || m_type == ConnectionType::WaitingForOpponent) {
-        unschedule("countdown");
+        unschedule(kCountdownTimer);
         unschedule(m_ownWait.timer);
         unschedule(m_opponentWait.timer);
         m_ownWait.running = false;
@@ -351,11 +356,11 @@ void Connection::close() {
     }
     std::string status;
     if (m_removal == ConnectionRemoval::Disconnected) {
-        status = "Disconnecting...";
+        status = texts::kDisconnecting;
     } else if (session.gameMode == GameMode::Friend) {
-        status = "Waiting for Friend";
+        status = texts::kWaitingForFriend;
     } else if (session.gameMode == GameMode::RandomPlayer) {
-        status = "Finding Players...";
+        status = texts::kFindingPlayers;
     }
     engine::notifications::post(notification::kChangeScene, engine::Value(status));
     finishClosing();
@@ -384,13 +389,13 @@ void Connection::backKeyEvent() {
     GameSession& session = GameSession::sharedInstance();
     switch (m_type) {
         case ConnectionType::Reconnecting:
-            AnalyticX::logEvent("Reconnection_Exit");
+            AnalyticX::logEvent(analytics::kReconnectionExit);
             session.setisConpopupForceExit(true);
             engine::notifications::post(notification::kChangeScene);
             break;
         case ConnectionType::WaitingForOpponent:
-            AnalyticX::logEvent("WaitOponenet_Exit");
-            addConnectionNode("Leaving Room...", ConnectionType::LeavingRoom);
+            AnalyticX::logEvent(analytics::kWaitOpponentExit);
+            addConnectionNode(texts::kLeavingRoom, ConnectionType::LeavingRoom);
             RelayManager::sharedInstance().LeaveRoom();
             if (inMatch() && inTournament()) {
                 RelayManager::sharedInstance().LeaveRoom(Tournament::sharedInstance().currentRoomId);

@@ -2,6 +2,7 @@
 // awaited, and offers a way out.
 #pragma once
 
+#include "core/constants/texts.h"
 #include "engine/ui.h"
 #include "multiplayer/connection_type.h"
 
@@ -65,7 +66,7 @@ private:
     engine::WidgetPtr m_exitButton;
     std::shared_ptr<engine::Sprite> m_spinner;
     std::shared_ptr<engine::RadialProgress> m_progress;
-    std::string m_message = "Finding Players...";
+    std::string m_message = texts::kFindingPlayers;
     ConnectionType m_type = ConnectionType::None;
     ConnectionRemoval m_removal = ConnectionRemoval::Plain;
     std::optional<ConnectionRemoval> m_pendingRemoval; // asked for during the opening slide

@@ -8,6 +8,11 @@
 
 namespace {
 
+// The keys of its timers.
+constexpr char kFetchLBDataTimer[] = "fetchLBData";
+
+constexpr char kFetchLBDataTournamnetTimer[] = "fetchLBData_tournamnet";
+
 // Only in a match, or while a social log-in runs, does the overlay keep the screens below from touches.
 bool guardsTheScreen() {
     const GameSession& session = GameSession::sharedInstance();
@@ -83,10 +88,10 @@ void Connection::updateTournamentTimers() {
 }
 
 void Connection::schedule_fetchLBData(float delay) {
-    scheduleOnce("fetchLBData", delay, [] { ParseManager::sharedInstance().fetchLBData(); });
+    scheduleOnce(kFetchLBDataTimer, delay, [] { ParseManager::sharedInstance().fetchLBData(); });
 }
 
 void Connection::schedule_fetchLBData_tournamnet(float delay) {
-    scheduleOnce("fetchLBData_tournamnet", delay,
+    scheduleOnce(kFetchLBDataTournamnetTimer, delay,
                  [] { ParseManager::sharedInstance().fetchLBData_tournamnet(); });
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/constants/protocol.h"
 #include "core/util/single_instance.h"
 #include "multiplayer/relay_manager.h"
 
@@ -17,8 +18,9 @@ void DataBufferManager::eraseDataBuffer() {
 
 void DataBufferManager::sendHandShake() {
     // The leading blank is part of the format that the other side reads.
-    RelayManager::sharedInstance().BroadCastScore(
-        fmt::format(R"( {{"Id":"hs","rc": {},"sc": {}}})", getRecieveCount(), getSendCount()));
+    RelayManager::sharedInstance().BroadCastScore(fmt::format(
+        R"( {{"{}":"{}","{}": {},"{}": {}}})", match_message::kIdKey, match_message::kHandshake,
+        match_message::kReceivedCountKey, getRecieveCount(), match_message::kSentCountKey, getSendCount()));
 }
 
 void DataBufferManager::applyHandShaking(int peerReceived, int peerSent) {

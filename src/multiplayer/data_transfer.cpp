@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/constants/protocol.h"
 #include "core/save/game_data_util.h"
 #include "core/util/single_instance.h"
 #include "core/util/timer.h"
@@ -85,9 +86,10 @@ void DataTransfer::purgeDataTransfer() {
 
 void DataTransfer::bollingDataSend(const BollingData& delivery) {
     const engine::Vec2 point = delivery.getTipPos();
-    sendAndLog(fmt::sprintf(R"({"Id":"%s", "%s":%d, "%s":%d, "%s":%d, "%s":%d, "%s":%d})", "bo", "b",
-                            delivery.getPower(), "c", truncated(point.x), "d", truncated(point.y), "a",
-                            delivery.getSide(), "g", truncated(delivery.getIsNoBall())));
+    sendAndLog(fmt::sprintf(R"({"Id":"%s", "%s":%d, "%s":%d, "%s":%d, "%s":%d, "%s":%d})",
+                            match_message::kDelivery, "b", delivery.getPower(), "c", truncated(point.x), "d",
+                            truncated(point.y), "a", delivery.getSide(), "g",
+                            truncated(delivery.getIsNoBall())));
 }
 
 void DataTransfer::battingDataSend(const BattingData& stroke) {
@@ -96,14 +98,14 @@ void DataTransfer::battingDataSend(const BattingData& stroke) {
     // The leading blank, and those after some colons, are part of the format.
     sendAndLog(fmt::sprintf(
         R"( {"Id":"%s","%s": %d, "%s": %d, "%s":%f, "%s":%d, "%s":%d, "%s":%f, "%s":%f, "%s":%f, "%s":%f, "%s":%d})",
-        "ba", "m", stroke.getAnimeID(), "n", stroke.getShotSide(), "o",
+        match_message::kStroke, "m", stroke.getAnimeID(), "n", stroke.getShotSide(), "o",
         static_cast<double>(stroke.getDiffTime()), "p", stroke.getScore(), "q", stroke.getShotRandVal(), "r",
         static_cast<double>(x[0]), "s", static_cast<double>(x[1]), "t", static_cast<double>(y[0]), "u",
         static_cast<double>(y[1]), "v", truncated(stroke.getIsWideBall())));
 }
 
 void DataTransfer::sendAcknowledge(int acknowledgement) {
-    sendAndLog(fmt::sprintf(R"( {"Id":"ack","case": %d})", acknowledgement));
+    sendAndLog(fmt::sprintf(R"( {"Id":"%s","case": %d})", match_message::kAcknowledge, acknowledgement));
 }
 
 void DataTransfer::onDataRecieved(const std::string& received) {
@@ -121,10 +123,10 @@ void DataTransfer::onDataRecieved(const std::string& received) {
         return; // the session's own texts travel on the same channel
     }
     const cJSON* message = json.get();
-    const cJSON* idItem = cJSON_GetObjectItemCaseSensitive(message, "Id");
+    const cJSON* idItem = cJSON_GetObjectItemCaseSensitive(message, match_message::kIdKey);
     const std::string id = cJSON_IsString(idItem) ? idItem->valuestring : "none";
 
-    if (id == "bo") {
+    if (id == match_message::kDelivery) {
         BollingData delivery;
         delivery.setSide(integer(message, "a", 1));
         delivery.setPower(integer(message, "b", 1));
@@ -134,7 +136,7 @@ void DataTransfer::onDataRecieved(const std::string& received) {
         if (m_listener != nullptr) {
             m_listener->OnBallingDataRecieved();
         }
-    } else if (id == "ba") {
+    } else if (id == match_message::kStroke) {
         BattingData stroke;
         stroke.setAnimeID(integer(message, "m", 0));
         stroke.setDiffTime(real(message, "o", 1.0f));
@@ -150,7 +152,7 @@ void DataTransfer::onDataRecieved(const std::string& received) {
         if (m_listener != nullptr) {
             m_listener->OnBattingDataRecieved();
         }
-    } else if (id == "ack") {
+    } else if (id == match_message::kAcknowledge) {
         const int acknowledgement = integer(message, "case", 0);
         if (m_listener != nullptr) {
             m_acknowledgements = 0;
@@ -158,8 +160,9 @@ void DataTransfer::onDataRecieved(const std::string& received) {
         } else if (acknowledgement == kBowlerReady || acknowledgement == kBatsmanReady) {
             m_acknowledgements |= 1 << acknowledgement;
         }
-    } else if (id == "hs") {
-        logs.applyHandShaking(integer(message, "rc", 1), integer(message, "sc", 1));
+    } else if (id == match_message::kHandshake) {
+        logs.applyHandShaking(integer(message, match_message::kReceivedCountKey, 1),
+                              integer(message, match_message::kSentCountKey, 1));
         return;
     } else {
         return;

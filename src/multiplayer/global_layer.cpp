@@ -7,6 +7,7 @@
 #include "backend/social/session.h"
 #include "backend/social_manager.h"
 #include "core/bridges/helper_and.h"
+#include "core/constants/texts.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/notification.h"
 #include "core/profile/user_profile.h"
@@ -210,7 +211,7 @@ void GlobalLayer::scheduleRecover() {
     relay.recoveryAttempts += 1;
     if (relay.recoveryAttempts > kMostRecoveryAttempts) {
         unscheduleRecover();
-        Connection::sharedInstance().addConnectionNode("No Network Available", ConnectionType::NoNetwork);
+        Connection::sharedInstance().addConnectionNode(texts::kNoNetwork, ConnectionType::NoNetwork);
         relay.recoveryAttempts = 0;
         relay.ConnectClient(player().userId);
         return;

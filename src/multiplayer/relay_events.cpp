@@ -4,6 +4,8 @@
 
 #include "backend/social_manager.h"
 #include "core/constants/notifications.h"
+#include "core/constants/protocol.h"
+#include "core/constants/texts.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
@@ -78,7 +80,7 @@ void RelayManager::onJoinRoomDone(const Relay::room_struct& room) {
         joinedRoom = true;
         SubscribeRoom(room.roomId);
     } else if (session.gameMode == GameMode::Friend) {
-        engine::notifications::post(notification::kChangeScene, engine::Value("Invitation Expired"));
+        engine::notifications::post(notification::kChangeScene, engine::Value(texts::kInvitationExpired));
     } else {
         CreateRoom();
     }
@@ -172,7 +174,7 @@ void RelayManager::awaitOpponent(const Relay::liveroom_struct& live) {
         session.setCurrentConnectionStatus(ConnectionStatus::PeerHeard);
         session.opponentKind = OpponentKind::Live;
         session.rematchState = RematchState::Possible;
-        session.roomStatus = "NotAvailable";
+        session.roomStatus = room_property::kNotAvailable;
         if (live.room.roomId == currentRoomId) {
             updateRoomProperties(); // so that nobody else joins
         }
@@ -202,9 +204,9 @@ void RelayManager::checkRoomAfterReconnect(const Relay::liveroom_struct& live) {
                                                     MenuDataManager::sharedInstance().getsavedTime());
             Connection& overlay = Connection::sharedInstance();
             if (!ownSeatLost && away <= kOpponentLeftSeconds) {
-                overlay.addConnectionNode("Opponent Left the Game", ConnectionType::OpponentLeft);
+                overlay.addConnectionNode(texts::kOpponentLeft, ConnectionType::OpponentLeft);
             } else {
-                overlay.addConnectionNode("Connection TimeOut", ConnectionType::TimedOut);
+                overlay.addConnectionNode(texts::kConnectionTimeOut, ConnectionType::TimedOut);
             }
             if (session.gameMode == GameMode::Tournament) {
                 // No delete answer closes the overlay in a tournament: close it as the tournament's own waits

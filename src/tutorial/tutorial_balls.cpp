@@ -5,6 +5,7 @@
 
 #include "core/bridges/analytics.h"
 #include "core/constants/analytics_events.h"
+#include "core/constants/asset_names.h"
 #include "core/media_player.h"
 #include "core/util/random.h"
 #include "engine/director.h"
@@ -53,7 +54,8 @@ void TutorialScene::changePlayMode(Role mode) {
     GameEngine::Instance().SetCurrentRole(mode);
     GameEngine::Instance().SetPlayMode(0);
     const bool bowling = mode == Role::Bowling;
-    for (const char* name : {"powerBarBoundry", "powerBarFiller", "serveBtn", "switch_btn", "marker"}) {
+    for (const char* name : {widget_name::kPowerBarBoundary, widget_name::kPowerBarFiller,
+                             widget_name::kServeButton, widget_name::kSwitchButton, widget_name::kMarker}) {
         if (auto widget = m_controls->findOrNull(name)) {
             widget->setVisible(bowling);
         }
@@ -192,7 +194,7 @@ bool TutorialScene::onTouchBegan(const engine::Touch& touch) {
         if (m_state == TuteState::Marker) {
             m_hand->stopAllActions();
             m_hand->setVisible(false);
-            if (auto marker = m_controls->findOrNull("marker")) {
+            if (auto marker = m_controls->findOrNull(widget_name::kMarker)) {
                 marker->stopAllActions();
             }
         }

@@ -266,11 +266,11 @@ void TutorialScene::showTutorialBowling() {
         m_bowlingControls.showPower(0);
         unschedule(tutorial_timer::kLaunchDial);
         unschedule(tutorial_timer::kMarkerDial);
-        if (auto serve = m_controls->find<engine::Widget>("serveBtn")) {
+        if (auto serve = m_controls->find<engine::Widget>(widget_name::kServeButton)) {
             serve->setVisible(true);
             serve->setTouchable(false);
         }
-        auto marker = m_controls->find<engine::Widget>("marker");
+        auto marker = m_controls->find<engine::Widget>(widget_name::kMarker);
         marker->setVisible(true);
         auto toHand = [this](engine::Vec2 world) { return m_hand->parent()->toNodeSpace(world); };
         const engine::Vec2 markerWorld = marker->worldPosition();
@@ -298,7 +298,7 @@ void TutorialScene::showTutorialBowling() {
         m_bowlingControls.blinkServe(true);
         m_bowlingControls.showTimerKnob(0);
         m_bowlingControls.showMarkerKnob(0);
-        auto serve = m_controls->find<engine::Widget>("serveBtn");
+        auto serve = m_controls->find<engine::Widget>(widget_name::kServeButton);
         serve->setVisible(true);
         serve->setTouchable(true);
         const engine::Vec2 from = m_hand->parent()->toNodeSpace(serve->worldPosition());
@@ -320,6 +320,6 @@ void TutorialScene::showTutorialBowling() {
 }
 
 engine::Vec2 TutorialScene::markerPoint() const {
-    auto marker = m_controls ? m_controls->findOrNull("marker") : nullptr;
+    auto marker = m_controls ? m_controls->findOrNull(widget_name::kMarker) : nullptr;
     return marker ? marker->worldPosition() : engine::Vec2{};
 }

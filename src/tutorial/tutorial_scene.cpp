@@ -264,12 +264,12 @@ void TutorialScene::buildOverlay() {
     m_overlayLayer = engine::make<engine::WidgetLayer>();
     m_overlay = m_overlayLayer->addLayout(layout_file::kTutorial);
     addChild(m_overlayLayer, 13);
-    m_strip = m_overlay->find<engine::Widget>("instraction");
-    m_msgBg = m_overlay->find<engine::Widget>("msgBg");
-    m_msgText = m_overlay->find<engine::Label>("msgText");
+    m_strip = m_overlay->find<engine::Widget>(widget_name::kInstruction);
+    m_msgBg = m_overlay->find<engine::Widget>(widget_name::kMessageBackground);
+    m_msgText = m_overlay->find<engine::Label>(widget_name::kMessageText);
     m_nice = m_overlay->find<engine::Widget>("niceShootImg");
-    m_skip = m_overlay->find<engine::Widget>("sckipBtn");
-    m_hand = m_overlay->find<engine::Widget>("handIndicator");
+    m_skip = m_overlay->find<engine::Widget>(widget_name::kSkipButton);
+    m_hand = m_overlay->find<engine::Widget>(widget_name::kHandIndicator);
     m_stripHome = m_strip->position();
     m_msgBgHome = m_msgBg->position();
     m_msgTextHome = m_msgText->position();

@@ -8,6 +8,7 @@
 #include "backend/social/session.h"
 #include "core/bridges/helper_and.h"
 #include "core/constants/asset_names.h"
+#include "core/constants/texts.h"
 #include "core/media_player.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/user_profile.h"
@@ -29,10 +30,10 @@ struct Tab {
 };
 
 constexpr Tab kTabs[] = {
-    {"toptenpanel", "top_ten_btn", "Global LeaderBoard"},
-    {"dailypanel", "daily_btn", "Your Rank"},
-    {"monthlypanel", "monthly_btn", "Top Monthly Players"},
-    {"friendspanel", "friend_btn", "Friends LeaderBoard"},
+    {"toptenpanel", "top_ten_btn", texts::kGlobalLeaderboard},
+    {"dailypanel", "daily_btn", texts::kYourRank},
+    {"monthlypanel", "monthly_btn", texts::kTopMonthlyPlayers},
+    {"friendspanel", "friend_btn", texts::kFriendsLeaderboard},
 };
 constexpr std::size_t kDailyTab = 1;
 constexpr int kPictureSize = 50;

@@ -3,7 +3,6 @@
 
 namespace analytics {
 inline constexpr char kSplashToModeSelection[] = "SplashTo_ModeSelection";
-inline constexpr char kRoomSelected[] = "Room Selected";
 inline constexpr char kInGamePlay[] = "In_GamePlay";
 inline constexpr char kGameEnded[] = "Game_Ended_Successfully";
 inline constexpr char kRematch[] = "Rematch";

@@ -12,13 +12,12 @@ inline constexpr char kServeButton[] = "serveBtn";
 inline constexpr char kPowerBarBoundary[] = "powerBarBoundry";
 inline constexpr char kPowerBarFiller[] = "powerBarFiller";
 inline constexpr char kMarker[] = "marker";
-inline constexpr char kPauseButton[] = "pauseBtn";
 inline constexpr char kServeButtonGlow[] = "serveBtnSfx";
+inline constexpr char kSwitchButton[] = "switch_btn";
 inline constexpr char kWait[] = "wait";
 inline constexpr char kReactionBackground[] = "reactionBG";
 inline constexpr char kReactionBar[] = "reactionBar";
 inline constexpr char kReactionTick[] = "reactionTick";
-inline constexpr char kTutorialPanel[] = "tutorial_panel";
 inline constexpr char kInstruction[] = "instraction";
 inline constexpr char kMessageBackground[] = "msgBg";
 inline constexpr char kMessageText[] = "msgText";
@@ -135,18 +134,9 @@ inline constexpr std::array<const char*, 12> kStrokes = {
     "sweep",
     "ls",
 };
-inline constexpr char kBowlerPace[] = "bowler";
-inline constexpr char kBowlerFiller[] = "bowler01";
-inline constexpr char kBowlerSpin[] = "bowler02";
-inline constexpr char kBowlerWalkBack[] = "bowler02 backwalk";
-inline constexpr char kStandingCatch[] = "standing_catch";
-inline constexpr char kDivingCatch[] = "diving catch";
-inline constexpr char kJumpCatch[] = "jump catch";
 inline constexpr char kSix[] = "six";
 inline constexpr char kFour[] = "four";
 inline constexpr char kThree[] = "three";
-inline constexpr char kTwo[] = "two";
-inline constexpr char kOne[] = "one";
 inline constexpr char kOut[] = "out";
 inline constexpr char kBowled[] = "bold";
 inline constexpr char kYourBowling[] = "your bowling";

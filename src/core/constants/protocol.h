@@ -8,7 +8,6 @@ inline constexpr char kBatsmenNames[] = "BAT_NAME";
 inline constexpr char kBowlerNames[] = "BOW_NAME";
 inline constexpr char kRequestBatsmen[] = "RBAT";
 inline constexpr char kRequestBowlers[] = "RBOW";
-inline constexpr char kShopData[] = "SHOP_DATA";
 inline constexpr char kProfile[] = "PF";
 } // namespace peer_tag
 
@@ -21,7 +20,6 @@ inline constexpr char kHandshake[] = "hs";
 inline constexpr char kIdKey[] = "Id";
 inline constexpr char kReceivedCountKey[] = "rc";
 inline constexpr char kSentCountKey[] = "sc";
-inline constexpr char kResendMark = '@';
 } // namespace match_message
 
 namespace chat_keyword {
@@ -44,7 +42,6 @@ inline constexpr char kVersion[] = "v3"; // a two-player room is named by this a
 inline constexpr char kPrivacyKey[] = "IsPrivateRoom";
 inline constexpr char kNameKey[] = "roomname";
 inline constexpr char kStatusKey[] = "RoomStaus";
-inline constexpr char kPublicRoom[] = "PublicRoom";
 inline constexpr char kPrivateRoom[] = "PrivateRoom";
 inline constexpr char kAvailable[] = "Available";
 inline constexpr char kNotAvailable[] = "NotAvailable";

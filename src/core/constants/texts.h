@@ -28,8 +28,6 @@ inline constexpr char kPlayAgain[] = "I want to play Again";
 inline constexpr char kInvitationExpired[] = "Invitation Expired";
 inline constexpr char kNotEnoughCurrency[] = "Not Enough Currency";
 
-inline constexpr char kBatsmanRole[] = "BatsMan";
-inline constexpr char kBowlerRole[] = "Bowler";
 inline constexpr char kHired[] = "HIRED";
 inline constexpr char kDefaultPlayer[] = "Default"; // the table name of a player who is not a star
 
@@ -49,23 +47,6 @@ inline constexpr std::array<const char*, 11> kTutorialHints = {
     "Shot Timing Accuracy",
     "Best of luck! Continue Practicing",
     "Best of luck! Continue Practicing",
-};
-
-// Three lines, by the engine's game resource type and then by popup: batting start, batting done, bowling
-// start, bowling done.
-inline constexpr const char* kTutorialPopups[2][4][3] = {
-    {
-        {"Batting Tutorial", "Please follow the", "instructions on screen."},
-        {"Congratulations", "You have Completed", "Batting Tutorial"},
-        {"Bowling Tutorial", "Please follow the", "instructions on screen."},
-        {"Congratulations", "You have Completed", "Bowling Tutorial."},
-    },
-    {
-        {"Batting Tutorial", "Welcome, Please follow the", "instructions on screen."},
-        {"Congratulations", "You have Completed", "Batting Tutorial"},
-        {"Bowling Tutorial", "Welcome, Please follow the", "instructions on screen."},
-        {"Congratulations", "You have Completed", "Bowling Tutorial."},
-    },
 };
 
 // What the menu state's panels show.

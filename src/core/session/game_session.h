@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/constants/protocol.h"
 #include "core/profile/user.h"
 #include "core/session/session_codes.h"
 #include "core/session/session_properties.h"
@@ -49,8 +50,8 @@ public:
     MatchResult shareResult = MatchResult::None;
     int runsThisMatch = 0;
 
-    std::string roomPrivacy = "PrivateRoom";
-    std::string roomStatus = "Available";
+    std::string roomPrivacy = room_property::kPrivateRoom;
+    std::string roomStatus = room_property::kAvailable;
     std::string invitedRoomId; // the room of an accepted challenge
     RoomQuery liveRoomQuery = RoomQuery::None;
     UserQuery liveUserQuery = UserQuery::None;

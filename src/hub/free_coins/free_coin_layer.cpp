@@ -4,6 +4,7 @@
 
 #include "backend/social_manager.h"
 #include "core/bridges/analytics.h"
+#include "core/constants/texts.h"
 #include "core/media_player.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/economy.h"
@@ -110,7 +111,7 @@ void FreeCoinLayer::showVideoButton(bool available) {
     m_videoButton->setTouchable(available);
     setLabelText(*m_videoButton, "packname",
                  available ? fmt::format("Watch Video for ^{} Coins", rewardCoins(Reward::Video))
-                           : std::string("No video available"));
+                           : std::string(texts::kNoVideo));
 }
 
 void FreeCoinLayer::update(float /*seconds*/) {

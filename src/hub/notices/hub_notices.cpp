@@ -34,6 +34,9 @@ using social::facebook::Session;
 namespace hub_notices {
 namespace {
 
+// The keys of its timers.
+constexpr char kVideoPayTimer[] = "videoPay";
+
 constexpr float kHintBob = 20;
 constexpr float kHintSeconds = 0.2f;
 constexpr float kHandMargin = 20;
@@ -239,7 +242,7 @@ void onDelayEndedVedio(const WidgetPtr& layout) {
 void onAddResponse(CricketLayer& hub, const WidgetPtr& layout, bool watched) {
     setUiTouchable(layout, true);
     if (watched) {
-        hub.scheduleOnce("videoPay", kVideoPayDelay, [layout] { onDelayEndedVedio(layout); });
+        hub.scheduleOnce(kVideoPayTimer, kVideoPayDelay, [layout] { onDelayEndedVedio(layout); });
     }
     scheduleVedioAddCheck(hub, layout);
 }

@@ -26,6 +26,12 @@
 
 namespace {
 
+// The keys of its timers.
+constexpr char kRatingTimer[] = "rating";
+constexpr char kButtonsInTimer[] = "buttons in";
+
+constexpr char kFirstPageTimer[] = "first page";
+
 constexpr char kLayout[] = "gameroom_noevent.ExportJson";
 constexpr char kSharePicture[] = "FBSharePic.jpg";
 constexpr float kScrollDelay = 1;
@@ -242,10 +248,10 @@ void GameRoomLayer::initUserData() {
 void GameRoomLayer::finishLoading() {
     GameSession& session = GameSession::sharedInstance();
     if (!(menu().rated == 1 && !menu().getOpenMyTeam() && !menu().getCheckForReward())) {
-        scheduleOnce("rating", 1, [this] { showRatingScreen(); });
+        scheduleOnce(kRatingTimer, 1, [this] { showRatingScreen(); });
     }
-    scheduleOnce("buttons in", kPanelSeconds, [this] { moveButtonsInSide(); });
-    scheduleOnce("first page", kScrollDelay, [this] { tempScrollManualy(); });
+    scheduleOnce(kButtonsInTimer, kPanelSeconds, [this] { moveButtonsInSide(); });
+    scheduleOnce(kFirstPageTimer, kScrollDelay, [this] { tempScrollManualy(); });
     if (!POKKTVideoHelper::getIsAdavailable()) {
         scheduleVedioAddCheck();
     }

@@ -12,12 +12,16 @@
 #include "core/ui/widgets.h"
 #include "core/util/lists.h"
 #include "core/util/visible_rect.h"
+#include "hub/notices/hub_notices.h"
 #include "hub/popups/unlocked_featured_layer.h"
 #include "hub/room/game_room_layer.h"
 #include "hub/room/room_rules.h"
 #include "multiplayer/connection.h"
 
 namespace {
+
+// The keys of its timers.
+constexpr char kTransitionTimer[] = "transition";
 
 constexpr int kMatchesBeforeFriends = 1; // friends open after the second match
 constexpr char kFriendsLocked[] = "It will be Unlocked After 2 Matches";
@@ -109,7 +113,7 @@ void GameRoomLayer::switchLayerFromSelsectionToRoom(float seconds) {
     target->runAction(engine::backOut(engine::moveBy(seconds, {width - 0.5f, 0})));
     enableButtonTouch(false);
     removeTouchDelegate();
-    scheduleOnce("transition", seconds, [this] { onTransitionDone(); });
+    scheduleOnce(kTransitionTimer, seconds, [this] { onTransitionDone(); });
 }
 
 void GameRoomLayer::switchLayerFromRoomToSelection() {
@@ -123,7 +127,7 @@ void GameRoomLayer::switchLayerFromRoomToSelection() {
     enableButtonTouch(false);
     removeTouchDelegate();
     m_gameSelection->setVisible(true);
-    scheduleOnce("transition", kSwitchSeconds, [this] { onTransitionDone(); });
+    scheduleOnce(kTransitionTimer, kSwitchSeconds, [this] { onTransitionDone(); });
     KestroHelper::sharedInstance().setDiscoveryItemPos();
     KestroHelper::sharedInstance().showDiscoveryItem();
 }
@@ -261,10 +265,10 @@ void GameRoomLayer::bringPanelsBack() {
         m_gameSelection->setVisible(true);
         modePanel()->setVisible(false);
     }
-    scheduleOnce("transition", kSwitchSeconds, [this] { onTransitionDone(); });
+    scheduleOnce(kTransitionTimer, kSwitchSeconds, [this] { onTransitionDone(); });
     if (!GameSession::sharedInstance().pendingPopups.empty()) {
         m_ui->disableTouch();
-        schedule("notices", 0.6f, [this] { DisplayUnlockedFeatureIDs(); });
+        schedule(hub_notices::kNextNoticeTimer, 0.6f, [this] { DisplayUnlockedFeatureIDs(); });
     } else {
         m_ui->enableTouch();
     }

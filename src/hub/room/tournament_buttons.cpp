@@ -20,6 +20,9 @@
 
 namespace {
 
+// The keys of its timers.
+constexpr char kTournamentUnlockTimer[] = "tournament timer";
+
 constexpr char kButtonsLayout[] = "hub_tournament.ExportJson";
 constexpr std::array<const char*, 2> kButtons = {"4_player_btn", "8_player_btn"};
 constexpr std::array<const char*, 2> kMovements = {"4_plyer_time_anim", "8_plyer_time_anim"};
@@ -74,7 +77,7 @@ void GameRoomLayer::initTournamentButtons() {
     }
     m_eventButton = bindButton(*panel("top_right"), "event_btn", [this] { eventBtnCallBack(); });
     updateTournamentUnlockTimer();
-    schedule("tournament timer", 1, [this] { updateTournamentUnlockTimer(); });
+    schedule(kTournamentUnlockTimer, 1, [this] { updateTournamentUnlockTimer(); });
 }
 
 void GameRoomLayer::updateTournamentUnlockTimer() {

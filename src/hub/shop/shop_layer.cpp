@@ -10,6 +10,7 @@
 #include "core/bridges/helper_and.h"
 #include "core/constants/node_tags.h"
 #include "core/constants/record_keys.h"
+#include "core/constants/texts.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/economy.h"
 #include "core/save/game_data_util.h"
@@ -283,7 +284,7 @@ void ShopLayer::buyItem(int item) {
                                    static_cast<int>(ItemSlot::Match));
         afterItemPurchase();
     } else {
-        HelperAnd::showMessage("Not Enough Currency");
+        HelperAnd::showMessage(texts::kNotEnoughCurrency);
     }
     AnalyticX::logEvent(kPurchaseEvent);
     m_selected = -1;

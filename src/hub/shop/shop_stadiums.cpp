@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "core/bridges/helper_and.h"
+#include "core/constants/texts.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/economy.h"
 #include "core/profile/user_profile.h"
@@ -204,7 +205,7 @@ void ShopLayer::stadiumBuyBtn() {
     }
     const ShopStruct* row = stadiumRow(id);
     if (!row || !GameEconomyInfo::sharedEconomyinfo().trySpend(row->currency, row->price)) {
-        HelperAnd::showMessage("Not Enough Currency");
+        HelperAnd::showMessage(texts::kNotEnoughCurrency);
         return;
     }
     session.addItemToInventory(static_cast<int>(ItemCategory::Owned), id, row->sessionCount,

@@ -21,7 +21,11 @@
 #include "hub/squad/team_layer.h"
 
 namespace {
+
+// The keys of its timers.
+constexpr char kRecruitsInTimer[] = "recruits_in";
 constexpr char kPanelLayout[] = "remove_players_panel.ExportJson";
+
 constexpr std::array<const char*, 3> kCards = {"opponent0", "opponent0_1", "opponent2"};
 constexpr int kCandidates = 3;
 constexpr float kCardRestX = 212;
@@ -276,7 +280,7 @@ void TeamLayer::search(bool star) {
     (star ? menu.starSearchCountdown : menu.normalSearchCountdown) =
         star ? tables.getStarPLayerSearchTime() : tables.getNormalPLayerSearchTime();
     const std::weak_ptr<TeamLayer> self = weak(this);
-    scheduleOnce("recruits_in", kRefillDelay, [self] {
+    scheduleOnce(kRecruitsInTimer, kRefillDelay, [self] {
         if (auto layer = self.lock()) {
             layer->effectEnded();
         }

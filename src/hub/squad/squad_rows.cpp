@@ -13,8 +13,13 @@
 #include "hub/squad/team_layer.h"
 
 namespace {
+
+// The keys of its timers.
+constexpr char kRowScrollTimer[] = "row_scroll";
+constexpr char kSwapDoneTimer[] = "swap_done";
 constexpr char kRowLayout[] = "my_players_info.ExportJson";
 constexpr char kSwapArmature[] = "player_replace_anim/player_replace_anim.ExportJson";
+
 constexpr float kScaleStep = 0.1f;
 constexpr float kSwapSecondsPerPlace = 0.2f;
 constexpr float kScrollSeconds = 0.2f;
@@ -73,7 +78,7 @@ void TeamLayer::insertRow(int p) {
     m_growing = true;
     if (member == kLastMember) {
         const std::weak_ptr<engine::ListView> list = m_list;
-        scheduleOnce("row_scroll", kScrollSeconds, [list] {
+        scheduleOnce(kRowScrollTimer, kScrollSeconds, [list] {
             if (auto shown = list.lock()) {
                 shown->scrollToBottom(kScrollSeconds, true);
             }
@@ -195,7 +200,7 @@ void TeamLayer::swapMembers(int first, int second) {
     b->runAction(engine::moveTo(seconds, at));
     endSwapMode();
     m_swapping = true;
-    scheduleOnce("swap_done", seconds + 0.1f, [this, first, second] {
+    scheduleOnce(kSwapDoneTimer, seconds + 0.1f, [this, first, second] {
         TeamList& squad = GameSession::sharedInstance().squad;
         if (first < std::ssize(squad) && second < std::ssize(squad)) {
             std::swap(squad[static_cast<std::size_t>(first)], squad[static_cast<std::size_t>(second)]);

@@ -27,9 +27,16 @@
 #include "tutorial/tutorial_variants.h"
 
 namespace {
+
+// The keys of its timers.
+constexpr char kRowGrowTimer[] = "row_grow";
+constexpr char kRowShrinkTimer[] = "row_shrink";
+constexpr char kTipsTimer[] = "tips";
+constexpr char kPanelsInTimer[] = "panels_in";
 constexpr char kLayout[] = "my_team.ExportJson";
 constexpr char kCardLayout[] = "my_players.ExportJson";
 constexpr char kInfoLayout[] = "my_team_info_panel.ExportJson";
+
 constexpr float kOpenSeconds = 0.25f;
 constexpr float kPanelSeconds = 0.5f;
 constexpr float kTipSeconds = 5.0f;
@@ -58,8 +65,8 @@ engine::WidgetPtr widgetIn(const engine::Node& parent, std::string_view name) {
 
 bool TeamLayer::init() {
     Loading();
-    schedule("row_grow", kRowStepSeconds, [this] { growRow(); });
-    schedule("row_shrink", kRowStepSeconds, [this] { shrinkRow(); });
+    schedule(kRowGrowTimer, kRowStepSeconds, [this] { growRow(); });
+    schedule(kRowShrinkTimer, kRowStepSeconds, [this] { shrinkRow(); });
     return true;
 }
 
@@ -88,8 +95,8 @@ void TeamLayer::Loading() {
     m_swapMode = false;
     m_tipIndex = 0;
     showNextTip();
-    schedule("tips", kTipSeconds, [this] { showNextTip(); });
-    scheduleOnce("panels_in", kPanelSeconds, [this] { moveButtonsInSide(); });
+    schedule(kTipsTimer, kTipSeconds, [this] { showNextTip(); });
+    scheduleOnce(kPanelsInTimer, kPanelSeconds, [this] { moveButtonsInSide(); });
     engine::Armature::preload("player_replace_anim/player_replace_anim.ExportJson");
     scheduleUpdate();
 }

@@ -7,9 +7,14 @@
 #include "hub/startup/splash_layer.h"
 
 namespace {
+
+// The keys of its timers.
+constexpr char kPublisherTimer[] = "publisher";
+constexpr char kLogoTimer[] = "logo";
 constexpr char kLayout[] = "logo.ExportJson";
 constexpr char kLogoPicture[] = "logo_640x960.png";
 constexpr char kPartnerPicture[] = "kestros.png";
+
 constexpr int kPartnerZOrder = 10;
 } // namespace
 
@@ -51,13 +56,13 @@ void LogoLayer::initUILayer() {
     m_partner->setPosition({window.width / 2, window.height / 2});
     addChild(m_partner, kPartnerZOrder);
 
-    scheduleOnce("publisher", kPartnerSeconds, [this] { showPublisherSplash(); });
+    scheduleOnce(kPublisherTimer, kPartnerSeconds, [this] { showPublisherSplash(); });
 }
 
 void LogoLayer::showPublisherSplash() {
     m_layout->setVisible(true);
     m_partner->setVisible(false);
-    scheduleOnce("logo", kLogoSeconds, [this] { delayEnded(); });
+    scheduleOnce(kLogoTimer, kLogoSeconds, [this] { delayEnded(); });
 }
 
 void LogoLayer::delayEnded() {

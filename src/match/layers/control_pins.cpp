@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/constants/asset_names.h"
 #include "core/util/visible_rect.h"
 #include "engine/director.h"
 #include "engine/widget.h"
@@ -11,7 +12,8 @@
 namespace {
 // The bowler's buttons are drawn at the design's right edge, among the bowling controls that show and hide
 // together; they move by as much as that edge does.
-constexpr const char* kRightButtons[] = {"serveBtnSfx", "serveBtn", "wait", "switch_btn"};
+constexpr const char* kRightButtons[] = {widget_name::kServeButtonGlow, widget_name::kServeButton,
+                                         widget_name::kWait, widget_name::kSwitchButton};
 // The power bar, its no-ball zones and their notices stand at the design's left edge, in the same group.
 constexpr char kBowlingControls[] = "left_center";
 // The balls of the over stand in the bottom middle, this wide and high; the pause button needs this much
@@ -52,7 +54,7 @@ void pinMatchControls(engine::Node& controls) {
         }
         // Beside the bar, the no-ball sign would lie under the cards that rise there: it shows above the bar
         // for a fast bowler and below it for a spinner.
-        const engine::NodePtr frame = bowling->childOrNull("powerBarBoundry");
+        const engine::NodePtr frame = bowling->childOrNull(widget_name::kPowerBarBoundary);
         const engine::NodePtr fast = bowling->childOrNull("noBall_panel_fast");
         const engine::NodePtr spin = bowling->childOrNull("noBall_panel_spin");
         if (narrow && frame && fast && spin) {
@@ -84,8 +86,8 @@ void bindMatchButtons(engine::Node& controls, const std::function<void(int)>& cl
             }
         });
     };
-    bind("serveBtn", control_button::kServe);
-    bind("switch_btn", control_button::kSwitch);
+    bind(widget_name::kServeButton, control_button::kServe);
+    bind(widget_name::kSwitchButton, control_button::kSwitch);
     for (int i = 0; i < 4; ++i) {
         bind("pauseBtn_" + std::to_string(i), control_button::kPause);
     }

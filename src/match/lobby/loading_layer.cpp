@@ -17,7 +17,18 @@
 #include "multiplayer/chat_layer.h"
 
 namespace {
+
+// The keys of its timers.
+constexpr char kDrawCardTimer[] = "draw card";
+constexpr char kLeaveRoomTimer[] = "leave room";
+constexpr char kTournamentWaitTimer[] = "tournament wait";
+constexpr char kTransitionTimer[] = "transition";
+constexpr char kEnableBackTimer[] = "enable back";
+constexpr char kUpdateTimer[] = "update";
+constexpr char kTouchAgainTimer[] = "touch again";
+constexpr char kExpiredTimer[] = "expired";
 constexpr char kLayoutFile[] = "Result Screen.ExportJson";
+
 constexpr float kLeaveRoomDelay = 0.2f;
 constexpr float kTransitionDelay = 0.5f;
 constexpr float kDrawCardDelay = 3.0f;
@@ -91,7 +102,7 @@ void LoadingLayer::initUILayer(MenuState state) {
     m_layout->find("player_info_panel_left")->setVisible(false);
     m_drawResult = state == MenuState::Result && inTournament() && checkIsMatchDraw();
     if (m_drawResult) {
-        scheduleOnce("draw card", kDrawCardDelay, [this] { showDrawLayer(); });
+        scheduleOnce(kDrawCardTimer, kDrawCardDelay, [this] { showDrawLayer(); });
     }
 }
 
@@ -148,7 +159,7 @@ void LoadingLayer::Loading() {
     if (lobby) {
         setBackKeyEnabled(true);
         m_lobbyActive = true;
-        scheduleOnce("leave room", kLeaveRoomDelay, [this] { scheduleLeaveRoom(); });
+        scheduleOnce(kLeaveRoomTimer, kLeaveRoomDelay, [this] { scheduleLeaveRoom(); });
         session.resetSessionStartData();
     }
     initPlayerUI();
@@ -179,18 +190,18 @@ void LoadingLayer::Loading() {
         const bool beginner = UserProfile::sharedInstance().matchesPlayed <= 3;
         if (!beginner || session.gameMode != GameMode::RandomPlayer) {
             if (session.gameMode == GameMode::Tournament) {
-                scheduleOnce("tournament wait", 2.0f, [this] { tournamentWaitEnded(); });
+                scheduleOnce(kTournamentWaitTimer, 2.0f, [this] { tournamentWaitEnded(); });
             } else {
                 m_matchmakingPending = true;
             }
         }
         initopponentScrollView();
-        schedule("search", 1.0f, [this] { updateScroll(); });
+        schedule(kSearchTimer, 1.0f, [this] { updateScroll(); });
     }
     setLabelText(*m_layout->find("bundry_panal"), "roomname", session.room.roomName);
 
     session.sceneState = SceneState::Lobby;
-    scheduleOnce("transition", kTransitionDelay, [this] { layerTransitionEnded(); });
+    scheduleOnce(kTransitionTimer, kTransitionDelay, [this] { layerTransitionEnded(); });
 
     if (!lobby && !inTournament()) {
         showAbilityPOpUp();
@@ -200,13 +211,13 @@ void LoadingLayer::Loading() {
     if (session.startKind != StartKind::Rematch && inTournament()) {
         const auto close = m_layout->find<engine::Widget>("cancal_btn");
         close->setTouchable(false);
-        scheduleOnce("enable back", 3.0f, [close] { close->setTouchable(true); });
+        scheduleOnce(kEnableBackTimer, 3.0f, [close] { close->setTouchable(true); });
     }
 }
 
 void LoadingLayer::layerTransitionEnded() {
     GameSession::sharedInstance().resetSessionStartData();
-    schedule("update", 0, [this] { updateLobby(engine::kUpdateSeconds); });
+    schedule(kUpdateTimer, 0, [this] { updateLobby(engine::kUpdateSeconds); });
     const float top = VisibleRect::top().y;
     m_topLeft->runAction(engine::backOut(engine::moveTo(kPanelSeconds, {m_topLeft->position().x, top})));
     m_topRight->runAction(engine::backOut(engine::moveTo(kPanelSeconds, {m_topRight->position().x, top})));
@@ -257,7 +268,7 @@ void LoadingLayer::updateSlideRequest() {
     } else if (menu.hubSlideState == SlideState::Closed) {
         m_layout->runAction(engine::backOut(engine::moveTo(kPanelSeconds, {0, 0})));
         menu.hubSlideState = SlideState::Idle;
-        scheduleOnce("touch again", kPanelSeconds, [this] { m_touchGroup->enableTouch(); });
+        scheduleOnce(kTouchAgainTimer, kPanelSeconds, [this] { m_touchGroup->enableTouch(); });
     }
 }
 
@@ -322,7 +333,7 @@ void LoadingLayer::notifyUpdateMessage(const std::string& text) {
     }
     m_statusLine->runAction(engine::sequence({engine::scaleTo(0.3f, 1.2f), engine::scaleTo(0.3f, 0.5f),
                                               engine::scaleTo(0.3f, 1.2f), engine::scaleTo(0.3f, 0.8f)}));
-    scheduleOnce("expired", 4 * 0.3f + 0.5f, [this] { session_removeLayer(); });
+    scheduleOnce(kExpiredTimer, 4 * 0.3f + 0.5f, [this] { session_removeLayer(); });
     m_touchGroup->disableTouch();
 }
 

@@ -12,6 +12,9 @@
 #include "match/lobby/lobby_rules.h"
 #include "match/rules/match_codes.h"
 
+// The lobby's search for an opponent, started and stopped in different files.
+inline constexpr char kSearchTimer[] = "search";
+
 class LoadingLayer : public CricketLayer {
 public:
     // The chat popup on this screen.

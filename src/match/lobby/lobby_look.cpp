@@ -131,7 +131,7 @@ void LoadingLayer::updateScroll() {
 }
 
 void LoadingLayer::stopSearchAnimation() {
-    unschedule("search");
+    unschedule(kSearchTimer);
     m_opponentsList->container().removeAllChildren();
     m_opponentsList->setVisible(false);
 }

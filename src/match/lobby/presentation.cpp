@@ -12,6 +12,10 @@
 #include "tournament/tournament.h"
 
 namespace {
+
+// The keys of its timers.
+constexpr char kCountUpTimer[] = "count up";
+
 constexpr float kTickSeconds = 0.1f;
 constexpr float kPopSeconds = 0.5f;
 constexpr float kTossDelay = 0.5f;
@@ -94,7 +98,7 @@ void LoadingLayer::loadOppInfo() {
     initOpponentUI();
     m_countUp = lobby_rules::StakeCountUp(session.bet, session.getsessionCoins());
     schedule(
-        "count up", kTickSeconds, [this] { scheduleFonttest(); }, m_countUp.repeats(), kTickSeconds);
+        kCountUpTimer, kTickSeconds, [this] { scheduleFonttest(); }, m_countUp.repeats(), kTickSeconds);
     if (session.startKind != StartKind::Rematch) {
         stopSearchAnimation();
     }
@@ -108,7 +112,7 @@ void LoadingLayer::scheduleFonttest() {
     setLabelText(*m_playerPanel, "amount", lobby_rules::coinText(m_countUp.myAmount()));
     setRematchBtnText(std::to_string(m_countUp.potShown()));
     if (reached) {
-        unschedule("count up");
+        unschedule(kCountUpTimer);
         m_statusLine->runAction(
             engine::sequence({engine::scaleTo(kPopSeconds, kPopScale), engine::scaleTo(kPopSeconds, 1),
                               engine::delay(kTossDelay), engine::call([this] { tempDelayEnded(); })}));

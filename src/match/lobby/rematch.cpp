@@ -13,7 +13,12 @@
 #include "multiplayer/connection.h"
 
 namespace {
+
+// The keys of its timers.
+constexpr char kComputerRematchTimer[] = "computer rematch";
+constexpr char kRematchTransitionTimer[] = "rematch transition";
 constexpr char kEnergyPopupFile[] = "energy_popup.ExportJson";
+
 constexpr int kDimOpacity = 100;
 constexpr int kDimOrder = 2;
 constexpr int kPopupOrder = 3;
@@ -42,7 +47,7 @@ void LoadingLayer::checkAIRematchProb() {
         return;
     }
     session.setIsAIRematchActive(true);
-    scheduleOnce("computer rematch", lobby_rules::computerRematchDelay(rng::below(5)),
+    scheduleOnce(kComputerRematchTimer, lobby_rules::computerRematchDelay(rng::below(5)),
                  [this] { scheduleAIRematch(); });
 }
 
@@ -95,7 +100,7 @@ void LoadingLayer::rematchBtn(engine::Widget& button, engine::TouchPhase phase) 
     setActive(*m_shareButton, false);
     enableControlPanel(true);
     setActive(*m_chatButton, false);
-    scheduleOnce("computer rematch", lobby_rules::computerRematchDelay(rng::below(5)),
+    scheduleOnce(kComputerRematchTimer, lobby_rules::computerRematchDelay(rng::below(5)),
                  [this] { scheduleAIRematch(); });
     session.abilityUpIdsThisMatch.clear();
     session.bestList.clear();
@@ -147,7 +152,7 @@ void LoadingLayer::updatetResultOppStatus() {
         }
         if (m_rematchGuard == kRematchNotStarted) {
             m_rematchGuard = kRematchStarted;
-            scheduleOnce("rematch transition", kTransitionDelay, [this] { tempTransition(); });
+            scheduleOnce(kRematchTransitionTimer, kTransitionDelay, [this] { tempTransition(); });
         }
     }
 }

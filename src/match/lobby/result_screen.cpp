@@ -17,6 +17,10 @@
 #include "tournament/events/event_manger.h"
 
 namespace {
+
+// The keys of its timers.
+constexpr char kSaveTimer[] = "save";
+
 constexpr float kSaveDelay = 1.0f;
 constexpr float kBubbleSeconds = 0.15f;
 constexpr float kBubbleTurn = 10;
@@ -41,7 +45,7 @@ void LoadingLayer::ResultScreenUI() {
     if (computerWillRematch()) {
         session.rematchState = RematchState::Possible;
     }
-    scheduleOnce("save", kSaveDelay, [this] { schedule_savedata(); });
+    scheduleOnce(kSaveTimer, kSaveDelay, [this] { schedule_savedata(); });
 
     const auto rematch = m_layout->find<engine::Widget>("rematch");
     setChildVisible(*m_rematchButton, "rematch_coins", false);

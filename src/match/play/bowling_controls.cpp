@@ -1,4 +1,5 @@
 #include "match/play/bowling_controls.h"
+#include "core/constants/asset_names.h"
 
 #include <algorithm>
 
@@ -29,8 +30,8 @@ std::shared_ptr<engine::Widget> BowlingControls::widget(const char* name) const 
 
 void BowlingControls::attach(const engine::WidgetPtr& layout) {
     m_layout = layout;
-    auto serve = widget("serveBtn");
-    auto frame = widget("powerBarBoundry");
+    auto serve = widget(widget_name::kServeButton);
+    auto frame = widget(widget_name::kPowerBarBoundary);
     m_timerKnob = knob("sprites/loading.png", m_timerProgress);
     m_timerKnob->setTag(kTimerKnobTag);
     m_timerKnob->setVisible(false);
@@ -39,7 +40,7 @@ void BowlingControls::attach(const engine::WidgetPtr& layout) {
         serve->parent()->addChild(m_timerKnob, frame->zOrder());
         m_timerKnob->setPosition(serve->position());
     }
-    auto marker = widget("marker");
+    auto marker = widget(widget_name::kMarker);
     m_markerKnob = knob("sprites/marker_higlight.png", m_markerProgress);
     m_markerKnob->setTag(kMarkerKnobTag);
     if (marker->parent() != nullptr) {
@@ -49,13 +50,13 @@ void BowlingControls::attach(const engine::WidgetPtr& layout) {
 }
 
 engine::Vec2 BowlingControls::markerWorld() const {
-    auto marker = widget("marker");
+    auto marker = widget(widget_name::kMarker);
     return marker->parent() != nullptr ? marker->parent()->toWorldSpace(marker->position())
                                        : marker->position();
 }
 
 void BowlingControls::placeMarker(engine::Vec2 world) {
-    placeAtWorld(*widget("marker"), world);
+    placeAtWorld(*widget(widget_name::kMarker), world);
     if (m_markerKnob) {
         placeAtWorld(*m_markerKnob, world);
     }
@@ -85,27 +86,27 @@ std::optional<engine::Vec2> BowlingControls::drag(engine::Vec2 point, const Limi
 
 void BowlingControls::arm() {
     m_armed = true;
-    auto marker = widget("marker");
+    auto marker = widget(widget_name::kMarker);
     marker->setVisible(true);
     marker->setTouchable(true);
     if (m_markerKnob) {
         m_markerKnob->setVisible(true);
     }
-    widget("wait")->setVisible(false);
+    widget(widget_name::kWait)->setVisible(false);
     blinkServe(true);
-    widget("switch_btn")->setTouchable(true);
-    widget("serveBtn")->setTouchable(true);
+    widget(widget_name::kSwitchButton)->setTouchable(true);
+    widget(widget_name::kServeButton)->setTouchable(true);
     showMarkerKnob(0);
     showTimerKnob(0);
     showTimerKnobFrame(true);
     showPower(0);
-    widget("powerBarFiller")->setVisible(true);
+    widget(widget_name::kPowerBarFiller)->setVisible(true);
 }
 
 void BowlingControls::rest() {
     m_armed = false;
     blinkServe(false);
-    widget("wait")->setVisible(false);
+    widget(widget_name::kWait)->setVisible(false);
     showTimerKnob(0);
     showMarkerKnob(0);
     showTimerKnobFrame(false);
@@ -116,11 +117,11 @@ void BowlingControls::rest() {
 
 void BowlingControls::lock() {
     m_armed = false;
-    for (const char* name : {"switch_btn", "serveBtn", "marker"}) {
+    for (const char* name : {widget_name::kSwitchButton, widget_name::kServeButton, widget_name::kMarker}) {
         widget(name)->setTouchable(false);
     }
-    widget("marker")->setVisible(false);
-    widget("wait")->setVisible(true);
+    widget(widget_name::kMarker)->setVisible(false);
+    widget(widget_name::kWait)->setVisible(true);
     if (m_markerKnob) {
         m_markerKnob->setVisible(false);
     }
@@ -129,7 +130,7 @@ void BowlingControls::lock() {
 }
 
 void BowlingControls::showPower(int percent) {
-    if (auto bar = std::dynamic_pointer_cast<engine::LoadingBar>(widget("powerBarFiller"))) {
+    if (auto bar = std::dynamic_pointer_cast<engine::LoadingBar>(widget(widget_name::kPowerBarFiller))) {
         bar->setPercent(percent);
     }
 }
@@ -153,7 +154,7 @@ void BowlingControls::showTimerKnobFrame(bool shown) {
 }
 
 void BowlingControls::blinkServe(bool blinking) {
-    auto glow = widget("serveBtnSfx");
+    auto glow = widget(widget_name::kServeButtonGlow);
     glow->stopAction(kBlinkAction);
     glow->setVisible(blinking);
     if (blinking) {
@@ -162,5 +163,5 @@ void BowlingControls::blinkServe(bool blinking) {
 }
 
 void BowlingControls::lightSwitch(bool lit) {
-    widget("switch_btn")->setBright(!lit);
+    widget(widget_name::kSwitchButton)->setBright(!lit);
 }

@@ -5,6 +5,7 @@
 // stall the match.
 #include "match/scene/game_play.h"
 
+#include "core/constants/asset_names.h"
 #include "core/constants/notifications.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
@@ -200,7 +201,7 @@ void GamePlay::onConnectionpopupCallback(int code) {
         setPauseTouchable(false);
         if (role() == Role::Bowling && m_schedulersState == SchedulersState::Armed) {
             if (m_controls) {
-                if (auto serve = m_controls->find<engine::Widget>("serveBtn")) {
+                if (auto serve = m_controls->find<engine::Widget>(widget_name::kServeButton)) {
                     serve->setTouchable(false);
                 }
             }
@@ -229,7 +230,7 @@ void GamePlay::onConnectionpopupCallback(int code) {
     } else if (role() == Role::Bowling) {
         if (m_schedulersState == SchedulersState::Armed && !m_gameOver) {
             if (m_controls) {
-                if (auto serve = m_controls->find<engine::Widget>("serveBtn")) {
+                if (auto serve = m_controls->find<engine::Widget>(widget_name::kServeButton)) {
                     serve->setTouchable(true);
                 }
             }

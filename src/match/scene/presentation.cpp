@@ -450,7 +450,7 @@ void GamePlay::playShotFlight(Stroke stroke, int runs, int randomValue) {
                 m_ballTrail->setPosition(m_ball->position());
             }
         });
-        scheduleOnce("ball trail end", flight->legs.front().seconds,
+        scheduleOnce(match_timer::kBallTrailEnd, flight->legs.front().seconds,
                      [this] { unschedule(match_timer::kBallTrail); });
     }
 
@@ -461,15 +461,15 @@ void GamePlay::playShotFlight(Stroke stroke, int runs, int randomValue) {
         m_field->removeChildByTag(kFireTrailRed);
         m_field->addChild(yellow, 10, kFireTrailYellow);
         m_field->addChild(red, 10, kFireTrailRed);
-        schedule("fire trail", 0, [this] {
+        schedule(match_timer::kFireTrail, 0, [this] {
             for (int tag : {kFireTrailYellow, kFireTrailRed}) {
                 if (auto trail = m_field->childByTag<engine::Node>(tag); trail && m_ball) {
                     trail->setPosition(m_ball->position());
                 }
             }
         });
-        scheduleOnce("fire trail end", flight->seconds(), [this] {
-            unschedule("fire trail");
+        scheduleOnce(match_timer::kFireTrailEnd, flight->seconds(), [this] {
+            unschedule(match_timer::kFireTrail);
             for (int tag : {kFireTrailYellow, kFireTrailRed}) {
                 if (auto trail = m_field->childByTag<engine::Particles>(tag)) {
                     trail->stop();

@@ -4,6 +4,7 @@
 #include "core/bridges/helper_and.h"
 #include "core/constants/asset_names.h"
 #include "core/constants/notifications.h"
+#include "core/constants/texts.h"
 #include "core/media_player.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/user_profile.h"
@@ -247,9 +248,9 @@ void GamePlay::changePlayMode(Role mode) {
             button->setTouchable(current);
         }
     }
-    auto powerFrame = m_controls->find<engine::Widget>("powerBarBoundry");
-    auto powerBar = m_controls->find("powerBarFiller");
-    auto serve = m_controls->find<engine::Widget>("serveBtn");
+    auto powerFrame = m_controls->find<engine::Widget>(widget_name::kPowerBarBoundary);
+    auto powerBar = m_controls->find(widget_name::kPowerBarFiller);
+    auto serve = m_controls->find<engine::Widget>(widget_name::kServeButton);
     if (mode == Role::Batting) {
         m_controls->find("left_center")->setVisible(false);
         if (m_reaction) {
@@ -346,7 +347,7 @@ void GamePlay::checkNetwork() {
     if (!HelperAnd::IsNetworkAvailable() &&
         RelayManager::sharedInstance().getCurrentConnectionCode() == RelayManager::kNoAnswerYet) {
         unschedule(match_timer::kNetworkCheck);
-        Connection::sharedInstance().addConnectionNode("No Network Available", ConnectionType::NoNetwork);
+        Connection::sharedInstance().addConnectionNode(texts::kNoNetwork, ConnectionType::NoNetwork);
     }
 }
 
@@ -356,19 +357,19 @@ void GamePlay::addExternalConnectionPopups() {
     if (isLiveMatch() && !overlay.isShown()) {
         if (session.getexternalOppLeftValue()) {
             RelayManager::sharedInstance().LeaveRoom();
-            overlay.addConnectionNode("Opponent Left the Game", ConnectionType::OpponentLeft);
+            overlay.addConnectionNode(texts::kOpponentLeft, ConnectionType::OpponentLeft);
             scheduleOnce(match_timer::kRemoveConnectionPopup, kOpponentLeftShownSeconds,
                          [this] { removeExternalConnectionPopup(); });
         } else if (session.getexternalUserPausedValue()) {
-            overlay.addConnectionNode("Waiting for Opponent...", ConnectionType::WaitingForOpponent);
+            overlay.addConnectionNode(texts::kWaitingForOpponent, ConnectionType::WaitingForOpponent);
         } else if (session.getexternalUserReconnectingValue()) {
-            overlay.addConnectionNode("Reconnecting...", ConnectionType::Reconnecting);
+            overlay.addConnectionNode(texts::kReconnecting, ConnectionType::Reconnecting);
         }
     }
     if (isTournament() && isComputerMatch() &&
         Tournament::sharedInstance().getIsTimeOutInConnectingScreen()) {
         Tournament::sharedInstance().setIsTimeOutInConnectingScreen(false);
-        overlay.addConnectionNode("Connection TimeOut", ConnectionType::TimedOut);
+        overlay.addConnectionNode(texts::kConnectionTimeOut, ConnectionType::TimedOut);
         overlay.removeConnectionNode(ConnectionRemoval::RoomGone);
     }
     session.setexternalOppLeftValue(false);

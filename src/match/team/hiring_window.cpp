@@ -12,6 +12,11 @@
 #include "match/team/player_selection_layer.h"
 
 namespace {
+
+// The keys of its timers.
+constexpr char kSkipHiringTimer[] = "skip hiring";
+constexpr char kCountdownTimer[] = "countdown";
+
 constexpr float kSkipSeconds = 1.2f;
 constexpr float kTickSeconds = 1.0f;
 constexpr float kRingSeconds = 5.0f;
@@ -42,7 +47,7 @@ void PlayerSelectionLayer::openHiringWindow() {
         m_bottomCenter->setVisible(false);
         m_topRight->setVisible(false);
         m_ring->setVisible(true);
-        scheduleOnce("skip hiring", kSkipSeconds, [this] { showVersusPanel(); });
+        scheduleOnce(kSkipHiringTimer, kSkipSeconds, [this] { showVersusPanel(); });
         return;
     }
     m_ring->setVisible(false);
@@ -65,7 +70,7 @@ void PlayerSelectionLayer::openHiringWindow() {
     m_firstBuild = true;
     buildPanels();
     schedule(
-        "countdown", kTickSeconds, [this] { countdownTick(); }, engine::kForever, kTickSeconds);
+        kCountdownTimer, kTickSeconds, [this] { countdownTick(); }, engine::kForever, kTickSeconds);
 }
 
 void PlayerSelectionLayer::centreShownPanels(PlayerRole role, int shown) {
@@ -171,7 +176,7 @@ void PlayerSelectionLayer::countdownTick() {
     }
     if (m_countdown < 0) {
         m_touchGroup->disableTouch();
-        unschedule("countdown");
+        unschedule(kCountdownTimer);
         m_ring->setVisible(false);
         showVersusPanel();
         return;

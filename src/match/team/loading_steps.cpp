@@ -1,4 +1,5 @@
 #include "core/bridges/analytics.h"
+#include "core/constants/protocol.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/resource_manager.h"
 #include "core/session/game_session.h"
@@ -8,6 +9,10 @@
 #include "multiplayer/relay_manager.h"
 
 namespace {
+
+// The keys of its timers.
+constexpr char kLoadingStepsTimer[] = "loading steps";
+
 // The steps of building the match scene, one a frame.
 enum Step : int {
     kSendBowlers = 0,
@@ -63,7 +68,7 @@ void PlayerSelectionLayer::startLoading() {
     // The arrived flags stay as they are: a line-up that came before this moment still counts.
     m_asks = 0;
     m_loading = true;
-    schedule("loading steps", 0, [this] { updateLoading(engine::kUpdateSeconds); });
+    schedule(kLoadingStepsTimer, 0, [this] { updateLoading(engine::kUpdateSeconds); });
 }
 
 void PlayerSelectionLayer::updateLoading(float seconds) {
@@ -107,7 +112,7 @@ void PlayerSelectionLayer::runStep() {
                 completeStep(false);
             } else if (m_elapsed > kLineUpWait) {
                 m_asks += 1;
-                requestLostData("RBOW");
+                requestLostData(peer_tag::kRequestBowlers);
                 m_elapsed = 0;
                 m_step = kSendBowlers;
                 m_lastStep = -1;
@@ -120,7 +125,7 @@ void PlayerSelectionLayer::runStep() {
                 completeStep(false, kOpponentShown);
             } else if (m_elapsed > kLineUpWait) {
                 m_asks += 1;
-                requestLostData("RBAT");
+                requestLostData(peer_tag::kRequestBatsmen);
                 m_elapsed = 0;
                 m_step = kAwaitBowlers;
                 m_lastStep = kSendBowlers;
@@ -226,7 +231,7 @@ void PlayerSelectionLayer::handOver() {
     m_step = -1;
     m_lastStep = -1;
     m_loading = false;
-    unschedule("loading steps");
+    unschedule(kLoadingStepsTimer);
     unscheduleUpdate();
     MenuDataManager::sharedInstance().setCurrentState(MenuState::Match);
     m_loadingBar->setPercent(kFullBar);

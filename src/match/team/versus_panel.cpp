@@ -11,6 +11,10 @@
 #include "match/team/player_selection_layer.h"
 
 namespace {
+
+// The keys of its timers.
+constexpr char kLoadingTimer[] = "loading";
+
 constexpr std::size_t kNameCharacters = 10;
 constexpr float kSlideDelay = 0.5f;
 constexpr float kSlideSeconds = 0.5f;
@@ -95,7 +99,7 @@ void PlayerSelectionLayer::showVersusPanel() {
     slideTo(opponents, {VisibleRect::right().x, opponents->position().y}, kSlideDelay);
     slideTo(versus, {versus->position().x, centre.y + kVersusRise}, 0);
     layOutItems(*player, session.getGamePlayInventoryData(), true, m_myHiredShown);
-    scheduleOnce("loading", kLoadingDelay, [this] { startLoading(); });
+    scheduleOnce(kLoadingTimer, kLoadingDelay, [this] { startLoading(); });
     session.updateGamePlayInventoryData(ItemUse::SpendSession);
 }
 

@@ -9,8 +9,13 @@
 #include "tournament/tournament.h"
 
 namespace {
+
+// The keys of its timers.
+constexpr char kTossTimer[] = "toss";
+constexpr char kRolesTimer[] = "roles";
 constexpr char kLayoutFile[] = "toss_screen.ExportJson";
 constexpr char kTossAnimation[] = "toss_anim";
+
 constexpr int kBlackOpacity = 50;
 constexpr int kRoleImageOrder = 3;
 } // namespace
@@ -54,7 +59,7 @@ void TossLayer::showTossAnim() {
     m_tossPopup->child<engine::Label>("roletext")->setText("Waiting for Toss...");
     engine::playLayoutAction(m_layout, kTossAnimation);
     MediaPlayer::sharedInstance().playEffect(Effect::CoinToss);
-    scheduleOnce("toss", kSpinSeconds, [this] { stopTossAnimation(); });
+    scheduleOnce(kTossTimer, kSpinSeconds, [this] { stopTossAnimation(); });
 }
 
 void TossLayer::stopTossAnimation() {
@@ -78,7 +83,7 @@ void TossLayer::stopTossAnimation() {
             batsFirst.currentInnings().batsFirst = true;
         }
     }
-    scheduleOnce("roles", kRoleSeconds, [this] { allTransitionEnded(); });
+    scheduleOnce(kRolesTimer, kRoleSeconds, [this] { allTransitionEnded(); });
 }
 
 void TossLayer::allTransitionEnded() {

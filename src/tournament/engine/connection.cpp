@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "backend/parse_manager.h"
+#include "core/constants/texts.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/user_profile.h"
 #include "core/save/game_data_util.h"
@@ -146,7 +147,7 @@ void Tournament::resumeFromBackground(float seconds) {
         return;
     }
     if (session.sceneState == SceneState::Match) {
-        Connection::sharedInstance().addConnectionNode("Connection TimeOut", ConnectionType::TimedOut);
+        Connection::sharedInstance().addConnectionNode(texts::kConnectionTimeOut, ConnectionType::TimedOut);
         Connection::sharedInstance().removeConnectionNode(ConnectionRemoval::RoomGone);
     } else if (session.sceneState == SceneState::Lobby ||
                (offline && session.sceneState == SceneState::Tournament)) {

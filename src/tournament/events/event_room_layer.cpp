@@ -24,6 +24,9 @@ using namespace engine;
 
 namespace {
 
+// The keys of its timers.
+constexpr char kShowListTimer[] = "showList";
+
 constexpr float kSlideSeconds = 0.5f;
 // Kept clear between the bottom row's parts, and between them and the window's edges.
 constexpr float kRowMargin = 8;
@@ -59,7 +62,7 @@ std::shared_ptr<EventRoomLayer> EventRoomLayer::build() {
 void EventRoomLayer::Loading() {
     const TimedEvent* event = chooseEvent();
     if (!event) {
-        scheduleOnce("showList", 0, [this] {
+        scheduleOnce(kShowListTimer, 0, [this] {
             removeWithAction(MenuState::EventList, CloseKind::AtOnce, nullptr, EventListLayer::build());
         });
         return;

@@ -16,6 +16,13 @@
 #include "tournament/screens/waiting_panel.h"
 #include "tournament/tournament.h"
 
+namespace {
+
+// The keys of its timers.
+constexpr char kDisconnectAndMoveToSplashTimer[] = "disconnectAndMoveToSplash";
+
+} // namespace
+
 using namespace engine;
 
 // Other players are counting on this one while the lobby fills and while a match is about to start.
@@ -112,7 +119,7 @@ void TournamentLayer::onSessionStateChanged() {
     KestroHelper::sharedInstance().hideDiscoveryItem();
     if (GameSession& session = GameSession::sharedInstance(); !session.getFBUser()) {
         session.loginInProgress = false;
-        schedule("disconnectAndMoveToSplash", 0, [this] { disconnectAndMoveToSplash(); });
+        schedule(kDisconnectAndMoveToSplashTimer, 0, [this] { disconnectAndMoveToSplash(); });
     }
 }
 

@@ -27,6 +27,12 @@ using namespace engine;
 
 namespace {
 
+// The keys of its timers.
+constexpr char kChangeThemeTimer[] = "changeTheme";
+constexpr char kNetworkCheckInUpdateTimer[] = "networkCheckInUpdate";
+
+constexpr char kUpdateSBTimer[] = "updateSB";
+
 constexpr int kWaitingPanelTag = 934;
 constexpr int kChatTag = 9;
 
@@ -76,16 +82,16 @@ bool TournamentLayer::init() {
     m_cup.setParentScene(this);
     initDataLayer();
 
-    schedule("changeTheme", 1, [this] {
+    schedule(kChangeThemeTimer, 1, [this] {
         changeTheme();
         changeStadium();
     });
-    schedule("networkCheckInUpdate", 4, [this] {
+    schedule(kNetworkCheckInUpdateTimer, 4, [this] {
         if (!HelperAnd::IsNetworkAvailable()) {
             m_cup.addTimeOutPopup(TournamentMessage::NoNetwork);
         }
     });
-    schedule("updateSB", 6, [this] { updateSB(); });
+    schedule(kUpdateSBTimer, 6, [this] { updateSB(); });
     addTouchDelegate(kMenuTouchPriority, false);
     setBackKeyEnabled(true);
     return true;

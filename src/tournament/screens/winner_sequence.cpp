@@ -17,6 +17,11 @@ using namespace engine;
 
 namespace {
 
+// The keys of its timers.
+constexpr char kAnimWinnerAnnouncedEndsTimer[] = "animWinnerAnnouncedEnds";
+
+constexpr char kAnimWinnerRewardEndsTimer[] = "animWinnerRewardEnds";
+
 constexpr float kEntrySeconds = 0.5f;
 constexpr std::size_t kGraphWinColumn = 3;
 
@@ -73,7 +78,7 @@ void TournamentLayer::showWinner() {
     clearSelection();
     m_cup.setCurrentCBS(BottomPanel::Hidden);
     m_bracket->crown(champion);
-    scheduleOnce("animWinnerAnnouncedEnds", 2, [this] { animWinnerAnnouncedEnds(); });
+    scheduleOnce(kAnimWinnerAnnouncedEndsTimer, 2, [this] { animWinnerAnnouncedEnds(); });
 }
 
 void TournamentLayer::payRewards() {
@@ -114,7 +119,7 @@ void TournamentLayer::animWinnerAnnouncedEnds() {
         growIn(*reward, {1, 0}, kEntrySeconds);
         m_cup.setCurrentCBS(BottomPanel::Share);
     }
-    scheduleOnce("animWinnerRewardEnds", 1, [this] { animWinnerRewardEnds(); });
+    scheduleOnce(kAnimWinnerRewardEndsTimer, 1, [this] { animWinnerRewardEnds(); });
 }
 
 void TournamentLayer::animWinnerRewardEnds() {
