@@ -13,7 +13,7 @@ struct Later;
 Later& later();
 
 struct Earlier {
-    ~Earlier() { ended.push_back("earlier"); }
+    ~Earlier() { ended.emplace_back("earlier"); }
     int count = 0;
 };
 Earlier& earlier() {
@@ -24,7 +24,7 @@ Earlier& earlier() {
 // Uses the earlier one while it ends, as a screen's manager may.
 struct Later {
     ~Later() {
-        ended.push_back("later");
+        ended.emplace_back("later");
         ++earlier().count;
     }
 };

@@ -77,8 +77,8 @@ void Node::addChild(const NodePtr& child, int zOrder, int tag) {
             return;
         }
     }
-    const NodePtr keep =
-        child; // NOLINT(performance-unnecessary-copy-initialization): holds the child while it moves
+    // Holds the child while it moves.
+    const NodePtr keep = child; // NOLINT(performance-unnecessary-copy-initialization)
     if (Node* old = child->m_parent) {
         if (child->m_running) {
             child->onExit();
