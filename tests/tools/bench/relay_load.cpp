@@ -3,8 +3,8 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
 #include <stdlib.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -323,28 +323,30 @@ CrowdLatencies relayMatches(int matches, int rounds, int threads) {
                 lateness[static_cast<std::size_t>(thread)].push_back(since(start) - moment);
             }
         });
-        // A receiver for the guests of the same matches.
+        // A receiver for the guests of the same matches. It waits with epoll, which costs by the sockets that
+        // are ready rather than by all that it watches, so that the load's own reading stays small beside the
+        // relay's work.
         workers.emplace_back([&, thread] {
-            std::vector<pollfd> watched;
             std::vector<Peer*> peers;
+            const int watcher = epoll_create1(0);
             for (int match = thread; match < matches; match += threads) {
                 peers.push_back(guests[static_cast<std::size_t>(match)].get());
-                watched.push_back({peers.back()->socket(), POLLIN, 0});
+                epoll_event wanted{};
+                wanted.events = EPOLLIN;
+                wanted.data.u64 = peers.size() - 1;
+                epoll_ctl(watcher, EPOLL_CTL_ADD, peers.back()->socket(), &wanted);
             }
             std::size_t awaited = peers.size() * static_cast<std::size_t>(rounds);
             const double giveUp = kLeadMilliseconds + rounds * kRoundMilliseconds + 30'000;
             auto& mine = latencies[static_cast<std::size_t>(thread)];
+            std::vector<epoll_event> ready(256);
             while (awaited > 0 && since(start) < giveUp) {
-                if (poll(watched.data(), watched.size(), 50) <= 0) {
-                    continue;
-                }
-                for (std::size_t i = 0; i < watched.size(); ++i) {
-                    if ((watched[i].revents & POLLIN) == 0) {
-                        continue;
-                    }
-                    peers[i]->readSome();
-                    while (peers[i]->hasFrames()) {
-                        const Relay::FrameDecoder::Frame frame = peers[i]->takeFrame();
+                const int count = epoll_wait(watcher, ready.data(), static_cast<int>(ready.size()), 50);
+                for (int i = 0; i < count; ++i) {
+                    Peer& peer = *peers[ready[static_cast<std::size_t>(i)].data.u64];
+                    peer.readSome();
+                    while (peer.hasFrames()) {
+                        const Relay::FrameDecoder::Frame frame = peer.takeFrame();
                         if (frame.type != Relay::MessageType::Notification) {
                             continue;
                         }
@@ -356,6 +358,7 @@ CrowdLatencies relayMatches(int matches, int rounds, int threads) {
                     }
                 }
             }
+            ::close(watcher);
         });
     }
     for (std::thread& worker : workers) {
