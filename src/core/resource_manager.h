@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "core/constants/match_codes.h"
 #include "engine/texture.h"
-#include "match/rules/match_codes.h"
 
 class ResourceManager {
 public:

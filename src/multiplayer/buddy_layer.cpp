@@ -11,11 +11,11 @@
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
 #include "core/tables/table_managers.h"
+#include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
 #include "engine/director.h"
 #include "hub/room/room_rules.h"
-#include "hub/screen_fit.h"
 
 namespace {
 constexpr char kLayout[] = "buddys.ExportJson";

@@ -9,10 +9,10 @@
 #include "core/save/game_data_util.h"
 #include "core/session/game_session.h"
 #include "core/tables/table_managers.h"
+#include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
 #include "engine/notifications.h"
-#include "hub/screen_fit.h"
 
 namespace {
 constexpr char kLayout[] = "chat.ExportJson";

@@ -5,10 +5,10 @@
 #include "core/media_player.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/economy.h"
+#include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
 #include "core/util/single_instance.h"
 #include "core/util/visible_rect.h"
-#include "hub/screen_fit.h"
 
 namespace {
 constexpr char kLayout[] = "invite.ExportJson";

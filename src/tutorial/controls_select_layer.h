@@ -3,8 +3,8 @@
 
 #include <memory>
 
+#include "core/constants/match_codes.h"
 #include "core/ui/cricket_layer.h"
-#include "match/rules/match_codes.h"
 
 class ControlsSelectLayer : public CricketLayer {
 public:

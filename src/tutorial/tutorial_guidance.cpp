@@ -5,7 +5,7 @@
 #include "core/constants/asset_names.h"
 #include "engine/director.h"
 #include "match/layers/reaction_layer.h"
-#include "match/rules/ball.h"
+#include "match/play/ball.h"
 #include "tutorial/tutorial_singleton.h"
 #include "tutorial/tutorial_timers.h"
 

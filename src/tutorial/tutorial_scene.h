@@ -4,13 +4,13 @@
 // figures, controls and rules.
 #pragma once
 
+#include "core/constants/match_codes.h"
 #include "engine/effects.h"
 #include "engine/ui.h"
 #include "match/play/bowling_controls.h"
 #include "match/play/players.h"
 #include "match/play/power_bar.h"
 #include "match/play/timing_warnings.h"
-#include "match/rules/match_codes.h"
 
 #include <array>
 #include <memory>

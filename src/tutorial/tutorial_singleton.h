@@ -1,7 +1,7 @@
 // The settings with which the next tutorial scene is built. Never saved.
 #pragma once
 
-#include "match/rules/match_codes.h"
+#include "core/constants/match_codes.h"
 
 class TutorialSingleton {
 public:

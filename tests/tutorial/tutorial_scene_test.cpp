@@ -8,7 +8,7 @@
 #include "match/layers/layers_fixture.h"
 #include "match/layers/reaction_layer.h"
 #include "match/lobby/loading_layer.h"
-#include "match/rules/ball.h"
+#include "match/play/ball.h"
 #include "match/rules/board_manager.h"
 #include "match/rules/game_engine.h"
 #include "tutorial/tutorial_singleton.h"

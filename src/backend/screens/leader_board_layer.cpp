@@ -13,10 +13,10 @@
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
+#include "core/ui/screen_fit.h"
+#include "core/ui/social_restart.h"
 #include "core/ui/widgets.h"
 #include "core/util/text.h"
-#include "hub/screen_fit.h"
-#include "hub/startup/social_restart.h"
 #include "multiplayer/global_layer.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 #include "backend/screens/login_failed_layer.h"
 
+#include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
-#include "hub/screen_fit.h"
 
 bool LoginFailedLayer::init() {
     m_panel = addLayoutLayer(*this, "login_faild.ExportJson")->child("rootpanel_0");

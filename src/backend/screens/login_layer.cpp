@@ -6,8 +6,8 @@
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
+#include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
-#include "hub/screen_fit.h"
 
 bool LoginLayer::init() {
     m_layout = addLayoutLayer(*this, "login.ExportJson");

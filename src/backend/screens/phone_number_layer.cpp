@@ -7,11 +7,11 @@
 #include "core/profile/user_profile.h"
 #include "core/save/game_data_util.h"
 #include "core/session/game_session.h"
+#include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
 #include "core/util/text.h"
 #include "core/util/visible_rect.h"
 #include "hub/profile/user_profile_layer.h"
-#include "hub/screen_fit.h"
 
 using namespace engine;
 

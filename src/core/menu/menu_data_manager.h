@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/constants/match_codes.h"
 #include "core/menu/menu_flags.h"
 #include "core/menu/menu_state.h"
 #include "core/session/session_records.h"
 #include "core/tables/records.h"
-#include "match/rules/match_codes.h"
 
 namespace engine {
 class ListView;

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "core/constants/match_codes.h"
 #include "core/session/session_codes.h"
-#include "match/rules/match_codes.h"
 
 class SessionProperties {
 public:

@@ -11,10 +11,10 @@
 #include "core/profile/user_profile.h"
 #include "core/save/game_data_util.h"
 #include "core/tables/table_managers.h"
+#include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
 #include "engine/settings.h"
-#include "hub/screen_fit.h"
 
 using namespace engine;
 

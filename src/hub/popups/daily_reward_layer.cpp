@@ -3,10 +3,10 @@
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/economy.h"
 #include "core/tables/data_manager.h"
+#include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
 #include "hub/notices/notice_rules.h"
-#include "hub/screen_fit.h"
 
 using namespace engine;
 

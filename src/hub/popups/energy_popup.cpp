@@ -8,9 +8,9 @@
 #include "core/profile/economy.h"
 #include "core/session/game_session.h"
 #include "core/tables/table_managers.h"
+#include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
 #include "hub/room/room_rules.h"
-#include "hub/screen_fit.h"
 
 namespace {
 constexpr char kLayout[] = "energy_popup.ExportJson";

@@ -4,9 +4,9 @@
 #include "core/constants/record_keys.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/save/game_data_util.h"
+#include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
 #include "hub/notices/notice_rules.h"
-#include "hub/screen_fit.h"
 
 using namespace engine;
 

@@ -2,9 +2,9 @@
 
 #include "core/bridges/helper_and.h"
 #include "core/menu/menu_data_manager.h"
+#include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
-#include "hub/screen_fit.h"
 
 using namespace engine;
 

@@ -3,10 +3,10 @@
 #include "core/bridges/helper_and.h"
 #include "core/tables/data_manager.h"
 #include "core/tables/table_managers.h"
+#include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
 #include "fmt/format.h"
-#include "hub/screen_fit.h"
 
 using namespace engine;
 

@@ -1,9 +1,9 @@
 #include "hub/popups/update_now_layer.h"
 
 #include "backend/parse_manager.h"
+#include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
 #include "fmt/format.h"
-#include "hub/screen_fit.h"
 
 using namespace engine;
 

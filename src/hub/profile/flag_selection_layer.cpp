@@ -3,9 +3,9 @@
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
 #include "core/tables/data_manager.h"
+#include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
 #include "engine/ui.h"
-#include "hub/screen_fit.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "core/bridges/helper_and.h"
 #include "core/bridges/kestro_helper.h"
+#include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
 #include "hub/profile/user_profile_layer.h"
-#include "hub/screen_fit.h"
 
 void ProfileChoiceLayer::openChoice(const char* layout) {
     m_layout = addLayoutLayer(*this, layout);

@@ -8,12 +8,12 @@
 #include "core/profile/economy.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
+#include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
 #include "engine/ui.h"
 #include "hub/profile/flag_selection_layer.h"
 #include "hub/profile/tshirt_selection_layer.h"
-#include "hub/screen_fit.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
 #include "core/tables/table_managers.h"
+#include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
 #include "core/util/lists.h"
 #include "core/util/visible_rect.h"
 #include "hub/room/game_room_layer.h"
 #include "hub/room/room_rules.h"
-#include "hub/screen_fit.h"
 #include "match/lobby/loading_layer.h"
 #include "multiplayer/invite_fb_friends_layer.h"
 

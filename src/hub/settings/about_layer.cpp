@@ -1,8 +1,8 @@
 #include "hub/settings/about_layer.h"
 
+#include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
 #include "engine/scroll_view.h"
-#include "hub/screen_fit.h"
 #include "hub/settings/settings_layer.h"
 
 using namespace engine;

@@ -9,10 +9,10 @@
 #include "core/save/game_data_util.h"
 #include "core/session/game_session.h"
 #include "core/tables/data_manager.h"
+#include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
 #include "engine/director.h"
-#include "hub/screen_fit.h"
 #include "hub/shop/shop_layer.h"
 #include "hub/shop/shop_rules.h"
 

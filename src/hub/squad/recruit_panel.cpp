@@ -12,11 +12,11 @@
 #include "core/save/game_data_util.h"
 #include "core/session/game_session.h"
 #include "core/tables/table_managers.h"
+#include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
 #include "core/util/random.h"
 #include "core/util/visible_rect.h"
 #include "hub/room/room_rules.h"
-#include "hub/screen_fit.h"
 #include "hub/squad/squad_texts.h"
 #include "hub/squad/team_layer.h"
 

@@ -6,9 +6,9 @@
 
 #include "core/save/game_data_util.h"
 #include "core/session/game_session.h"
+#include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
 #include "engine/armature.h"
-#include "hub/screen_fit.h"
 #include "hub/squad/squad_texts.h"
 #include "hub/squad/team_layer.h"
 

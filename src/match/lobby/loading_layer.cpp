@@ -10,10 +10,10 @@
 #include "core/profile/economy.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
+#include "core/ui/screen_fit.h"
 #include "core/util/text.h"
 #include "core/util/visible_rect.h"
 #include "engine/value.h"
-#include "hub/screen_fit.h"
 #include "multiplayer/chat_layer.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "core/constants/match_codes.h"
 #include "core/menu/menu_state.h"
 #include "core/ui/cricket_layer.h"
 #include "core/ui/widgets.h"
 #include "match/lobby/lobby_rules.h"
-#include "match/rules/match_codes.h"
 
 // The lobby's search for an opponent, started and stopped in different files.
 inline constexpr char kSearchTimer[] = "search";

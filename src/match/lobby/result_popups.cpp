@@ -10,7 +10,7 @@
 #include "core/profile/economy.h"
 #include "core/session/game_session.h"
 #include "core/tables/data_manager.h"
-#include "hub/screen_fit.h"
+#include "core/ui/screen_fit.h"
 #include "match/lobby/loading_layer.h"
 #include "multiplayer/chat_layer.h"
 

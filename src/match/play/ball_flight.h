@@ -3,9 +3,9 @@
 // unhit ball fall where the rules expect them.
 #pragma once
 
+#include "core/constants/match_codes.h"
 #include "engine/action.h"
 #include "engine/geometry.h"
-#include "match/rules/match_codes.h"
 
 #include <functional>
 

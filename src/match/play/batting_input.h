@@ -2,8 +2,8 @@
 // Plain values: a screen hands it touches and reads the stroke it registers.
 #pragma once
 
+#include "core/constants/match_codes.h"
 #include "engine/geometry.h"
-#include "match/rules/match_codes.h"
 
 #include <optional>
 

@@ -7,7 +7,7 @@
 #include "engine/director.h"
 #include "engine/effects.h"
 #include "match/layers/field_layer.h"
-#include "match/rules/ball.h"
+#include "match/play/ball.h"
 #include "match/rules/game_engine.h"
 #include "match/scene/timers.h"
 

@@ -4,13 +4,13 @@
 // and its catch.
 #pragma once
 
+#include "core/constants/match_codes.h"
 #include "engine/action.h"
 #include "engine/armature.h"
 #include "engine/effects.h"
 #include "engine/ui.h"
 #include "match/play/ball_flight.h"
 #include "match/play/players.h"
-#include "match/rules/match_codes.h"
 #include "match/rules/shot_flights.h"
 
 #include <functional>

@@ -2,8 +2,8 @@
 // it that lights up on a wide. Used by the player's marker and by the computer bowler alike.
 #pragma once
 
+#include "core/constants/match_codes.h"
 #include "engine/geometry.h"
-#include "match/rules/match_codes.h"
 
 #include <array>
 

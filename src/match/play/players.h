@@ -3,8 +3,8 @@
 // with his signals. The match scene and the tutorials drive them alike.
 #pragma once
 
+#include "core/constants/match_codes.h"
 #include "engine/armature.h"
-#include "match/rules/match_codes.h"
 
 #include <memory>
 #include <string_view>

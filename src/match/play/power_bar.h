@@ -2,7 +2,7 @@
 // copies them onto its widgets.
 #pragma once
 
-#include "match/rules/match_codes.h"
+#include "core/constants/match_codes.h"
 
 // Runs from 0 to 100 and back, one step per update. A pace bowler's bar speeds up towards the top and a
 // spinner's slows down, so that the no-ball ends of the bar are hard to hit or to avoid.

@@ -3,9 +3,9 @@
 // that behaves as lrand48, so that a seed gives the same match.
 #pragma once
 
+#include "core/constants/match_codes.h"
 #include "engine/geometry.h"
 #include "match/play/limit_area.h"
-#include "match/rules/match_codes.h"
 
 #include <functional>
 

@@ -2,8 +2,8 @@
 // ball's timing window, shared by the match and the tutorial.
 #pragma once
 
+#include "core/constants/match_codes.h"
 #include "engine/node.h"
-#include "match/rules/match_codes.h"
 
 #include <memory>
 

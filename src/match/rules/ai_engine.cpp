@@ -1,7 +1,7 @@
 #include "match/rules/ai_engine.h"
 
+#include "core/constants/match_codes.h"
 #include "core/util/single_instance.h"
-#include "match/rules/match_codes.h"
 
 #include <algorithm>
 #include <memory>

@@ -2,8 +2,8 @@
 // below.
 #pragma once
 
+#include "core/constants/match_codes.h"
 #include "engine/geometry.h"
-#include "match/rules/match_codes.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // The scoreboard of one match: every ball of both sides, and the detectors of what deserves a celebration.
 #pragma once
 
-#include "match/rules/match_codes.h"
+#include "core/constants/match_codes.h"
 
 #include <array>
 #include <cstddef>

@@ -1,8 +1,8 @@
 // What a delivery is: its pace, line and length, read from the bowler's power and the point where it pitches.
 #pragma once
 
+#include "core/constants/match_codes.h"
 #include "engine/geometry.h"
-#include "match/rules/match_codes.h"
 
 struct Delivery {
     Pace pace = Pace::Medium;

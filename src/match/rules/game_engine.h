@@ -1,10 +1,10 @@
 // The rules state of one match: its settings, the line-ups, the delivery in flight and the judge of a stroke.
 #pragma once
 
+#include "core/constants/match_codes.h"
 #include "core/util/single_instance.h"
 #include "engine/geometry.h"
 #include "match/rules/line_up.h"
-#include "match/rules/match_codes.h"
 #include "match/rules/stroke_judge.h"
 
 #include <vector>

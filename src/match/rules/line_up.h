@@ -1,7 +1,7 @@
 // The batsmen and bowlers of the two line-ups. The session makes them; the match keeps their figures.
 #pragma once
 
-#include "match/rules/match_codes.h"
+#include "core/constants/match_codes.h"
 
 #include <memory>
 #include <string>

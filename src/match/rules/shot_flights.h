@@ -2,8 +2,8 @@
 // The scene turns a plan into actions and runs the end of the delivery when the ball has faded.
 #pragma once
 
+#include "core/constants/match_codes.h"
 #include "engine/geometry.h"
-#include "match/rules/match_codes.h"
 
 #include <optional>
 #include <vector>

@@ -1,7 +1,7 @@
 // What a stroke is worth, given its moment. All times are seconds since the ball was released.
 #pragma once
 
-#include "match/rules/match_codes.h"
+#include "core/constants/match_codes.h"
 
 // A stroke connects from earliest to latest, and is in time from inTimeFrom to inTimeTo.
 struct TimingZones {

@@ -1,8 +1,8 @@
 // Reads a swipe: its angle, the side of the shot and the stroke.
 #pragma once
 
+#include "core/constants/match_codes.h"
 #include "engine/geometry.h"
-#include "match/rules/match_codes.h"
 
 class SwipManger {
 public:

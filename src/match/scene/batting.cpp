@@ -8,7 +8,7 @@
 #include "match/layers/field_layer.h"
 #include "match/layers/game_hud_layer.h"
 #include "match/layers/reaction_layer.h"
-#include "match/rules/ball.h"
+#include "match/play/ball.h"
 #include "match/rules/board_manager.h"
 #include "match/rules/game_engine.h"
 #include "match/rules/swip_manger.h"

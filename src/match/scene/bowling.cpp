@@ -7,7 +7,7 @@
 #include "engine/director.h"
 #include "match/layers/control_pins.h"
 #include "match/layers/field_layer.h"
-#include "match/rules/ball.h"
+#include "match/play/ball.h"
 #include "match/rules/board_manager.h"
 #include "match/rules/delivery.h"
 #include "match/rules/game_engine.h"

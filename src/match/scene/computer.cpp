@@ -3,7 +3,7 @@
 
 #include "core/profile/user_profile.h"
 #include "core/util/random.h"
-#include "match/rules/ball.h"
+#include "match/play/ball.h"
 #include "match/rules/board_manager.h"
 #include "match/rules/delivery.h"
 #include "match/rules/game_engine.h"

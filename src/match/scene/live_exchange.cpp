@@ -12,7 +12,7 @@
 #include "core/util/random.h"
 #include "hub/popups/exit_layer.h"
 #include "match/layers/game_hud_layer.h"
-#include "match/rules/ball.h"
+#include "match/play/ball.h"
 #include "match/rules/board_manager.h"
 #include "match/rules/game_engine.h"
 #include "match/scene/timers.h"

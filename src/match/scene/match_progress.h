@@ -2,7 +2,7 @@
 // result. Plain values, kept by the match scene and read after every ball.
 #pragma once
 
-#include "match/rules/match_codes.h"
+#include "core/constants/match_codes.h"
 
 #include <optional>
 

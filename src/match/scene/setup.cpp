@@ -19,7 +19,7 @@
 #include "match/layers/game_hud_layer.h"
 #include "match/layers/in_game_popup.h"
 #include "match/layers/reaction_layer.h"
-#include "match/rules/ball.h"
+#include "match/play/ball.h"
 #include "match/rules/board_manager.h"
 #include "match/rules/game_engine.h"
 #include "match/scene/timers.h"

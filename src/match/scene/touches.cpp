@@ -2,7 +2,7 @@
 // while batting. Nothing is taken while the connection is lost.
 #include "match/scene/game_play.h"
 
-#include "match/rules/ball.h"
+#include "match/play/ball.h"
 #include "match/rules/game_engine.h"
 #include "match/rules/swip_manger.h"
 #include "match/scene/timers.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/constants/match_codes.h"
 #include "core/tables/records.h"
-#include "match/rules/match_codes.h"
 
 namespace hiring {
 

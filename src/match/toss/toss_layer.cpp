@@ -1,7 +1,7 @@
 #include "match/toss/toss_layer.h"
 
 #include "core/media_player.h"
-#include "hub/screen_fit.h"
+#include "core/ui/screen_fit.h"
 #include "match/rules/game_engine.h"
 #include "match/team/player_selection_layer.h"
 #include "match/toss/toss_outcome.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "match/rules/match_codes.h"
+#include "core/constants/match_codes.h"
 
 struct TossOutcome {
     std::string roleText; // "You are Batting " or "You are Bowling "

@@ -1,8 +1,8 @@
 #include "tournament/events/event_list_layer.h"
 
+#include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
 #include "hub/room/game_room_layer.h"
-#include "hub/screen_fit.h"
 #include "tournament/events/enter_code_layer.h"
 #include "tournament/events/event_manger.h"
 #include "tournament/events/event_picture.h"

@@ -1,7 +1,7 @@
 #include "tournament/screens/tournament_info_layer.h"
 
+#include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
-#include "hub/screen_fit.h"
 #include "tournament/screens/theme.h"
 #include "tournament/tournament.h"
 

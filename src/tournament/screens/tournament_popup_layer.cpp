@@ -1,8 +1,8 @@
 #include "tournament/screens/tournament_popup_layer.h"
 
+#include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
-#include "hub/screen_fit.h"
 #include "tournament/tournament.h"
 
 std::shared_ptr<TournamentPopupLayer> TournamentPopupLayer::create(TournamentMessage message) {

@@ -7,10 +7,10 @@
 #include "core/save/game_data_util.h"
 #include "core/session/game_session.h"
 #include "core/tables/data_manager.h"
+#include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
 #include "core/util/lists.h"
 #include "core/util/visible_rect.h"
-#include "hub/screen_fit.h"
 #include "tournament/screens/theme.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 // The computer's batting plan.
 #include "match/rules/ai_engine.h"
-#include "match/rules/match_codes.h"
+#include "core/constants/match_codes.h"
 
 #include <gtest/gtest.h>
 

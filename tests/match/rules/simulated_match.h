@@ -2,7 +2,7 @@
 // a simulated player strokes with a given timing error. Used to measure whether the game is fair.
 #pragma once
 
-#include "match/rules/match_codes.h"
+#include "core/constants/match_codes.h"
 
 #include <cstdint>
 

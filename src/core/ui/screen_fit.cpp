@@ -1,4 +1,4 @@
-#include "hub/screen_fit.h"
+#include "core/ui/screen_fit.h"
 
 #include <algorithm>
 #include <limits>

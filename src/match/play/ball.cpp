@@ -1,4 +1,4 @@
-#include "match/rules/ball.h"
+#include "match/play/ball.h"
 
 #include "match/rules/game_engine.h"
 

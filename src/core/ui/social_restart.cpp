@@ -1,4 +1,4 @@
-#include "hub/startup/social_restart.h"
+#include "core/ui/social_restart.h"
 
 #include "core/menu/menu_data_manager.h"
 #include "core/save/game_data_util.h"
