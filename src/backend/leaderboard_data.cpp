@@ -6,7 +6,7 @@
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
 #include "core/util/text.h"
-#include "multiplayer/connection.h"
+#include "multiplayer/connection_overlay.h"
 
 namespace {
 
@@ -48,11 +48,11 @@ void ParseManager::saveDateAndTimeTournamnet(int score) {
 
 // The timers run on the connection overlay because it outlives every scene.
 void ParseManager::setSaveDataCallback() {
-    Connection::sharedInstance().schedule_fetchLBData(kRefreshSeconds);
+    connection_overlay::get().schedule_fetchLBData(kRefreshSeconds);
 }
 
 void ParseManager::setSaveDataCallback_tournamnet() {
-    Connection::sharedInstance().schedule_fetchLBData_tournamnet(kTournamentRefreshSeconds);
+    connection_overlay::get().schedule_fetchLBData_tournamnet(kTournamentRefreshSeconds);
 }
 
 void ParseManager::fetchLBData() {

@@ -14,7 +14,7 @@
 #include "core/util/text.h"
 #include "engine/clock.h"
 #include "engine/node.h"
-#include "multiplayer/connection.h"
+#include "multiplayer/connection_overlay.h"
 
 namespace {
 
@@ -112,5 +112,5 @@ std::int64_t ParseManager::getDeviceTimeTodayInSec() {
 void ParseManager::windowsFoucsChangedResume() {
     if (GameSession::ALLOW_NETWORK_CHECK && GameSession::sharedInstance().sceneState != SceneState::StartUp &&
         !HelperAnd::IsNetworkAvailable())
-        Connection::sharedInstance().addConnectionNode(texts::kNoNetwork, ConnectionType::NoNetwork);
+        connection_overlay::get().addConnectionNode(texts::kNoNetwork, ConnectionType::NoNetwork);
 }

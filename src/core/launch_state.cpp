@@ -1,5 +1,5 @@
 // The launch's two globals, apart from the launch itself so that what reads them need not bring it along.
-#include "core/application.h"
+#include "core/launch_state.h"
 
 #include "core/util/single_instance.h"
 

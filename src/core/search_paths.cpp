@@ -1,4 +1,5 @@
-#include "core/application.h"
+#include "core/launch_state.h"
+
 #include "engine/files.h"
 
 namespace {

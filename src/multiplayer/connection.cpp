@@ -44,6 +44,13 @@ bool inMatch() {
 
 } // namespace
 
+namespace {
+
+const bool kShowsTheConnectionOverlay =
+    connection_overlay::provide([]() -> ConnectionOverlay& { return Connection::sharedInstance(); });
+
+} // namespace
+
 Connection& Connection::sharedInstance() {
     // Never destroyed, so that no node outlives it while the program ends.
     static auto* const instance = new SingleInstance<Connection>([] { return engine::make<Connection>(); });

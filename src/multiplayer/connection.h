@@ -4,19 +4,20 @@
 
 #include "core/constants/texts.h"
 #include "engine/ui.h"
+#include "multiplayer/connection_overlay.h"
 #include "multiplayer/connection_type.h"
 
 #include <optional>
 
-class Connection final : public engine::Layer {
+class Connection final : public engine::Layer, public ConnectionOverlay {
 public:
     static constexpr int kWaitSeconds = 60;
 
     static Connection& sharedInstance();
     void Loading();
 
-    void addConnectionNode(std::string_view message, ConnectionType type);
-    void removeConnectionNode(ConnectionRemoval removal);
+    void addConnectionNode(std::string_view message, ConnectionType type) override;
+    void removeConnectionNode(ConnectionRemoval removal) override;
     bool isShown() const { return m_shown; }
     ConnectionType currentType() const { return m_type; }
     // The message shown last.
@@ -32,8 +33,8 @@ public:
     void backKeyEvent();
 
     // Fetch the leaderboards once, after the delay.
-    void schedule_fetchLBData(float delay);
-    void schedule_fetchLBData_tournamnet(float delay);
+    void schedule_fetchLBData(float delay) override;
+    void schedule_fetchLBData_tournamnet(float delay) override;
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;

@@ -13,7 +13,7 @@
 #include "core/util/text.h"
 #include "engine/notifications.h"
 #include "multiplayer/client/client.h"
-#include "multiplayer/connection.h"
+#include "multiplayer/connection_overlay.h"
 #include "multiplayer/data_buffer_manager.h"
 #include "multiplayer/data_transfer.h"
 #include "multiplayer/relay_manager.h"
@@ -58,7 +58,7 @@ void RelayManager::onConnectDone(int result, int /*reasonCode*/) {
 
 void RelayManager::onDisconnectDone(int /*result*/) {
     connected = false;
-    Connection::sharedInstance().removeConnectionNode(ConnectionRemoval::Disconnected);
+    connection_overlay::get().removeConnectionNode(ConnectionRemoval::Disconnected);
     GameSession::sharedInstance().disconnectState = DisconnectState::Done;
 }
 
@@ -133,7 +133,7 @@ void RelayManager::onDeleteRoomDone(const Relay::room_struct& /*room*/) {
         return; // the tournament deletes only its stale lobbies, and waits for no answer
     }
     GameSession::sharedInstance().rematchState = RematchState::NotPossible;
-    Connection::sharedInstance().removeConnectionNode(ConnectionRemoval::RoomGone);
+    connection_overlay::get().removeConnectionNode(ConnectionRemoval::RoomGone);
     currentRoomId.clear();
 }
 
@@ -202,7 +202,7 @@ void RelayManager::checkRoomAfterReconnect(const Relay::liveroom_struct& live) {
         if (session.opponentKind != OpponentKind::Computer) {
             const auto away = static_cast<unsigned>(MenuDataManager::getCurrentTimeTicks() -
                                                     MenuDataManager::sharedInstance().getsavedTime());
-            Connection& overlay = Connection::sharedInstance();
+            ConnectionOverlay& overlay = connection_overlay::get();
             if (!ownSeatLost && away <= kOpponentLeftSeconds) {
                 overlay.addConnectionNode(texts::kOpponentLeft, ConnectionType::OpponentLeft);
             } else {
@@ -345,7 +345,7 @@ void RelayManager::onUserResumed(const std::string& user, const std::string& /*l
     GameSession& session = GameSession::sharedInstance();
     m_relayConnectionCode = RelayConnectionCode::OpponentResumed;
     session.resendUserProfileData();
-    Connection::sharedInstance().removeConnectionNode(ConnectionRemoval::OpponentResumed);
+    connection_overlay::get().removeConnectionNode(ConnectionRemoval::OpponentResumed);
     session.setexternalUserPausedValue(false);
 }
 

@@ -104,8 +104,8 @@ TEST_F(CoreTest, ASquadMembersNameStandsForHisTableRow) {
     bowler.name = "Zed Quorn";
     GameSession::sharedInstance().squad = {bowler};
     const DataManager& tables = DataManager::sharedDataManager();
-    EXPECT_EQ(tables.getPlayerName(1, PlayerRole::Bowler), "Zed Quorn");
-    EXPECT_EQ(tables.getPlayerName(1, PlayerRole::Batsman), "Default");
+    EXPECT_EQ(GameSession::sharedInstance().getPlayerName(1, PlayerRole::Bowler), "Zed Quorn");
+    EXPECT_EQ(GameSession::sharedInstance().getPlayerName(1, PlayerRole::Batsman), "Default");
     EXPECT_EQ(tables.getTablePlayerName(1, PlayerRole::Bowler), "Default");
 }
 

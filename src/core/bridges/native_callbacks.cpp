@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "core/application.h"
 #include "core/bridges/ads.h"
+#include "core/launch_state.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/user_profile.h"
 #include "core/tables/table_managers.h"

@@ -1,10 +1,7 @@
-// The one-second tick of the countdowns, and the screens that show them.
-#include "core/constants/node_tags.h"
+// The one-second tick of the countdowns, which the screens that show them follow.
+#include "core/menu/countdown_screens.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/session/game_session.h"
-#include "engine/director.h"
-#include "hub/room/game_room_layer.h"
-#include "hub/squad/team_layer.h"
 
 void MenuDataManager::updateBonusCoinGeneration() {
     // Before the first screen has set a state, and while the timers are held, nothing counts down.
@@ -17,13 +14,6 @@ void MenuDataManager::updateBonusCoinGeneration() {
             --*countdown;
         }
     }
-    if (auto hub = engine::director::runningScene().childByTag<GameRoomLayer>(node_tag::kHub)) {
-        hub->updateEnergyFiller();
-        if (auto squad = hub->childByTag<TeamLayer>(node_tag::kSquad)) {
-            squad->updateEnergyFillers();
-            squad->scheduleNormalPlayerSearch();
-            squad->scheduleStarPlayerSearch();
-        }
-    }
+    countdown_screens::refresh();
     GameSession::sharedInstance().updateEnergyBars(false);
 }

@@ -4,12 +4,12 @@
 #include "core/menu/menu_data_manager.h"
 #include "core/save/game_data_util.h"
 #include "core/session/game_session.h"
+#include "core/session/unlock_notices.h"
 #include "core/tables/data_manager.h"
 #include "core/tables/table_managers.h"
 #include "core/util/lists.h"
 #include "core/util/random.h"
 #include "core/util/single_instance.h"
-#include "hub/popups/unlocked_featured_layer.h"
 #include "match/rules/board_manager.h"
 
 namespace {
@@ -104,8 +104,7 @@ void UserProfile::unlockRoomsByRuns() const {
             int byCoins = static_cast<int>(Unlock::RoomByCoins) + i;
             int byRuns = static_cast<int>(Unlock::RoomByRuns) + i;
             if (!contains(menu.announcedNotices, byCoins) && !contains(menu.announcedNotices, byRuns)) {
-                if (auto notice = UnLockedFeaturedLayer::create()) {
-                    notice->Loading(Unlock::RoomByRuns, i);
+                if (auto notice = unlock_notices::make(Unlock::RoomByRuns, i)) {
                     session.pendingPopups.push_back(notice);
                 }
                 menu.hubSlideState = SlideState::Closed;

@@ -12,7 +12,7 @@
 #include "engine/clock.h"
 #include "engine/notifications.h"
 #include "match/rules/game_engine.h"
-#include "multiplayer/connection.h"
+#include "multiplayer/connection_overlay.h"
 #include "multiplayer/relay_manager.h"
 #include "tournament/tournament.h"
 
@@ -181,7 +181,7 @@ void GameSession::checkConnectToAI_OnUserReconnecting() {
     if (isInRandomLobby()) {
         replaceLiveOpponent(true);
     } else {
-        Connection::sharedInstance().addConnectionNode(texts::kReconnecting, ConnectionType::Reconnecting);
+        connection_overlay::get().addConnectionNode(texts::kReconnecting, ConnectionType::Reconnecting);
     }
     setexternalUserReconnectingValue(true);
 }
@@ -191,8 +191,8 @@ void GameSession::checkConnectToAI_OnUserPaused() {
         replaceLiveOpponent(true);
     } else if ((sceneState == SceneState::Lobby && gameMode == GameMode::Friend) ||
                gameMode == GameMode::Tournament || sceneState == SceneState::Match) {
-        Connection::sharedInstance().addConnectionNode(texts::kWaitingForOpponent,
-                                                       ConnectionType::WaitingForOpponent);
+        connection_overlay::get().addConnectionNode(texts::kWaitingForOpponent,
+                                                    ConnectionType::WaitingForOpponent);
     }
     setexternalUserPausedValue(true);
 }
@@ -206,8 +206,7 @@ void GameSession::checkConnectToAI_OnUserLeft(const std::string& userId, const s
                            startKind != StartKind::Rematch && opponentKind == OpponentKind::Live;
         const bool match = sceneState == SceneState::Match && opponentKind != OpponentKind::Computer;
         if (lobby || match) {
-            Connection::sharedInstance().addConnectionNode(texts::kOpponentLeft,
-                                                           ConnectionType::OpponentLeft);
+            connection_overlay::get().addConnectionNode(texts::kOpponentLeft, ConnectionType::OpponentLeft);
         }
     }
     settleAbandonedTournamentMatch(userId, roomId);
@@ -223,7 +222,7 @@ void GameSession::settleAbandonedTournamentMatch(const std::string& userId, cons
     if (sceneState == SceneState::Match) {
         if (!tournament.opponentRecord.computer) {
             RelayManager::sharedInstance().LeaveRoom(roomId);
-            Connection::sharedInstance().removeConnectionNode(ConnectionRemoval::RoomGone);
+            connection_overlay::get().removeConnectionNode(ConnectionRemoval::RoomGone);
         }
     } else if (sceneState == SceneState::Lobby && startKind != StartKind::Rematch) {
         if (getIsTPlayerWin()) {
@@ -231,7 +230,7 @@ void GameSession::settleAbandonedTournamentMatch(const std::string& userId, cons
             tournament.setWinner(winner);
         }
         RelayManager::sharedInstance().LeaveRoom(roomId);
-        Connection::sharedInstance().removeConnectionNode(ConnectionRemoval::RoomGone);
+        connection_overlay::get().removeConnectionNode(ConnectionRemoval::RoomGone);
     }
 }
 

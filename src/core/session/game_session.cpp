@@ -8,6 +8,7 @@
 #include "core/profile/user_profile.h"
 #include "core/util/lists.h"
 #include "core/util/single_instance.h"
+#include "core/util/text.h"
 #include "engine/clock.h"
 #include "match/rules/game_engine.h"
 #include "multiplayer/connection_type.h"
@@ -129,9 +130,7 @@ void GameSession::resetForRematch() {
 }
 
 void GameSession::ReplaceStringInPlace(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
+    UtilHelper::replaceAll(text, from, to);
 }
 
 void GameSession::setConnectionStartTime() {

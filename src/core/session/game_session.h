@@ -67,6 +67,8 @@ public:
     void resetSessionStartData();
     // Every occurrence of from, scanning on after each replacement.
     static void ReplaceStringInPlace(std::string& text, std::string_view from, std::string_view to);
+    // The squad's name for that table id in that role if it has one, else the tables' name, else "".
+    std::string getPlayerName(int id, PlayerRole role) const;
     void setConnectionStartTime();
     void setCurrentConnectionStatus(ConnectionStatus status);
     ConnectionStatus getCurrentCnnectionStatus() const { return m_connectionStatus; }

@@ -217,16 +217,14 @@ void GameSession::setOpponentShopData(const IntList& itemIds) {
 }
 
 void GameSession::setBatsManNameData(const IntList& nameIds) {
-    const DataManager& tables = DataManager::sharedDataManager();
     for (std::size_t i = 0; i < nameIds.size() && i < opponentLineUp.batsmen.size(); ++i) {
-        opponentLineUp.batsmen[i]->name = tables.getPlayerName(nameIds[i], PlayerRole::Batsman);
+        opponentLineUp.batsmen[i]->name = getPlayerName(nameIds[i], PlayerRole::Batsman);
     }
 }
 
 void GameSession::setBowlerNameData(const IntList& nameIds) {
-    const DataManager& tables = DataManager::sharedDataManager();
     for (std::size_t i = 0; i < nameIds.size() && i < opponentLineUp.bowlers.size(); ++i) {
-        opponentLineUp.bowlers[i]->name = tables.getPlayerName(nameIds[i], PlayerRole::Bowler);
+        opponentLineUp.bowlers[i]->name = getPlayerName(nameIds[i], PlayerRole::Bowler);
     }
 }
 

@@ -180,7 +180,6 @@ List topOf(const List& list, Value value, std::size_t wanted) {
 } // namespace
 
 void GameSession::FillTeamDataToGamePlay(Side side, PlayerRole role, int key, int nameId) {
-    const DataManager& tables = DataManager::sharedDataManager();
     LineUp& lineUp = this->lineUp(side);
     if (side == Side::User) {
         for (const TeamStruct& member : squad) {
@@ -208,7 +207,7 @@ void GameSession::FillTeamDataToGamePlay(Side side, PlayerRole role, int key, in
         auto record = fromRow(*row);
         const PlayerRole names =
             lineUp.batsmen.size() >= kBattingBatsmen ? PlayerRole::Bowler : PlayerRole::Batsman;
-        record->name = tables.getPlayerName(nameId, names);
+        record->name = getPlayerName(nameId, names);
         record->playerNameId = nameId;
         add(lineUp.batsmen, std::move(record));
     } else {
@@ -217,7 +216,7 @@ void GameSession::FillTeamDataToGamePlay(Side side, PlayerRole role, int key, in
             return;
         }
         auto record = fromRow(*row);
-        record->name = tables.getPlayerName(nameId, PlayerRole::Bowler);
+        record->name = getPlayerName(nameId, PlayerRole::Bowler);
         record->playerNameId = nameId;
         add(lineUp.bowlers, std::move(record));
     }
@@ -236,10 +235,10 @@ void GameSession::fillPlayersData(Side side, PlayerRole role, int index, int nam
         auto record = fromRow(*row);
         if (!fromPool) {
             if (lineUp.batsmen.size() >= kBattingBatsmen) {
-                record->name = !name.empty() ? name : tables.getPlayerName(nameId, PlayerRole::Bowler);
+                record->name = !name.empty() ? name : getPlayerName(nameId, PlayerRole::Bowler);
                 record->image = tables.getImageId(nameId, PlayerRole::Bowler);
             } else {
-                record->name = tables.getPlayerName(nameId, PlayerRole::Batsman);
+                record->name = getPlayerName(nameId, PlayerRole::Batsman);
                 record->image = tables.getImageId(nameId, PlayerRole::Batsman);
             }
         }
@@ -254,7 +253,7 @@ void GameSession::fillPlayersData(Side side, PlayerRole role, int index, int nam
     if (!fromPool) {
         const PlayerRole names =
             lineUp.bowlers.size() > bowlerLimit() ? PlayerRole::Batsman : PlayerRole::Bowler;
-        record->name = tables.getPlayerName(nameId, names);
+        record->name = getPlayerName(nameId, names);
         record->image = tables.getImageId(nameId, names);
     }
     add(lineUp.bowlers, std::move(record));

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/constants/protocol.h"
-#include "core/session/game_session.h"
 #include "core/util/safe_paths.h"
 #include "core/util/text.h"
 
@@ -116,7 +115,7 @@ std::string photoFromPeer(std::string_view field, std::string_view writable) {
         return usable ? std::string(field) : kFallbackPhoto;
     }
     std::string inside(field.substr(at));
-    GameSession::ReplaceStringInPlace(inside, kSenderPhotoFolder, kOpponentPhotoFolder);
+    UtilHelper::replaceAll(inside, kSenderPhotoFolder, kOpponentPhotoFolder);
     const std::string folder = std::string(kOpponentPhotoFolder) + "/";
     if (inside.rfind(folder, 0) != 0 || !isSafeFileName(std::string_view(inside).substr(folder.size()))) {
         return kFallbackPhoto;

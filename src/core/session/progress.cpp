@@ -6,11 +6,11 @@
 #include "core/profile/economy.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
+#include "core/session/unlock_notices.h"
 #include "core/tables/data_manager.h"
 #include "core/tables/table_managers.h"
 #include "core/util/lists.h"
 #include "core/util/text.h"
-#include "hub/popups/unlocked_featured_layer.h"
 
 namespace {
 
@@ -42,9 +42,9 @@ int highestTrophy(const IntLists& list) {
 }
 
 void queueNotice(Unlock kind, int index) {
-    auto notice = UnLockedFeaturedLayer::create();
-    notice->Loading(kind, index);
-    GameSession::sharedInstance().pendingPopups.push_back(notice);
+    if (auto notice = unlock_notices::make(kind, index)) {
+        GameSession::sharedInstance().pendingPopups.push_back(notice);
+    }
     MenuDataManager::sharedInstance().announcedNotices.push_back(static_cast<int>(kind) + index);
 }
 

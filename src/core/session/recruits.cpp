@@ -222,7 +222,7 @@ std::optional<TeamStruct> GameSession::generateRandomTeam(int position, PlayerRo
         recruit.tableName = nameRow->batsmanName;
     }
     recruit.role = role;
-    recruit.name = tables.getPlayerName(id, role);
+    recruit.name = getPlayerName(id, role);
     const int d = tables.getRandomDefaultID_Batsman_Bowler(role, recruit.hand, recruit.ability, recruit.type);
     if (role == PlayerRole::Batsman) {
         const BatsManStruct__* row = tables.getDefaultBatsManDataStruct(d);

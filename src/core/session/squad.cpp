@@ -131,6 +131,16 @@ void GameSession::resetSelectedPlayersList() {
     m_selectedIds = syncPlayerSelectAccToCountry(UserProfile::sharedInstance().user.getflagPath());
 }
 
+std::string GameSession::getPlayerName(int id, PlayerRole role) const {
+    // A member of the other role may carry the same table id, and he is another player.
+    for (const TeamStruct& member : squad) {
+        if (member.tableId == id && member.role == role) {
+            return member.name;
+        }
+    }
+    return DataManager::sharedDataManager().getTablePlayerName(id, role);
+}
+
 void GameSession::fillMyPlayersData() {
     if (std::ssize(squad) == kSquadSize) {
         return;
@@ -147,7 +157,7 @@ void GameSession::fillMyPlayersData() {
         member.playerNameId = p;
         member.energy = kFirstSquadEnergy;
         member.type = BowlerType::Medium;
-        member.name = tables.getPlayerName(p, member.role);
+        member.name = getPlayerName(p, member.role);
         if (row) {
             member.tableName = row->batsmanName;
         }

@@ -1,6 +1,5 @@
 #include "core/tables/data_manager.h"
 
-#include "core/session/game_session.h"
 #include "core/tables/table_loading.h"
 #include "core/tables/table_rules.h"
 #include "core/util/lists.h"
@@ -330,16 +329,6 @@ int DataManager::getPlayerIDForBatsMan(float ability, std::string_view hand) con
 
 int DataManager::getPlayerIDForBowler(float ability, std::string_view hand) const {
     return exactMatch(m_bowlers, ability, hand);
-}
-
-std::string DataManager::getPlayerName(int id, PlayerRole role) const {
-    // A member of the other role may carry the same table id, and he is another player.
-    for (const TeamStruct& member : GameSession::sharedInstance().squad) {
-        if (member.tableId == id && member.role == role) {
-            return member.name;
-        }
-    }
-    return getTablePlayerName(id, role);
 }
 
 std::string DataManager::getTablePlayerName(int id, PlayerRole role) const {

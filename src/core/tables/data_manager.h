@@ -62,10 +62,7 @@ public:
     // The first player of exactly that skill and hand, else 0.
     int getPlayerIDForBatsMan(float ability, std::string_view hand) const;
     int getPlayerIDForBowler(float ability, std::string_view hand) const;
-
-    // The squad's name for that id if it has one, else the tables' name, else "".
-    std::string getPlayerName(int id, PlayerRole role) const;
-    // The tables' name alone.
+    // The tables' name; GameSession::getPlayerName puts the squad's own names first.
     std::string getTablePlayerName(int id, PlayerRole role) const;
     int getImageId(int id, PlayerRole role) const;
     int getRandomPlayerID() const;

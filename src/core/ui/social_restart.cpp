@@ -1,18 +1,24 @@
 #include "core/ui/social_restart.h"
 
+#include "backend/social/session.h"
 #include "core/menu/menu_data_manager.h"
+#include "core/menu/scene_doors.h"
 #include "core/save/game_data_util.h"
 #include "core/session/game_session.h"
 #include "engine/director.h"
-#include "hub/notices/hub_notices.h"
 #include "hub/notices/notice_rules.h"
-#include "hub/startup/splash_layer.h"
 #include "multiplayer/relay_manager.h"
 
 namespace social_restart {
 
 void fbLogin() {
-    hub_notices::fbLogin();
+    using social::facebook::Session;
+    Session* session = Session::getActiveSession();
+    if (session && !session->isOpened()) {
+        session->open(true, {"user_friends"}, social::facebook::DefaultAudience::Everyone,
+                      social::facebook::LoginBehavior::Interactive);
+    }
+    MenuDataManager::sharedInstance().setActionFBLogin(true);
 }
 
 bool disconnectAndMoveToSplash() {
@@ -30,7 +36,7 @@ bool disconnectAndMoveToSplash() {
     // The start-up screen reloads the save: what was bought since the last one must be in it.
     GameDataUtil::sharedInstance().saveData();
     MenuDataManager::sharedInstance().setCalledFromInGame(true);
-    engine::director::replaceScene(SplashLayer::scene(), engine::Transition::Fade, 0);
+    engine::director::replaceScene(scene_doors::open(Door::StartUp), engine::Transition::Fade, 0);
     return true;
 }
 

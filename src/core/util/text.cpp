@@ -128,6 +128,12 @@ std::vector<std::string> splitAll(std::string_view text, std::string_view delimi
     }
 }
 
+void replaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
 std::string join(const std::vector<std::string>& pieces, std::string_view delimiter) {
     std::string joined;
     for (std::size_t i = 0; i < pieces.size(); ++i) {

@@ -22,6 +22,8 @@ std::vector<std::string> tokenizeStr(std::string_view text, std::string_view del
 // Keeps every piece: "a," gives a and ""; "" gives one empty piece.
 std::vector<std::string> splitAll(std::string_view text, std::string_view delimiter);
 std::string join(const std::vector<std::string>& pieces, std::string_view delimiter);
+// Every occurrence of from, scanning on after each replacement.
+void replaceAll(std::string& text, std::string_view from, std::string_view to);
 
 // Makes typed or received text fit to be one field of a record.
 std::string blankSeparators(std::string_view text, std::string_view separators = ";,");

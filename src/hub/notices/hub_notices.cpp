@@ -248,12 +248,7 @@ void onAddResponse(CricketLayer& hub, const WidgetPtr& layout, bool watched) {
 }
 
 void fbLogin() {
-    Session* session = Session::getActiveSession();
-    if (session && !session->isOpened()) {
-        session->open(true, {"user_friends"}, social::facebook::DefaultAudience::Everyone,
-                      social::facebook::LoginBehavior::Interactive);
-    }
-    menu().setActionFBLogin(true);
+    social_restart::fbLogin();
 }
 
 void onSessionStateChanged(CricketLayer& hub, const WidgetPtr& layout) {

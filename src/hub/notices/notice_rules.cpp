@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/constants/unlocks.h"
 #include "core/menu/menu_flags.h"
 #include "fmt/format.h"
-#include "hub/popups/unlocked_featured_layer.h"
 #include "multiplayer/client/records.h"
 #include "multiplayer/relay_manager.h"
 

@@ -1,6 +1,7 @@
 #include "hub/popups/unlocked_featured_layer.h"
 
 #include "core/bridges/helper_and.h"
+#include "core/session/unlock_notices.h"
 #include "core/tables/data_manager.h"
 #include "core/tables/table_managers.h"
 #include "core/ui/screen_fit.h"
@@ -19,6 +20,15 @@ const Row* rowAt(const std::vector<Row>& rows, int index) {
                ? &rows[static_cast<std::size_t>(index)]
                : nullptr;
 }
+
+const bool kMakesUnlockNotices =
+    unlock_notices::provide([](Unlock kind, int index) -> std::shared_ptr<engine::Node> {
+        auto notice = UnLockedFeaturedLayer::create();
+        if (notice) {
+            notice->Loading(kind, index);
+        }
+        return notice;
+    });
 
 } // namespace
 

@@ -3,16 +3,8 @@
 
 #include <memory>
 
+#include "core/constants/unlocks.h"
 #include "core/ui/cricket_layer.h"
-
-// The numbers are saved in the lists of announced and tried features.
-enum class Unlock {
-    Buddies = 1,
-    SocialPlay = 2,
-    RoomByCoins = 100,
-    RoomByRuns = 200,
-    TournamentByCoins = 300
-};
 
 class UnLockedFeaturedLayer : public CricketLayer {
 public:

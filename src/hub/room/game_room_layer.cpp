@@ -9,7 +9,9 @@
 #include "core/color_changer.h"
 #include "core/constants/node_tags.h"
 #include "core/media_player.h"
+#include "core/menu/countdown_screens.h"
 #include "core/menu/menu_data_manager.h"
+#include "core/menu/scene_doors.h"
 #include "core/profile/economy.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
@@ -17,10 +19,12 @@
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
 #include "engine/armature.h"
+#include "engine/director.h"
 #include "engine/files.h"
 #include "engine/texture.h"
 #include "hub/room/room_rules.h"
 #include "hub/shop/shop_layer.h"
+#include "hub/squad/team_layer.h"
 #include "hub/startup/step_machine.h"
 #include "multiplayer/global_layer.h"
 
@@ -41,6 +45,24 @@ constexpr float kRockSeconds = 0.3f;
 MenuDataManager& menu() {
     return MenuDataManager::sharedInstance();
 }
+
+} // namespace
+
+namespace {
+
+const bool kOpensTheHubDoor = scene_doors::provide(Door::Hub, &GameRoomLayer::scene);
+
+// The hub, when it is on screen, and its squad screen follow the menu's one-second tick.
+const bool kFollowsTheCountdowns = countdown_screens::provide([] {
+    if (auto hub = engine::director::runningScene().childByTag<GameRoomLayer>(node_tag::kHub)) {
+        hub->updateEnergyFiller();
+        if (auto squad = hub->childByTag<TeamLayer>(node_tag::kSquad)) {
+            squad->updateEnergyFillers();
+            squad->scheduleNormalPlayerSearch();
+            squad->scheduleStarPlayerSearch();
+        }
+    }
+});
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "core/constants/node_tags.h"
 #include "core/constants/texts.h"
 #include "core/menu/menu_data_manager.h"
+#include "core/menu/scene_doors.h"
 #include "core/profile/economy.h"
 #include "core/profile/user_profile.h"
 #include "core/save/game_data_util.h"
@@ -66,6 +67,12 @@ void initInstance() {
     GameDataUtil::sharedInstance();
     UserProfile::sharedInstance();
 }
+
+} // namespace
+
+namespace {
+
+const bool kOpensTheStartUpDoor = scene_doors::provide(Door::StartUp, &SplashLayer::scene);
 
 } // namespace
 

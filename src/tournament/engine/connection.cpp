@@ -4,12 +4,12 @@
 #include "backend/parse_manager.h"
 #include "core/constants/texts.h"
 #include "core/menu/menu_data_manager.h"
+#include "core/menu/scene_doors.h"
 #include "core/profile/user_profile.h"
 #include "core/save/game_data_util.h"
 #include "core/session/game_session.h"
 #include "engine/director.h"
-#include "hub/room/game_room_layer.h"
-#include "multiplayer/connection.h"
+#include "multiplayer/connection_overlay.h"
 #include "multiplayer/relay_manager.h"
 #include "tournament/engine/timers.h"
 #include "tournament/tournament.h"
@@ -73,7 +73,7 @@ void Tournament::quitTournament() {
 
 void Tournament::tournamentBackKeyEvent() {
     quitTournament();
-    engine::director::replaceScene(GameRoomLayer::scene(), engine::Transition::SlideInFromLeft, 0.5f);
+    engine::director::replaceScene(scene_doors::open(Door::Hub), engine::Transition::SlideInFromLeft, 0.5f);
 }
 
 void Tournament::forcedFakeTournament(int secondsLeft) {
@@ -147,8 +147,8 @@ void Tournament::resumeFromBackground(float seconds) {
         return;
     }
     if (session.sceneState == SceneState::Match) {
-        Connection::sharedInstance().addConnectionNode(texts::kConnectionTimeOut, ConnectionType::TimedOut);
-        Connection::sharedInstance().removeConnectionNode(ConnectionRemoval::RoomGone);
+        connection_overlay::get().addConnectionNode(texts::kConnectionTimeOut, ConnectionType::TimedOut);
+        connection_overlay::get().removeConnectionNode(ConnectionRemoval::RoomGone);
     } else if (session.sceneState == SceneState::Lobby ||
                (offline && session.sceneState == SceneState::Tournament)) {
         setIsTimeOutInConnectingScreen(true);
