@@ -1,0 +1,4 @@
+// A screen, which may know the rules.
+#pragma once
+
+#include "low/rule.h"
