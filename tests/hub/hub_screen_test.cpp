@@ -177,6 +177,9 @@ TEST_F(HubScreenTest, ARefusedRoomSpendsNothing) {
     hub->updateEnergyFiller();
     EXPECT_TRUE(timer->isVisible());
     EXPECT_EQ(timer->text(), "1m 5s");
+    // The menu's one-second tick reaches the hub on screen.
+    MenuDataManager::sharedInstance().updateBonusCoinGeneration();
+    EXPECT_EQ(timer->text(), "1m 4s");
     MenuDataManager::sharedInstance().energyCountdown = 0;
     hub->updateEnergyFiller();
     EXPECT_FALSE(timer->isVisible());
