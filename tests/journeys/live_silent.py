@@ -1,6 +1,7 @@
 """A stranger takes the free seat of a waiting game and says nothing: his game joins by Quick Match through a
-proxy that lets his link live but drops every message to his opponent. The waiting player is not held on
-"Finding Players...": after a short wait he plays the computer, under a name that is not the stranger's.
+proxy that keeps his link healthy but turns every message to his opponent into one that means nothing. The
+waiting player is not held on "Finding Players...": after a short wait he plays the computer, under a name
+that is not the stranger's.
 
     live_silent.py KOVALTA_DRIVE KOVALTA_SERVER
 """
@@ -19,10 +20,15 @@ SEARCHING = "Finding Players..."
 STILL_WAITING = 6
 
 
+def say_nothing(body):
+    """In place of each message, one that no reader takes, so that the link and its answers stay healthy."""
+    return [b"." + body[body.rfind(b";"):]]
+
+
 def main():
     drive, server_binary = sys.argv[1], sys.argv[2]
     server = Server(server_binary)
-    proxy = LinkProxy(relay_port(server.config), rewrite=lambda body: [])
+    proxy = LinkProxy(relay_port(server.config), rewrite=say_nothing)
     try:
         with tempfile.TemporaryDirectory() as root:
             dirs = make_players(drive, root, server.config, NAMES)
