@@ -136,8 +136,10 @@ TEST_F(BackendService, SumsEntriesByDayAndByMonth) {
     const Player ana = join("Ana"), bo = join("Bo");
     score(ana, 30);
     now = now + kDay;
-    for (const int points : {5, -1, 5})
+    for (const int points : {5, -1, 5}) {
         score(ana, points);
+        now = now + 60;
+    }
     score(bo, 20);
     EXPECT_EQ(board(ana, "daily")["rows"], row("Bo", 20, bo) + "," + row("Ana", 10, ana));
     EXPECT_EQ(board(ana, "monthly")["rows"], row("Ana", 40, ana) + "," + row("Bo", 20, bo));
@@ -148,22 +150,53 @@ TEST_F(BackendService, SumsEntriesByDayAndByMonth) {
     EXPECT_EQ(april["rows"] + april["rank"], "-1");
 }
 
+TEST_F(BackendService, BoardsTakeNoFigureThatMatchesCannotGive) {
+    const Player ana = join("Ana", 40), bo = join("Bo", 30);
+    const auto save = [&](const Player& player, const char* series, const std::string& points) {
+        return call(player, "scores/save", {{"series", series}, {"score", points}}).status;
+    };
+    // More than the dearest room gives, or than a tournament saves for a win.
+    EXPECT_EQ(save(ana, "match", "81"), 400);
+    EXPECT_EQ(save(ana, "match", "9223372036854775807"), 400);
+    EXPECT_EQ(save(ana, "tournament", "2"), 400);
+    // One win after another, sooner than a match can be played; a loss or a draw may come any time.
+    EXPECT_EQ(save(ana, "match", "80"), 200);
+    for (int flood = 0; flood < 300; ++flood)
+        ASSERT_EQ(save(ana, "match", "80"), 429);
+    EXPECT_EQ(save(ana, "match", "-1"), 200);
+    EXPECT_EQ(save(ana, "tournament", "1"), 200);
+    EXPECT_EQ(save(bo, "match", "60"), 200);
+    now = now + 20;
+    EXPECT_EQ(save(ana, "match", "80"), 200);
+    EXPECT_EQ(board(ana, "daily")["rows"], row("Ana", 160, ana) + "," + row("Bo", 60, bo));
+
+    // The record's ranked figures are whole numbers that the game can hold.
+    for (const char* figure :
+         {"GAME_POINTS=9223372036854775807", "GAME_POINTS=2147483648", "GAME_POINTS=-5", "GAME_POINTS=12abc",
+          "GAME_POINTS=", "PARSE_TROPHY_POINTS_ECO=1e9", "TOTAL_TOUNRANAMENT_WON=99999999999"})
+        EXPECT_EQ(call(bo, "players/save", {{"record", figure}}).status, 400) << figure;
+    EXPECT_EQ(
+        call(install(), "players/save", {{"record", "USER_NAME=Eve;GAME_POINTS=9223372036854775807"}}).status,
+        400);
+    EXPECT_EQ(call(bo, "players/save", {{"record", "GAME_POINTS=120"}}).status, 200);
+    EXPECT_EQ(board(ana, "global")["rows"], row("Bo", 120, bo) + "," + row("Ana", 40, ana));
+}
+
 TEST_F(BackendService, TheDailyBoardSurroundsThePlayer) {
     std::vector<Player> players;
     for (int rank = 1; rank <= 7; ++rank) {
         players.push_back(join(fmt::format("P{}", rank)));
-        score(players.back(), 100 - rank);
+        score(players.back(), 80 - rank);
     }
     for (const auto& [rank, first] : {std::pair{1, 1}, {4, 3}, {7, 5}}) {
         std::string rows;
         for (int shown = first; shown < first + 3; ++shown)
-            rows +=
-                row(fmt::format("P{}", shown), 100 - shown, players[static_cast<std::size_t>(shown - 1)]) +
-                ",";
+            rows += row(fmt::format("P{}", shown), 80 - shown, players[static_cast<std::size_t>(shown - 1)]) +
+                    ",";
         const Answer answer = board(players[static_cast<std::size_t>(rank - 1)], "daily", 3);
         EXPECT_EQ(answer["rows"] + ",", rows);
         EXPECT_EQ(answer.body["rank"].asInt(), rank);
-        EXPECT_EQ(answer.body["score"].asInt(), 100 - rank);
+        EXPECT_EQ(answer.body["score"].asInt(), 80 - rank);
     }
 }
 
@@ -258,8 +291,10 @@ TEST_F(BackendService, TheEventPageShowsSummedRunsAndEscapesNames) {
         call(ana, "events/join", {{"event", "floodlight"}, {"user", "EUSER_NAME=<script>"}})["joined"];
     EXPECT_EQ(call(ana, "events/join", {{"event", "floodlight"}, {"user", "EUSER_NAME=<script>"}})["joined"],
               joined);
-    for (const char* runs : {"14", "9"})
+    for (const char* runs : {"14", "9"}) {
         call(ana, "events/score", {{"entry", joined.substr(joined.find(';') + 1, 10)}, {"score", runs}});
+        now = now + 60;
+    }
 
     const std::string page = client->Get("/events/eventRuntimeList.html?eventId=floodlight")->body;
     EXPECT_THAT(page, HasSubstr("script&#62;<td>23"));

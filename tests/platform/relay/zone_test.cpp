@@ -269,7 +269,47 @@ TEST_F(RelayZone, RoomsAreFoundJoinedAndLeftByTheirRules) {
     EXPECT_EQ(ask(alice, Op::LeaveRoom, id(first)), "r10 2 ");
     EXPECT_EQ(ask(alice, Op::DeleteRoom, id(first)), "r11 2 ");
     const std::string third = makeRoom(carol);
-    EXPECT_GT(third, second); // never a number used before
+    EXPECT_GT(third, second); // never an id used before, and later ones sort after
+}
+
+TEST_F(RelayZone, OnlyThoseWhoSitInARoomHearItChangeItOrDeleteIt) {
+    const LinkId alice = signIn("alice");
+    const LinkId bob = signIn("bob");
+    const LinkId mallory = signIn("mallory");
+    const std::string room = makeRoom(alice);
+    ask(alice, Op::JoinRoom, id(room));
+    ask(alice, Op::Subscribe, id(room));
+
+    // The next room is not the one before plus one, nor anything else that can be counted to.
+    const std::string next = makeRoom(mallory);
+    const std::string after = makeRoom(mallory);
+    EXPECT_GE(next.size(), 24u) << next;
+    EXPECT_NE(next.substr(next.size() - 16), after.substr(after.size() - 16));
+
+    const std::string changed = Object().set("id", room).set("addOrUpdate", Properties{{"x", "1"}}).str();
+    EXPECT_EQ(ask(mallory, Op::Subscribe, id(room)), "r8 1 ");
+    EXPECT_EQ(ask(mallory, Op::UpdateProperties, changed), "r25 1 ");
+    EXPECT_EQ(ask(mallory, Op::DeleteRoom, id(room)), "r11 1 ");
+
+    ask(bob, Op::JoinRoom, id(room));
+    EXPECT_TRUE(ask(bob, Op::Subscribe, id(room)).starts_with("r8 0"));
+    EXPECT_TRUE(ask(bob, Op::UpdateProperties, changed).starts_with("r25 0"));
+    // Who has left keeps no ear and no say in the room, while the other still sits there.
+    ask(bob, Op::LeaveRoom, id(room));
+    notices(bob);
+    ask(alice, Op::Update, "ba 3;alice");
+    ask(alice, Op::Chat, R"({"chat":"hi"})");
+    EXPECT_TRUE(notices(bob).empty());
+    EXPECT_EQ(notices(mallory).size(), 0u);
+    EXPECT_EQ(ask(bob, Op::UpdateProperties, changed), "r25 1 ");
+    EXPECT_EQ(ask(bob, Op::DeleteRoom, id(room)), "r11 1 ");
+    EXPECT_TRUE(ask(mallory, Op::RoomInfo, id(room)).starts_with("r20 0"));
+
+    // Once nobody sits in it, one who sat there may clear it away; a stranger still may not.
+    ask(alice, Op::LeaveRoom, id(room));
+    EXPECT_EQ(ask(mallory, Op::DeleteRoom, id(room)), "r11 1 ");
+    EXPECT_TRUE(ask(bob, Op::DeleteRoom, id(room)).starts_with("r11 0"));
+    EXPECT_TRUE(ask(alice, Op::RoomInfo, id(room)).starts_with("r20 2"));
 }
 
 TEST_F(RelayZone, TournamentLobbiesCloseToNewcomersAndEmptyRoomsWaitForTheirMatch) {
@@ -302,10 +342,10 @@ TEST_F(RelayZone, UpdatesAndChatsCarryTheSenderFromTheLink) {
 
     EXPECT_EQ(ask(alice, Op::Update, "ba 3;bob"), "r13 1 ");
     EXPECT_EQ(ask(alice, Op::Update, "ba 3;alice"), "r13 0 ");
-    EXPECT_EQ(notices(watcher), std::vector<std::string>{"n10 ba 3;alice"});
+    EXPECT_TRUE(notices(watcher).empty()); // not in the room, so not subscribed
     EXPECT_EQ(notices(bob), std::vector<std::string>{"n10 ba 3;alice"});
     notices(alice);
-    EXPECT_EQ(ask(watcher, Op::Update, "x;watcher"), "r13 2 "); // subscribed, not in the room
+    EXPECT_EQ(ask(watcher, Op::Update, "x;watcher"), "r13 2 ");
 
     ask(bob, Op::PrivateChat, R"({"to":"alice","chat":"hi","sender":"mallory"})");
     ask(alice, Op::PrivateChat, R"({"to":"alice","chat":"me"})");

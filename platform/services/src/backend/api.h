@@ -39,6 +39,8 @@ std::string listChallenges(const Call& call);
 // A series is "match", "tournament" or an event's.
 void addScore(const Call& call, const std::string& series, const std::string& player);
 std::string eventSeries(const std::string& eventId);
+// Refuses a ranked figure of a player record that is no whole number the game can hold.
+void checkRankedFields(const Fields& pairs);
 std::string saveScore(const Call& call);
 std::string readBoard(const Call& call);
 

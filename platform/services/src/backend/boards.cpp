@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <limits>
 
 #include "backend/api.h"
 
@@ -12,7 +13,17 @@ namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr std::int64_t kMostRows = 100;
-constexpr std::int64_t kHighestScore = 1'000'000;
+// A won match gives the game points of its room, and the dearest room gives 80.
+constexpr std::int64_t kMostPointsOfAMatch = 80;
+// A tournament saves 1 for a win and -1 for anything else.
+constexpr std::int64_t kMostPointsOfATournament = 1;
+constexpr std::int64_t kHighestEventScore = 1'000'000;
+// Two overs of a few deliveries, a toss and a line-up take longer than this, so no player wins more often.
+constexpr std::int64_t kShortestMatchSeconds = 20;
+// What the game keeps its counters in.
+constexpr std::int64_t kHighestCounter = std::numeric_limits<std::int32_t>::max();
+// The figures of the record that the boards rank.
+constexpr const char* kRankedFields[] = {"GAME_POINTS", "PARSE_TROPHY_POINTS_ECO", "TOTAL_TOUNRANAMENT_WON"};
 
 enum class Scope { Everyone, Friends, Today, ThisMonth };
 
@@ -90,11 +101,29 @@ std::string eventSeries(const std::string& eventId) {
 }
 
 void addScore(const Call& call, const std::string& series, const std::string& player) {
+    const std::int64_t most = series == "match"        ? kMostPointsOfAMatch
+                              : series == "tournament" ? kMostPointsOfATournament
+                                                       : kHighestEventScore;
     // -1 stands for a match that was not won: it puts the player on the board and adds nothing.
-    const std::int64_t score = std::max<std::int64_t>(wholeNumber(call.field("score"), -1, kHighestScore), 0);
+    const std::int64_t score = std::max<std::int64_t>(wholeNumber(call.field("score"), -1, most), 0);
+    if (score > 0) {
+        const std::string last = call.database.first(
+            "SELECT saved FROM score_times WHERE series = ?1 AND player = ?2", {series, player});
+        require(last.empty() || call.now - std::stoll(last) >= kShortestMatchSeconds,
+                "sooner than a match can end", Status::TooMany);
+        call.database.run("INSERT OR REPLACE INTO score_times VALUES (?1, ?2, ?3)",
+                          {series, player, call.now});
+    }
     call.database.run(
         "INSERT INTO scores VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO UPDATE SET score = score + ?4",
         {series, call.now / kSecondsPerDay, player, score});
+}
+
+void checkRankedFields(const Fields& pairs) {
+    for (const char* ranked : kRankedFields) {
+        if (pairs.contains(ranked))
+            wholeNumber(valueOf(pairs, ranked), 0, kHighestCounter);
+    }
 }
 
 std::string saveScore(const Call& call) {

@@ -23,6 +23,9 @@ CREATE TABLE IF NOT EXISTS grants (
 CREATE TABLE IF NOT EXISTS scores (
     series TEXT NOT NULL, day INTEGER NOT NULL, player TEXT NOT NULL, score INTEGER NOT NULL,
     PRIMARY KEY (series, day, player)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS score_times (
+    series TEXT NOT NULL, player TEXT NOT NULL, saved INTEGER NOT NULL, PRIMARY KEY (series, player))
+    WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS challenges (
     player TEXT NOT NULL, record TEXT NOT NULL, sent INTEGER NOT NULL, UNIQUE (player, record));
 CREATE TABLE IF NOT EXISTS entries (

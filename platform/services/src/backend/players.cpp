@@ -55,6 +55,7 @@ Fields readRecord(const Call& call, const std::string& player) {
 void mergeRecord(const Call& call, const std::string& player, const Fields& pairs) {
     for (const char* shown : {"USER_NAME", "USER_IMG_PATH", "USER_FLAG_IMG_PATH"})
         require(valueOf(pairs, shown).size() <= kLongestName, "a name is too long");
+    checkRankedFields(pairs);
     for (const auto& [key, value] : pairs)
         call.database.run("INSERT OR REPLACE INTO fields VALUES (?1, ?2, ?3)", {player, key, value});
     require(readRecord(call, player).size() <= kMostFields, "too many fields");
