@@ -1,0 +1,70 @@
+// A client that writes exactly the bytes it is given, as slowly as it likes, for tests of what a server does
+// with clients that do not play by the rules.
+#pragma once
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace http_test {
+
+class RawClient {
+public:
+    explicit RawClient(int port) : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        m_connected = connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~RawClient() { close(m_socket); }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    bool connected() const { return m_connected; }
+
+    // False once the server has closed or refused the bytes.
+    bool send(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t sent = ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0)
+                return false;
+            bytes.remove_prefix(static_cast<std::size_t>(sent));
+        }
+        return true;
+    }
+
+    // All that the server sends until it closes, or what came by the time allowed.
+    std::string answer(std::chrono::milliseconds allowed) {
+        std::string text;
+        const auto deadline = std::chrono::steady_clock::now() + allowed;
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd polled{m_socket, POLLIN, 0};
+            if (left.count() <= 0 || poll(&polled, 1, static_cast<int>(left.count())) <= 0)
+                return text;
+            char bytes[4096];
+            const ssize_t count = recv(m_socket, bytes, sizeof bytes, 0);
+            if (count <= 0) {
+                m_closed = true;
+                return text;
+            }
+            text.append(bytes, static_cast<std::size_t>(count));
+        }
+    }
+    // Whether answer() saw the server close.
+    bool closed() const { return m_closed; }
+
+private:
+    int m_socket;
+    bool m_connected = false;
+    bool m_closed = false;
+};
+
+} // namespace http_test
