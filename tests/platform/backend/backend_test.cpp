@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "engine/json.h"
+#include "http_front.h"
+#include "platform/http/raw_client.h"
 
 namespace {
 
@@ -47,9 +49,10 @@ protected:
 
     void start() {
         m_backend = std::make_unique<services::Backend>(folder, [this] { return now.load(); });
-        m_server = std::make_unique<httplib::Server>();
+        m_server = std::make_unique<services::HttpFront>();
         m_backend->mount(*m_server);
-        client = std::make_unique<httplib::Client>("127.0.0.1", m_server->bind_to_any_port("127.0.0.1"));
+        port = m_server->bind_to_any_port("127.0.0.1");
+        client = std::make_unique<httplib::Client>("127.0.0.1", port);
         client->set_read_timeout(60);
         m_thread = std::thread([this] { m_server->listen_after_bind(); });
         while (!m_server->is_running())
@@ -109,10 +112,11 @@ protected:
     std::filesystem::path folder;
     std::atomic<double> now = kNoonOfMarch30;
     std::unique_ptr<httplib::Client> client;
+    int port = 0;
 
 private:
     std::unique_ptr<services::Backend> m_backend;
-    std::unique_ptr<httplib::Server> m_server;
+    std::unique_ptr<services::HttpFront> m_server;
     std::thread m_thread;
     int m_installations = 0;
 };
@@ -230,6 +234,38 @@ TEST_F(BackendService, BadRequestsAreRefusedAndChangeNothing) {
     EXPECT_EQ(board(ana, "global")["rows"], before);
     EXPECT_EQ(board(ana, "daily")["rows"], "");
     EXPECT_EQ(call(ana, "challenges/list")["records"], "");
+}
+
+TEST_F(BackendService, ABodyTooLargeIsRefusedBeforeItHasAllCome) {
+    const std::string piece(64 << 10, 'a');
+    const std::string chunk = fmt::format("{:x}\r\n{}\r\n", piece.size(), piece);
+    struct Case {
+        const char* what;
+        std::string head;
+        const std::string& repeated;
+    };
+    // In chunks a body has no length to be judged by before it comes.
+    const Case cases[] = {
+        {"in chunks", "POST /api/players/save HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n",
+         chunk},
+        {"of a length too large",
+         "POST /api/social/photo HTTP/1.1\r\nHost: x\r\nContent-Length: 1073741824\r\n\r\n", piece},
+    };
+    constexpr std::size_t kOffered = 128 << 20;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        http_test::RawClient raw(port);
+        std::size_t sent = 0;
+        std::thread sender([&] {
+            for (bool open = raw.send(test.head); open && sent < kOffered; sent += test.repeated.size())
+                open = raw.send(test.repeated);
+        });
+        const std::string answer = raw.answer(std::chrono::seconds(10));
+        sender.join();
+        EXPECT_THAT(answer, HasSubstr("HTTP/1.1 413"));
+        EXPECT_LT(sent, kOffered / 4);
+    }
+    EXPECT_EQ(call(install(), "version").status, 200);
 }
 
 TEST_F(BackendService, ChallengesFindTheirPlayerByEitherIdAndExpire) {

@@ -60,24 +60,46 @@ constexpr Route kPages[] = {
     {"/store/apps/details", storePage},
 };
 
+void respond(httplib::Response& response, const char* type, const std::function<std::string()>& answer) {
+    try {
+        response.set_content(answer(), type);
+    } catch (const Refusal& refusal) {
+        response.status = static_cast<int>(refusal.status);
+        response.set_content(jsonObject({{"error", refusal.what()}}), kJson);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "backend: {}\n", failure.what());
+        response.status = 500;
+    }
+}
+
 httplib::Server::Handler answering(const char* type,
                                    std::function<std::string(const httplib::Request&)> answer) {
     return [type, answer = std::move(answer)](const httplib::Request& request, httplib::Response& response) {
-        try {
-            response.set_content(answer(request), type);
-        } catch (const Refusal& refusal) {
-            response.status = static_cast<int>(refusal.status);
-            response.set_content(jsonObject({{"error", refusal.what()}}), kJson);
-        } catch (const std::exception& failure) {
-            fmt::print(stderr, "backend: {}\n", failure.what());
-            response.status = 500;
-        }
+        respond(response, type, [&] { return answer(request); });
     };
 }
 
-Fields bodyFields(const httplib::Request& request) {
-    require(request.body.size() <= kLargestCall, "the body is too large", Status::TooLarge);
-    return parseFields(request.body);
+using Posted = std::function<std::string(const httplib::Request&, const std::string& body)>;
+
+// The body is taken as it arrives and refused at its first byte over the limit: one sent in chunks has no
+// length to be judged by beforehand, and read whole it would take the server's memory.
+httplib::Server::HandlerWithContentReader posting(std::size_t most, Posted answer) {
+    return [most, answer = std::move(answer)](const httplib::Request& request, httplib::Response& response,
+                                              const httplib::ContentReader& reader) {
+        std::string body;
+        bool fits = std::strtoull(request.get_header_value("Content-Length").c_str(), nullptr, 10) <= most;
+        const bool whole = fits && reader([&](const char* bytes, std::size_t length) {
+                               fits = body.size() + length <= most;
+                               if (fits)
+                                   body.append(bytes, length);
+                               return fits;
+                           });
+        respond(response, kJson, [&] {
+            require(fits, "the body is too large", Status::TooLarge);
+            require(whole, "the body was cut short");
+            return answer(request, body);
+        });
+    };
 }
 
 std::string profilePicture(const httplib::Request& request) {
@@ -133,24 +155,25 @@ void Backend::mount(httplib::Server& server) {
     server.set_payload_max_length(kLargestPhoto);
 
     for (const Route& route : kOperations) {
-        server.Post(route.first, answering(kJson, [parts, route](const Request& request) {
-                        return parts->perform(route.second, parts->callOf(request, bodyFields(request)));
+        server.Post(route.first,
+                    posting(kLargestCall, [parts, route](const Request& request, const auto& body) {
+                        return parts->perform(route.second, parts->callOf(request, parseFields(body)));
                     }));
     }
-    server.Post("/api/time", answering(kJson, [parts](const Request&) {
+    server.Post("/api/time", posting(kLargestCall, [parts](const Request&, const auto&) {
                     return jsonObject(
                         {{"milliseconds", std::to_string(static_cast<std::int64_t>(parts->clock() * 1000))}});
                 }));
-    server.Post("/api/social/login", answering(kJson, [parts](const Request& request) {
-                    const Call call = parts->callOf(request, bodyFields(request));
+    server.Post("/api/social/login", posting(kLargestCall, [parts](const Request& request, const auto& body) {
+                    const Call call = parts->callOf(request, parseFields(body));
                     const std::string salt = parts->perform(saltForLogin, call);
                     const std::string hash = hashPassphrase(call.field("passphrase"), salt);
                     return parts->transact([&] { return logIn(call, salt, hash); });
                 }));
-    server.Post(
-        "/api/social/photo", answering(kJson, [parts](const Request& request) {
-            return parts->transact([&] { return savePhoto(parts->callOf(request, {}), request.body); });
-        }));
+    server.Post("/api/social/photo",
+                posting(kLargestPhoto, [parts](const Request& request, const auto& body) {
+                    return parts->transact([&] { return savePhoto(parts->callOf(request, {}), body); });
+                }));
 
     for (const Route& route : kPages) {
         server.Get(route.first, answering(kHtml, [parts, route](const Request& request) {
