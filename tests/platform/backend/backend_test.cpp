@@ -268,6 +268,28 @@ TEST_F(BackendService, ABodyTooLargeIsRefusedBeforeItHasAllCome) {
     EXPECT_EQ(call(install(), "version").status, 200);
 }
 
+TEST_F(BackendService, NewRecordsComeAtAPaceAndNoneGrowsPastItsSize) {
+    const Player ana = join("Ana");
+    const std::string huge = "USER_TEAM_DATA=" + std::string(40 << 10, '7');
+    EXPECT_EQ(call(ana, "players/save", {{"record", huge}}).status, 413);
+    EXPECT_EQ(call(install(), "players/save", {{"record", "USER_NAME=Bo;" + huge}}).status, 413);
+    EXPECT_EQ(call(ana, "players/save", {{"record", "USER_TEAM_DATA=" + std::string(8 << 10, '7')}}).status,
+              200);
+
+    // From one address, made-up installations get a few records at once, then one now and then.
+    int made = 2;
+    while (made < 100 && !join("Cy").id.empty())
+        ++made;
+    EXPECT_GE(made, 10);
+    EXPECT_LT(made, 100);
+    const Answer refused = call(install(), "players/save", {{"record", "USER_NAME=Di"}});
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_THAT(refused["error"], HasSubstr("new players"));
+    EXPECT_EQ(call(ana, "players/save", {{"record", "GAME_POINTS=5"}}).status, 200);
+    now = now + 60;
+    EXPECT_NE(join("Ed").id, "");
+}
+
 TEST_F(BackendService, ChallengesFindTheirPlayerByEitherIdAndExpire) {
     const Player ana = join("Ana"), cy = join("Cy");
     Player bob = join("Bob", 0, loggedIn("Bob"));

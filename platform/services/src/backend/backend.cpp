@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "backend/allowance.h"
 #include "backend/api.h"
 #include "backend/pictures.h"
 #include "backend/secrets.h"
@@ -142,6 +143,7 @@ struct Backend::Parts {
     Database database;
     Clock clock;
     std::mutex mutex;
+    Allowance newRecords;
 };
 
 Backend::Backend(const std::filesystem::path& dataDir, Clock clock)
@@ -155,10 +157,15 @@ void Backend::mount(httplib::Server& server) {
     server.set_payload_max_length(kLargestPhoto);
 
     for (const Route& route : kOperations) {
-        server.Post(route.first,
-                    posting(kLargestCall, [parts, route](const Request& request, const auto& body) {
-                        return parts->perform(route.second, parts->callOf(request, parseFields(body)));
-                    }));
+        server.Post(
+            route.first, posting(kLargestCall, [parts, route](const Request& request, const auto& body) {
+                const Call call = parts->callOf(request, parseFields(body));
+                // A save that names no record makes one.
+                if (route.second == savePlayer && call.field("player").empty())
+                    require(parts->newRecords.take(request.remote_addr, parts->clock()),
+                            "too many new players from this address; try again later", Status::TooMany);
+                return parts->perform(route.second, call);
+            }));
     }
     server.Post("/api/time", posting(kLargestCall, [parts](const Request&, const auto&) {
                     return jsonObject(
