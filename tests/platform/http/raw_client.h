@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ public:
         return true;
     }
 
+    // Sends nothing more; the server reads the end of the stream.
+    void finish() { shutdown(m_socket, SHUT_WR); }
+
     // All that the server sends until it closes, or what came by the time allowed.
     std::string answer(std::chrono::milliseconds allowed) {
         std::string text;
@@ -58,7 +62,17 @@ public:
             text.append(bytes, static_cast<std::size_t>(count));
         }
     }
-    // Whether answer() saw the server close.
+    // What comes first within the time allowed, or nothing.
+    std::string next(std::chrono::milliseconds allowed) {
+        pollfd polled{m_socket, POLLIN, 0};
+        char bytes[4096];
+        if (poll(&polled, 1, static_cast<int>(allowed.count())) <= 0)
+            return {};
+        const ssize_t count = recv(m_socket, bytes, sizeof bytes, 0);
+        m_closed = count <= 0;
+        return {bytes, static_cast<std::size_t>(std::max<ssize_t>(count, 0))};
+    }
+    // Whether the server has been seen to close.
     bool closed() const { return m_closed; }
 
 private:
