@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <fstream>
@@ -288,6 +289,55 @@ TEST_F(BackendService, NewRecordsComeAtAPaceAndNoneGrowsPastItsSize) {
     EXPECT_EQ(call(ana, "players/save", {{"record", "GAME_POINTS=5"}}).status, 200);
     now = now + 60;
     EXPECT_NE(join("Ed").id, "");
+}
+
+TEST_F(BackendService, ADatabaseStoredBeforeTheStandingsRanksAsItDid) {
+    stop();
+    for (const char* file : {"backend.sqlite", "backend.sqlite-wal", "backend.sqlite-shm"})
+        std::filesystem::remove(folder / file);
+    // As a server of before left it: March 30 is day 20542, and its month began on day 20513.
+    sqlite3* stored = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "backend.sqlite").c_str(), &stored), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(stored, R"(
+        CREATE TABLE players (id TEXT NOT NULL UNIQUE, social_id TEXT UNIQUE, serial INTEGER PRIMARY KEY);
+        CREATE TABLE fields (player TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,
+                             PRIMARY KEY (player, key)) WITHOUT ROWID;
+        CREATE TABLE scores (series TEXT NOT NULL, day INTEGER NOT NULL, player TEXT NOT NULL,
+                             score INTEGER NOT NULL, PRIMARY KEY (series, day, player)) WITHOUT ROWID;
+        INSERT INTO players (id) VALUES ('old-ana'), ('old-bo'), ('nameless');
+        INSERT INTO fields VALUES ('old-ana', 'USER_NAME', 'Ana'), ('old-ana', 'GAME_POINTS', '50'),
+            ('old-bo', 'USER_NAME', 'Bo'), ('old-bo', 'GAME_POINTS', '70'), ('nameless', 'GAME_POINTS', '99');
+        INSERT INTO fields SELECT id, 'USER_IMG_PATH', '0' FROM players;
+        INSERT INTO fields SELECT id, 'USER_FLAG_IMG_PATH', 'NZ' FROM players;
+        INSERT INTO scores VALUES ('match', 20542, 'old-ana', 30), ('match', 20513, 'old-ana', 5),
+            ('match', 20512, 'old-ana', 1000), ('match', 20530, 'old-bo', 20), ('match', 20542, 'nameless', 9);
+    )",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(stored);
+    start();
+
+    const Player ana{"", "old-ana", "", ""}, bo{"", "old-bo", "", ""};
+    const Answer global = board(ana, "global");
+    EXPECT_EQ(global["rows"], row("Bo", 70, bo) + "," + row("Ana", 50, ana));
+    EXPECT_EQ(global["rank"], "2");
+    EXPECT_EQ(board(ana, "daily")["rows"], row("Ana", 30, ana));
+    EXPECT_EQ(board(bo, "monthly")["rows"], row("Ana", 35, ana) + "," + row("Bo", 20, bo));
+    // From then on they are kept up as new players and scores come.
+    const Player cy = join("Cy", 60);
+    score(cy, 40);
+    EXPECT_EQ(board(cy, "global")["rank"], "2");
+    EXPECT_EQ(board(cy, "daily")["rows"], row("Cy", 40, cy) + "," + row("Ana", 30, ana));
+}
+
+TEST_F(BackendService, TheWriteAheadLogStaysBounded) {
+    const Player ana = join("Ana");
+    // Each save rewrites a record of some size, as a long-played game's is.
+    for (int save = 0; save < 120; ++save) {
+        const std::string team(24 << 10, static_cast<char>('a' + save % 26));
+        ASSERT_EQ(call(ana, "players/save", {{"record", "USER_TEAM_DATA=" + team}}).status, 200);
+    }
+    EXPECT_LT(std::filesystem::file_size(folder / "backend.sqlite-wal"), 1536u << 10);
 }
 
 TEST_F(BackendService, ChallengesFindTheirPlayerByEitherIdAndExpire) {

@@ -25,7 +25,16 @@ constexpr int kUsualPictureSize = 50, kLargestPictureSize = 320;
 constexpr char kJson[] = "application/json", kHtml[] = "text/html; charset=utf-8", kPng[] = "image/png";
 
 using Operation = std::string (*)(const Call&);
-using Route = std::pair<const char*, Operation>;
+
+// What an operation touches: a board read takes a connection of its own and holds no lock, so that nothing
+// else waits for it, and what reads only the settings touches no database at all.
+enum class Reach { Settings, Reads, Writes };
+
+struct Route {
+    const char* path;
+    Operation operation;
+    Reach reach = Reach::Writes;
+};
 
 std::string readVersion(const Call& call) {
     return jsonObject(call.settings.version);
@@ -36,15 +45,15 @@ std::string readTournamentTime(const Call& call) {
 }
 
 constexpr Route kOperations[] = {
-    {"/api/version", readVersion},
-    {"/api/tournament-times", readTournamentTime},
+    {"/api/version", readVersion, Reach::Settings},
+    {"/api/tournament-times", readTournamentTime, Reach::Settings},
     {"/api/players/save", savePlayer},
     {"/api/players/link", linkPlayer},
     {"/api/players/social-record", hasSocialRecord},
     {"/api/challenges/send", sendChallenges},
     {"/api/challenges/list", listChallenges},
     {"/api/scores/save", saveScore},
-    {"/api/scores/board", readBoard},
+    {"/api/scores/board", readBoard, Reach::Reads},
     {"/api/events/list", listEvents},
     {"/api/events/joined", listJoinedEvents},
     {"/api/events/join", joinEvent},
@@ -114,16 +123,22 @@ std::string profilePicture(const httplib::Request& request) {
 
 struct Backend::Parts {
     Parts(const std::filesystem::path& dataDir, Clock time)
-        : settings(Settings::load(dataDir)), database(dataDir / "backend.sqlite"), clock(std::move(time)) {}
+        : settings(Settings::load(dataDir)),
+          file(dataDir / "backend.sqlite"),
+          database(file),
+          clock(std::move(time)) {}
 
-    Call callOf(const httplib::Request& request, Fields fields) {
-        return {database,
+    Call callOf(const httplib::Request& request, Fields fields, Database& connection) {
+        return {connection,
                 settings,
                 static_cast<std::int64_t>(clock()),
                 "http://" + request.get_header_value("Host"),
                 request.get_header_value("X-Installation-Token"),
                 request.get_header_value("X-Social-Token"),
                 std::move(fields)};
+    }
+    Call callOf(const httplib::Request& request, Fields fields) {
+        return callOf(request, std::move(fields), database);
     }
 
     // The answer leaves only after the commit.
@@ -139,10 +154,44 @@ struct Backend::Parts {
         return transact([&] { return operation(call); });
     }
 
+    std::string perform(const Route& route, const httplib::Request& request, Fields fields) {
+        if (route.reach == Reach::Writes)
+            return perform(route.operation, callOf(request, std::move(fields)));
+        if (route.reach == Reach::Settings)
+            return route.operation(callOf(request, std::move(fields)));
+        std::unique_ptr<Database> reader = takeReader();
+        std::string answer;
+        {
+            // One transaction, so that the answer comes from one state of the database.
+            Database::Transaction snapshot(*reader);
+            answer = route.operation(callOf(request, std::move(fields), *reader));
+            snapshot.commit();
+        }
+        const std::lock_guard lock(readersMutex);
+        idleReaders.push_back(std::move(reader));
+        return answer;
+    }
+
+    // As many readers are kept as have been needed at once, which the server's workers bound.
+    std::unique_ptr<Database> takeReader() {
+        {
+            const std::lock_guard lock(readersMutex);
+            if (!idleReaders.empty()) {
+                std::unique_ptr<Database> reader = std::move(idleReaders.back());
+                idleReaders.pop_back();
+                return reader;
+            }
+        }
+        return std::make_unique<Database>(file, Database::Access::Reader);
+    }
+
     const Settings settings;
-    Database database;
+    const std::filesystem::path file;
+    Database database; // the one that writes, under the mutex
     Clock clock;
     std::mutex mutex;
+    std::mutex readersMutex;
+    std::vector<std::unique_ptr<Database>> idleReaders;
     Allowance newRecords;
 };
 
@@ -158,13 +207,13 @@ void Backend::mount(httplib::Server& server) {
 
     for (const Route& route : kOperations) {
         server.Post(
-            route.first, posting(kLargestCall, [parts, route](const Request& request, const auto& body) {
-                const Call call = parts->callOf(request, parseFields(body));
+            route.path, posting(kLargestCall, [parts, route](const Request& request, const auto& body) {
+                Fields fields = parseFields(body);
                 // A save that names no record makes one.
-                if (route.second == savePlayer && call.field("player").empty())
+                if (route.operation == savePlayer && valueOf(fields, "player").empty())
                     require(parts->newRecords.take(request.remote_addr, parts->clock()),
                             "too many new players from this address; try again later", Status::TooMany);
-                return parts->perform(route.second, call);
+                return parts->perform(route, request, std::move(fields));
             }));
     }
     server.Post("/api/time", posting(kLargestCall, [parts](const Request&, const auto&) {
@@ -183,9 +232,8 @@ void Backend::mount(httplib::Server& server) {
                 }));
 
     for (const Route& route : kPages) {
-        server.Get(route.first, answering(kHtml, [parts, route](const Request& request) {
-                       return parts->perform(route.second, parts->callOf(request, {request.params.begin(),
-                                                                                   request.params.end()}));
+        server.Get(route.path, answering(kHtml, [parts, route](const Request& request) {
+                       return parts->perform(route, request, {request.params.begin(), request.params.end()});
                    }));
     }
     server.Get(R"(/graph/([\w-]{1,64})/picture)", answering(kPng, profilePicture));
