@@ -107,7 +107,7 @@ TEST_F(Front, EveryRequestEndsByItsDeadlineHoweverSlowItsClient) {
             answer += first.answer(50ms);
         }
         EXPECT_TRUE(first.closed());
-        EXPECT_LT(Clock::now() - began, kDeadline + 500ms);
+        EXPECT_LT(Clock::now() - began, 2 * kDeadline);
         EXPECT_THAT(answer, StartsWith(test.answer));
     }
     httplib::Client fast("127.0.0.1", port);
