@@ -67,14 +67,14 @@ void BackendClient::call(const std::string& operation, const engine::ValueMap& f
 }
 
 void BackendClient::insist(const std::string& operation, const engine::ValueMap& fields, const Done& done,
-                           const std::function<void()>& onRetry) {
+                           const Done& onRetry) {
     call(operation, fields, [=, this](const Reply& reply) {
         if (reply.ok() || reply.refused()) {
             done(reply);
             return;
         }
         if (onRetry)
-            onRetry();
+            onRetry(reply);
         m_screen.after(kRetrySeconds, [=, this] { insist(operation, fields, done, onRetry); });
     });
 }
