@@ -11,7 +11,7 @@ import time
 import urllib.error
 import urllib.request
 
-from kovalta_journey import Game, Server, stop_and_remove
+from kovalta_journey import Game, Server, give_name, stop_and_remove
 
 # What an address may make at once; the server then lets one more in each 30 seconds of its own clock.
 AT_ONCE = 20
@@ -40,11 +40,7 @@ def main():
     crowd(server)
     with tempfile.TemporaryDirectory() as user_dir:
         game = Game(drive, user_dir, config=server.config)
-        game.say("run 10")
-        game.say("tap TextField_addbyid")
-        game.say("type Ravi Kumar")
-        game.say("enter")
-        game.say("tap go")
+        give_name(game, "Ravi Kumar")
         game.say("wait 10 The server is busy: too many new players from this address")
         if "Batting Tutorial" in game.texts():
             raise SystemExit("the game went on without a record")

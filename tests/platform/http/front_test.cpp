@@ -25,9 +25,7 @@ TEST(HttpService, SlowClientsLeaveTheLookUpAndTheBackendAnswering) {
         const services::Server server({.dataDir = folder, .port = 0});
         // More than there are workers, however many the machine gives.
         const unsigned slowCount = std::max(8u, std::thread::hardware_concurrency()) + 4;
-        std::vector<std::unique_ptr<RawClient>> slow;
-        for (unsigned count = 0; count < slowCount; ++count)
-            slow.push_back(std::make_unique<RawClient>(server.httpPort()));
+        const http_test::RawClients slow = http_test::connectAll(server.httpPort(), slowCount);
         const std::string head = "GET /lookup?api=nobody HTTP/1.1\r\nHost: 127.0.0.1\r\n\r";
         std::atomic<bool> done = false;
         std::thread trickle([&] {
@@ -117,9 +115,7 @@ TEST_F(Front, EveryRequestEndsByItsDeadlineHoweverSlowItsClient) {
 }
 
 TEST_F(Front, SilentClientsGiveWayToNewcomers) {
-    std::vector<std::unique_ptr<RawClient>> silent;
-    for (int count = 0; count < 6; ++count)
-        silent.push_back(std::make_unique<RawClient>(port));
+    const http_test::RawClients silent = http_test::connectAll(port, 6);
     std::this_thread::sleep_for(100ms);
 
     httplib::Client fast("127.0.0.1", port);

@@ -9,8 +9,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace http_test {
 
@@ -80,5 +83,24 @@ private:
     bool m_connected = false;
     bool m_closed = false;
 };
+
+using RawClients = std::vector<std::unique_ptr<RawClient>>;
+
+inline RawClients connectAll(int port, std::size_t count) {
+    RawClients clients;
+    for (std::size_t index = 0; index < count; ++index)
+        clients.push_back(std::make_unique<RawClient>(port));
+    return clients;
+}
+
+// Deals the bytes out to the clients in turn, a piece to each, and runs `after` after each piece.
+inline void deal(const RawClients& clients, std::string_view bytes, std::size_t piece,
+                 const std::function<void()>& after = {}) {
+    for (std::size_t at = 0; at < bytes.size(); at += piece) {
+        clients[(at / piece) % clients.size()]->send(bytes.substr(at, piece));
+        if (after)
+            after();
+    }
+}
 
 } // namespace http_test

@@ -14,7 +14,6 @@
 
 namespace {
 
-using http_test::RawClient;
 using namespace std::chrono_literals;
 
 services::Server& server() {
@@ -30,13 +29,8 @@ services::Server& server() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::Input input = fuzz::split(data, size);
-    const std::size_t count = 1 + input.selector % 2;
-    std::vector<std::unique_ptr<RawClient>> clients;
-    for (std::size_t index = 0; index < count; ++index)
-        clients.push_back(std::make_unique<RawClient>(server().httpPort()));
-    const std::size_t piece = 1 + (input.selector >> 1) % 16 * 97;
-    for (std::size_t at = 0; at < input.text.size(); at += piece)
-        clients[(at / piece) % count]->send(input.text.substr(at, piece));
+    const http_test::RawClients clients = http_test::connectAll(server().httpPort(), 1 + input.selector % 2);
+    http_test::deal(clients, input.text, 1 + (input.selector >> 1) % 16 * 97);
     // The end of the stream lets the server end what is cut short at once, rather than at its deadline.
     for (const auto& client : clients) {
         client->finish();

@@ -60,19 +60,14 @@ bool signsIn(const std::string& user) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::Input input = fuzz::split(data, size);
-    const std::size_t count = 1 + input.selector % 3;
-    std::vector<std::unique_ptr<RawClient>> clients;
-    for (std::size_t index = 0; index < count; ++index)
-        clients.push_back(std::make_unique<RawClient>(server().port()));
+    http_test::RawClients clients = http_test::connectAll(server().port(), 1 + input.selector % 3);
     if (input.selector & 0x40)
         clients[0]->send(logInFrame("asha"));
-    const std::size_t piece = 1 + (input.selector >> 2) % 8 * 61;
-    for (std::size_t at = 0; at < input.text.size(); at += piece) {
-        clients[(at / piece) % count]->send(input.text.substr(at, piece));
+    http_test::deal(clients, input.text, 1 + (input.selector >> 2) % 8 * 61, [&] {
         if (input.selector & 0x80)
             now = now + 7;
         server().settle();
-    }
+    });
     if (input.selector & 0x20) {
         for (const auto& client : clients)
             client->answer(0ms);
