@@ -159,18 +159,26 @@ struct Backend::Parts {
             return perform(route.operation, callOf(request, std::move(fields)));
         if (route.reach == Reach::Settings)
             return route.operation(callOf(request, std::move(fields)));
-        std::unique_ptr<Database> reader = takeReader();
-        std::string answer;
-        {
-            // One transaction, so that the answer comes from one state of the database.
-            Database::Transaction snapshot(*reader);
-            answer = route.operation(callOf(request, std::move(fields), *reader));
-            snapshot.commit();
-        }
-        const std::lock_guard lock(readersMutex);
-        idleReaders.push_back(std::move(reader));
+        const Borrowed reader(*this);
+        // One transaction, so that the answer comes from one state of the database.
+        Database::Transaction snapshot(*reader.database);
+        std::string answer = route.operation(callOf(request, std::move(fields), *reader.database));
+        snapshot.commit();
         return answer;
     }
+
+    // A reader, given back when the request is done with it, answered or refused.
+    struct Borrowed {
+        explicit Borrowed(Parts& owner) : parts(owner), database(owner.takeReader()) {}
+        Borrowed(const Borrowed&) = delete;
+        Borrowed& operator=(const Borrowed&) = delete;
+        ~Borrowed() {
+            const std::lock_guard lock(parts.readersMutex);
+            parts.idleReaders.push_back(std::move(database));
+        }
+        Parts& parts;
+        std::unique_ptr<Database> database;
+    };
 
     // As many readers are kept as have been needed at once, which the server's workers bound.
     std::unique_ptr<Database> takeReader() {
