@@ -15,6 +15,8 @@ namespace {
 constexpr float kRetrySeconds = 3;
 constexpr float kWatchSeconds = 5;
 constexpr int kTimeoutSeconds = 5;
+// A board of a hundred rows is a few tens of kilobytes.
+constexpr std::size_t kLargestReply = 1 << 20;
 
 std::string tokensPath() {
     return engine::files::writablePath() + "tokens.json";
@@ -65,14 +67,14 @@ void BackendClient::call(const std::string& operation, const engine::ValueMap& f
 }
 
 void BackendClient::insist(const std::string& operation, const engine::ValueMap& fields, const Done& done,
-                           const std::function<void()>& onRetry) {
+                           const Done& onRetry) {
     call(operation, fields, [=, this](const Reply& reply) {
         if (reply.ok() || reply.refused()) {
             done(reply);
             return;
         }
         if (onRetry)
-            onRetry();
+            onRetry(reply);
         m_screen.after(kRetrySeconds, [=, this] { insist(operation, fields, done, onRetry); });
     });
 }
@@ -93,6 +95,7 @@ void BackendClient::post(const std::string& operation, const char* type, std::st
     request.url = engine::deployment()["backend_url"].asString() + "/api/" + operation;
     request.method = "POST";
     request.body = std::move(body);
+    request.maxBytes = kLargestReply;
     request.headers = {fmt::format("Content-Type: {}", type), "X-Installation-Token: " + m_installationToken};
     if (hasSocialToken())
         request.headers.push_back("X-Social-Token: " + m_socialToken);

@@ -3,12 +3,15 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <fstream>
 #include <thread>
 
 #include "engine/json.h"
+#include "http_front.h"
+#include "platform/http/raw_client.h"
 
 namespace {
 
@@ -47,9 +50,10 @@ protected:
 
     void start() {
         m_backend = std::make_unique<services::Backend>(folder, [this] { return now.load(); });
-        m_server = std::make_unique<httplib::Server>();
+        m_server = std::make_unique<services::HttpFront>();
         m_backend->mount(*m_server);
-        client = std::make_unique<httplib::Client>("127.0.0.1", m_server->bind_to_any_port("127.0.0.1"));
+        port = m_server->bind_to_any_port("127.0.0.1");
+        client = std::make_unique<httplib::Client>("127.0.0.1", port);
         client->set_read_timeout(60);
         m_thread = std::thread([this] { m_server->listen_after_bind(); });
         while (!m_server->is_running())
@@ -109,10 +113,11 @@ protected:
     std::filesystem::path folder;
     std::atomic<double> now = kNoonOfMarch30;
     std::unique_ptr<httplib::Client> client;
+    int port = 0;
 
 private:
     std::unique_ptr<services::Backend> m_backend;
-    std::unique_ptr<httplib::Server> m_server;
+    std::unique_ptr<services::HttpFront> m_server;
     std::thread m_thread;
     int m_installations = 0;
 };
@@ -263,6 +268,109 @@ TEST_F(BackendService, BadRequestsAreRefusedAndChangeNothing) {
     EXPECT_EQ(board(ana, "global")["rows"], before);
     EXPECT_EQ(board(ana, "daily")["rows"], "");
     EXPECT_EQ(call(ana, "challenges/list")["records"], "");
+}
+
+TEST_F(BackendService, ABodyTooLargeIsRefusedBeforeItHasAllCome) {
+    const std::string piece(64 << 10, 'a');
+    const std::string chunk = fmt::format("{:x}\r\n{}\r\n", piece.size(), piece);
+    struct Case {
+        const char* what;
+        std::string head;
+        const std::string& repeated;
+    };
+    // In chunks a body has no length to be judged by before it comes.
+    const Case cases[] = {
+        {"in chunks", "POST /api/players/save HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n",
+         chunk},
+        {"of a length too large",
+         "POST /api/social/photo HTTP/1.1\r\nHost: x\r\nContent-Length: 1073741824\r\n\r\n", piece},
+    };
+    constexpr std::size_t kOffered = 128 << 20;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        http_test::RawClient raw(port);
+        std::size_t sent = 0;
+        std::thread sender([&] {
+            for (bool open = raw.send(test.head); open && sent < kOffered; sent += test.repeated.size())
+                open = raw.send(test.repeated);
+        });
+        const std::string answer = raw.answer(std::chrono::seconds(10));
+        sender.join();
+        EXPECT_THAT(answer, HasSubstr("HTTP/1.1 413"));
+        EXPECT_LT(sent, kOffered / 4);
+    }
+    EXPECT_EQ(call(install(), "version").status, 200);
+}
+
+TEST_F(BackendService, NewRecordsComeAtAPaceAndNoneGrowsPastItsSize) {
+    const Player ana = join("Ana");
+    const std::string huge = "USER_TEAM_DATA=" + std::string(40 << 10, '7');
+    EXPECT_EQ(call(ana, "players/save", {{"record", huge}}).status, 413);
+    EXPECT_EQ(call(install(), "players/save", {{"record", "USER_NAME=Bo;" + huge}}).status, 413);
+    EXPECT_EQ(call(ana, "players/save", {{"record", "USER_TEAM_DATA=" + std::string(8 << 10, '7')}}).status,
+              200);
+
+    // From one address, made-up installations get a few records at once, then one now and then.
+    int made = 2;
+    while (made < 100 && !join("Cy").id.empty())
+        ++made;
+    EXPECT_GE(made, 10);
+    EXPECT_LT(made, 100);
+    const Answer refused = call(install(), "players/save", {{"record", "USER_NAME=Di"}});
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_THAT(refused["error"], HasSubstr("new players"));
+    EXPECT_EQ(call(ana, "players/save", {{"record", "GAME_POINTS=5"}}).status, 200);
+    now = now + 60;
+    EXPECT_NE(join("Ed").id, "");
+}
+
+TEST_F(BackendService, ADatabaseStoredBeforeTheStandingsRanksAsItDid) {
+    stop();
+    for (const char* file : {"backend.sqlite", "backend.sqlite-wal", "backend.sqlite-shm"})
+        std::filesystem::remove(folder / file);
+    // As a server of before left it: March 30 is day 20542, and its month began on day 20513.
+    sqlite3* stored = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "backend.sqlite").c_str(), &stored), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(stored, R"(
+        CREATE TABLE players (id TEXT NOT NULL UNIQUE, social_id TEXT UNIQUE, serial INTEGER PRIMARY KEY);
+        CREATE TABLE fields (player TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,
+                             PRIMARY KEY (player, key)) WITHOUT ROWID;
+        CREATE TABLE scores (series TEXT NOT NULL, day INTEGER NOT NULL, player TEXT NOT NULL,
+                             score INTEGER NOT NULL, PRIMARY KEY (series, day, player)) WITHOUT ROWID;
+        INSERT INTO players (id) VALUES ('old-ana'), ('old-bo'), ('nameless');
+        INSERT INTO fields VALUES ('old-ana', 'USER_NAME', 'Ana'), ('old-ana', 'GAME_POINTS', '50'),
+            ('old-bo', 'USER_NAME', 'Bo'), ('old-bo', 'GAME_POINTS', '70'), ('nameless', 'GAME_POINTS', '99');
+        INSERT INTO fields SELECT id, 'USER_IMG_PATH', '0' FROM players;
+        INSERT INTO fields SELECT id, 'USER_FLAG_IMG_PATH', 'NZ' FROM players;
+        INSERT INTO scores VALUES ('match', 20542, 'old-ana', 30), ('match', 20513, 'old-ana', 5),
+            ('match', 20512, 'old-ana', 1000), ('match', 20530, 'old-bo', 20), ('match', 20542, 'nameless', 9);
+    )",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(stored);
+    start();
+
+    const Player ana{"", "old-ana", "", ""}, bo{"", "old-bo", "", ""};
+    const Answer global = board(ana, "global");
+    EXPECT_EQ(global["rows"], row("Bo", 70, bo) + "," + row("Ana", 50, ana));
+    EXPECT_EQ(global["rank"], "2");
+    EXPECT_EQ(board(ana, "daily")["rows"], row("Ana", 30, ana));
+    EXPECT_EQ(board(bo, "monthly")["rows"], row("Ana", 35, ana) + "," + row("Bo", 20, bo));
+    // From then on they are kept up as new players and scores come.
+    const Player cy = join("Cy", 60);
+    score(cy, 40);
+    EXPECT_EQ(board(cy, "global")["rank"], "2");
+    EXPECT_EQ(board(cy, "daily")["rows"], row("Cy", 40, cy) + "," + row("Ana", 30, ana));
+}
+
+TEST_F(BackendService, TheWriteAheadLogStaysBounded) {
+    const Player ana = join("Ana");
+    // Each save rewrites a record of some size, as a long-played game's is.
+    for (int save = 0; save < 120; ++save) {
+        const std::string team(24 << 10, static_cast<char>('a' + save % 26));
+        ASSERT_EQ(call(ana, "players/save", {{"record", "USER_TEAM_DATA=" + team}}).status, 200);
+    }
+    EXPECT_LT(std::filesystem::file_size(folder / "backend.sqlite-wal"), 1536u << 10);
 }
 
 TEST_F(BackendService, ChallengesFindTheirPlayerByEitherIdAndExpire) {

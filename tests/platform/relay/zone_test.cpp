@@ -388,6 +388,39 @@ TEST_F(RelayZone, AClientThatBreaksABoundIsDroppedAlone) {
     }
 }
 
+TEST_F(RelayZone, SessionsRoomsAndUserDataHaveABoundAndARefusal) {
+    const LinkId bob = signIn("bob");
+    const auto userData = [](std::size_t bytes) {
+        return Object().set("name", "bob").set("data", std::string(bytes, 'd')).str();
+    };
+    EXPECT_TRUE(ask(bob, Op::SetUserData, userData(Zone::kMaxUserDataBytes)).starts_with("r22 0 "));
+    EXPECT_EQ(ask(bob, Op::SetUserData, userData(Zone::kMaxUserDataBytes + 1)), "r22 4 ");
+
+    // Each under his own bound, fresh names fill the relay with rooms.
+    for (std::size_t made = 0, user = 0; made < Zone::kMaxRooms; ++user) {
+        const LinkId maker = signIn("maker" + std::to_string(user));
+        for (int room = 0; room < 100 && made < Zone::kMaxRooms; ++room, ++made)
+            ASSERT_FALSE(makeRoom(maker).empty());
+    }
+    EXPECT_EQ(makeRoom(bob), "");
+    EXPECT_EQ(response(bob), "r6 1 ");
+    EXPECT_FALSE(wire.closed.contains(bob));
+
+    // And with sessions, paused ones included.
+    for (std::size_t user = 0; user < Zone::kMaxSessions; ++user)
+        signIn("visitor" + std::to_string(user));
+    const LinkId late = signIn("late");
+    EXPECT_EQ(response(late), "r1 1 ");
+    EXPECT_TRUE(wire.closed.contains(late));
+    const LinkId again = signIn("bob");
+    EXPECT_TRUE(response(again).starts_with("r1 0 "));
+
+    // What has gone makes room.
+    pass(1201, {again});
+    EXPECT_TRUE(response(signIn("late")).starts_with("r1 0 "));
+    EXPECT_FALSE(makeRoom(again).empty());
+}
+
 TEST_F(RelayZone, AnswersKeepTheOrderOfTheRequests) {
     const LinkId alice = signIn("alice");
     const LinkId bob = signIn("bob");

@@ -5,14 +5,19 @@
 #include <memory>
 #include <stdexcept>
 
+#include "backend/standings.h"
+
 namespace services::backend {
 namespace {
 
-// A full sync at each commit is what lets an acknowledged write survive a kill or a power cut.
+// A full sync at each commit is what lets an acknowledged write survive a kill or a power cut. The log is
+// folded back into the database every megabyte or so and then cut back, so that it never grows past that.
 constexpr char kSchema[] = R"(
 PRAGMA busy_timeout = 5000;
 PRAGMA journal_mode = WAL;
 PRAGMA synchronous = FULL;
+PRAGMA wal_autocheckpoint = 256;
+PRAGMA journal_size_limit = 1048576;
 BEGIN;
 CREATE TABLE IF NOT EXISTS players (
     id TEXT NOT NULL UNIQUE, social_id TEXT UNIQUE, serial INTEGER PRIMARY KEY);
@@ -38,6 +43,7 @@ CREATE TABLE IF NOT EXISTS logins (token_hash TEXT PRIMARY KEY, account TEXT NOT
 CREATE TABLE IF NOT EXISTS posts (
     id INTEGER PRIMARY KEY, account TEXT NOT NULL, kind TEXT NOT NULL, recipients TEXT NOT NULL,
     message TEXT NOT NULL);
+
 COMMIT;
 )";
 
@@ -61,13 +67,25 @@ Database::Row readRow(sqlite3_stmt* statement) {
 
 } // namespace
 
-Database::Database(const std::filesystem::path& file) {
-    if (sqlite3_open(file.c_str(), &m_handle) != SQLITE_OK ||
-        sqlite3_exec(m_handle, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+Database::Database(const std::filesystem::path& file, Access access) {
+    const int mode =
+        access == Access::Reader ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const auto fails = [this](const char* sql) {
+        return sqlite3_exec(m_handle, sql, nullptr, nullptr, nullptr) != SQLITE_OK;
+    };
+    if (sqlite3_open_v2(file.c_str(), &m_handle, mode, nullptr) != SQLITE_OK ||
+        (access == Access::Reader
+             ? fails("PRAGMA busy_timeout = 5000")
+             : fails(kSchema) || fails(standingsSchema().c_str()) ||
+                   (version() < kStandingsVersion && fails(rankStoredPlayers().c_str())))) {
         const std::string reason = sqlite3_errmsg(m_handle);
         sqlite3_close(m_handle);
         throw std::runtime_error("cannot use " + file.string() + ": " + reason);
     }
+}
+
+int Database::version() {
+    return std::stoi("0" + first("PRAGMA user_version"));
 }
 
 Database::~Database() {

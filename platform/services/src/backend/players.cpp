@@ -7,6 +7,8 @@ namespace {
 
 constexpr std::size_t kShortestToken = 32;
 constexpr std::size_t kMostFields = 64;
+// Several times what a long-played game sends.
+constexpr std::size_t kLargestRecord = 32 * 1024;
 constexpr std::size_t kLongestName = 128;
 constexpr std::size_t kLongestChallenge = 512;
 constexpr std::size_t kMostRecipients = 100;
@@ -58,7 +60,12 @@ void mergeRecord(const Call& call, const std::string& player, const Fields& pair
     checkRankedFields(pairs);
     for (const auto& [key, value] : pairs)
         call.database.run("INSERT OR REPLACE INTO fields VALUES (?1, ?2, ?3)", {player, key, value});
-    require(readRecord(call, player).size() <= kMostFields, "too many fields");
+    const Fields record = readRecord(call, player);
+    require(record.size() <= kMostFields, "too many fields");
+    std::size_t bytes = 0;
+    for (const auto& [key, value] : record)
+        bytes += key.size() + value.size();
+    require(bytes <= kLargestRecord, "the record is too large", Status::TooLarge);
 }
 
 } // namespace

@@ -68,6 +68,8 @@ void Zone::announcePresence(const Session& session) {
 }
 
 Zone::Answer Zone::createRoom(const Session& session, const Object& request) {
+    if (m_rooms.size() >= kMaxRooms)
+        return {Result::Refused};
     Room room{newRoomId(m_nextRoom++), request.text("name"), request.text("owner"), session.user,
               request.number("maxUsers")};
     if (room.maxUsers < 1 || room.maxUsers > kMaxSeats || room.name.size() > kMaxNameBytes ||
