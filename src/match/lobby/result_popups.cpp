@@ -32,8 +32,8 @@ std::string bowlerKindText(const TeamStruct& member) {
     switch (member.type) {
         case BowlerType::Fast: return fmt::format("{}  Fast Bowler", member.hand);
         case BowlerType::Medium: return fmt::format("{} Medium Bowler", member.hand);
-        case BowlerType::LegSpin: return fmt::format("{} Spinner Off Bowler", member.hand);
-        case BowlerType::OffBreak: return fmt::format("{}  Spinner Leg Bowler", member.hand);
+        case BowlerType::LegSpin: return fmt::format("{}  Spinner Leg Bowler", member.hand);
+        case BowlerType::OffBreak: return fmt::format("{} Spinner Off Bowler", member.hand);
     }
     return {};
 }

@@ -6,7 +6,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "core/application.h"
 #include "core/bg_layer.h"
@@ -21,6 +25,7 @@
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/java.h"
+#include "engine/label.h"
 #include "engine/notifications.h"
 #include "engine/runtime.h"
 #include "engine/value.h"
@@ -355,6 +360,43 @@ TEST_F(LobbyScreens, TheBestScoreAndAbilityPopupsPayOnce) {
     EXPECT_TRUE(lobby->childByTag<engine::Node>(LoadingLayer::kAbilityTag));
     advance(1.0f);
     shot("result_popups");
+}
+
+TEST_F(LobbyScreens, TheBestScorePopupNamesEachKindOfBowlerAsTheSquadDoes) {
+    session.opponentKind = OpponentKind::Computer;
+    session.result = MatchResult::Draw;
+    session.bestList.clear();
+    const std::pair<BowlerType, std::string> kinds[] = {{BowlerType::Fast, "R  Fast Bowler"},
+                                                        {BowlerType::Medium, "R Medium Bowler"},
+                                                        {BowlerType::LegSpin, "R  Spinner Leg Bowler"},
+                                                        {BowlerType::OffBreak, "R Spinner Off Bowler"}};
+    for (const auto& [type, text] : kinds) {
+        TeamStruct bowler;
+        bowler.role = PlayerRole::Bowler;
+        bowler.hand = "R";
+        bowler.type = type;
+        bowler.name = text;
+        session.bestList.push_back(bowler);
+    }
+    open(MenuState::Result);
+    const auto popup = lobby->childByTag<engine::Node>(LoadingLayer::kBestScoreTag);
+    ASSERT_TRUE(popup);
+    std::map<std::string, std::string> kindByName;
+    std::function<void(const engine::Node&)> walk = [&](const engine::Node& node) {
+        const auto name = node.childOrNull("name");
+        const auto type = node.childOrNull("type");
+        if (name && type) {
+            kindByName[std::dynamic_pointer_cast<engine::Label>(name)->text()] =
+                std::dynamic_pointer_cast<engine::Label>(type)->text();
+        }
+        for (const engine::NodePtr& child : node.children()) {
+            walk(*child);
+        }
+    };
+    walk(*popup);
+    for (const auto& [type, text] : kinds) {
+        EXPECT_EQ(kindByName[text], text);
+    }
 }
 
 } // namespace
