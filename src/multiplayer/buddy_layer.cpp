@@ -154,6 +154,8 @@ void BuddyLayer::setUpRooms() {
         const bool locked =
             isRoomLocked(rooms[static_cast<std::size_t>(i)], i, runs, session.getUnLockedRoomID());
         setChildVisible(*button, "lock", locked);
+        // A padlock stands in for the number of a room not yet open.
+        setChildVisible(*button, "room_no", !locked);
         if (locked) {
             setChildVisible(*button, "gray", false);
             continue;
