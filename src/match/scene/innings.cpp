@@ -40,6 +40,7 @@ constexpr float kResultScreenSeconds = 2.0f;
 constexpr int kBattingPositions = 7;
 // Clear space kept on each side of the result banner where the screen is narrower than the banner.
 constexpr float kBannerMargin = 24.0f;
+constexpr char kResultBannerName[] = "result_banner";
 
 } // namespace
 
@@ -298,6 +299,7 @@ void GamePlay::addDecisionLayer(Decision decision) {
 
     auto layer = std::make_shared<engine::ColorLayer>(engine::Color{0, 0, 0, 0});
     auto result = std::make_shared<engine::Armature>(armature_name::kResult.file);
+    result->setName(kResultBannerName);
     result->setPosition(m_visible.center());
     // A tall phone sees less than the design's width; the banner shrinks to fit it rather than lose its ends.
     const float room = m_visible.size.width - 2 * kBannerMargin;
