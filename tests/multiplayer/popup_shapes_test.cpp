@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "multiplayer/connection.h"
 #include "multiplayer/invitation_recived_layer.h"
 #include "multiplayer/invite_fb_friends_layer.h"
+#include "platform/engine/recording_canvas.h"
 
 namespace {
 
@@ -132,6 +134,26 @@ TEST_P(PopupShapesTest, ChatBuddiesAndAnEmptyChallengeListReadWholeAndTakeAFinge
         ASSERT_TRUE(note) << panel;
         EXPECT_TRUE(note->isVisible()) << panel;
     }
+    // Whatever the window's shape, the friend lists hide the hub entirely: something opaque fills the screen.
+    engine_test::RecordingCanvas canvas;
+    invite.visit(canvas, invite.parent()->toWorld(), 1.0f);
+    const Rect visible = engine::director::visibleRect();
+    const bool covered = std::any_of(canvas.calls.begin(), canvas.calls.end(), [&](const auto& call) {
+        if (call.vertices.empty() || call.vertices.front().color.a != 255) {
+            return false;
+        }
+        float left = call.vertices.front().position.x, right = left;
+        float bottom = call.vertices.front().position.y, top = bottom;
+        for (const engine::Vertex& vertex : call.vertices) {
+            left = std::min(left, vertex.position.x);
+            right = std::max(right, vertex.position.x);
+            bottom = std::min(bottom, vertex.position.y);
+            top = std::max(top, vertex.position.y);
+        }
+        return left <= visible.minX() + 0.5f && right >= visible.maxX() - 0.5f &&
+               bottom <= visible.minY() + 0.5f && top >= visible.maxY() - 0.5f;
+    });
+    EXPECT_TRUE(covered);
     layout_facts::expectTextsOnScreenAndApart(*invite.find(
         invite.find("Challenge_panel")->zOrder() > invite.find("invite_panel")->zOrder() ? "Challenge_panel"
                                                                                          : "invite_panel"));
