@@ -14,6 +14,7 @@
 #include "engine/label.h"
 #include "engine/scroll_view.h"
 #include "engine/widget.h"
+#include "platform/engine/recording_canvas.h"
 
 namespace layout_facts {
 
@@ -104,6 +105,30 @@ inline void expectFingerSized(const engine::Node& root, const std::vector<std::s
         EXPECT_GE(box.size.width, kTouchSide - kSlack) << name;
         EXPECT_GE(box.size.height, kTouchSide - kSlack) << name;
     }
+}
+
+// Drawn, the screen leaves nothing of what lies beneath it in sight: one opaque shape covers the visible
+// part.
+inline void expectScreenCovered(engine::Node& screen) {
+    engine_test::RecordingCanvas canvas;
+    screen.visit(canvas, screen.parent() != nullptr ? screen.parent()->toWorld() : engine::Transform{}, 1.0f);
+    const engine::Rect visible = engine::director::visibleRect();
+    const bool covered = std::any_of(canvas.calls.begin(), canvas.calls.end(), [&](const auto& call) {
+        if (call.vertices.empty() || call.vertices.front().color.a != 255) {
+            return false;
+        }
+        float left = call.vertices.front().position.x, right = left;
+        float bottom = call.vertices.front().position.y, top = bottom;
+        for (const engine::Vertex& vertex : call.vertices) {
+            left = std::min(left, vertex.position.x);
+            right = std::max(right, vertex.position.x);
+            bottom = std::min(bottom, vertex.position.y);
+            top = std::max(top, vertex.position.y);
+        }
+        return left <= visible.minX() + kSlack && right >= visible.maxX() - kSlack &&
+               bottom <= visible.minY() + kSlack && top >= visible.maxY() - kSlack;
+    });
+    EXPECT_TRUE(covered);
 }
 
 } // namespace layout_facts

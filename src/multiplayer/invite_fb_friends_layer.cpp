@@ -49,11 +49,7 @@ void InviteFBFriendsLayer::Loading(engine::Vec2 point) {
     if (m_ui) {
         m_ui->removeFromParent();
     }
-    removeChildByTag(kBackdropTag);
-    auto backdrop = std::make_shared<engine::ColorLayer>(kBackdrop);
-    backdrop->setPosition(VisibleRect::origin());
-    backdrop->setSize(VisibleRect::size());
-    addChild(backdrop, -1, kBackdropTag);
+    addScreenBackdrop(*this, kBackdrop, kBackdropTag);
     m_ui = engine::make<engine::WidgetLayer>();
     addChild(m_ui);
     m_layout = m_ui->addLayout(kLayout);

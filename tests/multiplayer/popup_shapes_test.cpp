@@ -18,7 +18,6 @@
 #include "multiplayer/connection.h"
 #include "multiplayer/invitation_recived_layer.h"
 #include "multiplayer/invite_fb_friends_layer.h"
-#include "platform/engine/recording_canvas.h"
 
 namespace {
 
@@ -116,6 +115,7 @@ TEST_P(PopupShapesTest, ChatBuddiesAndAnEmptyChallengeListReadWholeAndTakeAFinge
     if (layout_facts::popupsAtFullSize()) {
         layout_facts::expectFingerSized(*buddies, {"selectall", "room_0", "room_7", "backbtn"});
     }
+    layout_facts::expectScreenCovered(*buddies);
     const auto closed = buddies->find("room_7");
     EXPECT_TRUE(closed->child("lock")->isVisible());
     EXPECT_FALSE(closed->child("room_no")->isVisible());
@@ -134,26 +134,8 @@ TEST_P(PopupShapesTest, ChatBuddiesAndAnEmptyChallengeListReadWholeAndTakeAFinge
         ASSERT_TRUE(note) << panel;
         EXPECT_TRUE(note->isVisible()) << panel;
     }
-    // Whatever the window's shape, the friend lists hide the hub entirely: something opaque fills the screen.
-    engine_test::RecordingCanvas canvas;
-    invite.visit(canvas, invite.parent()->toWorld(), 1.0f);
-    const Rect visible = engine::director::visibleRect();
-    const bool covered = std::any_of(canvas.calls.begin(), canvas.calls.end(), [&](const auto& call) {
-        if (call.vertices.empty() || call.vertices.front().color.a != 255) {
-            return false;
-        }
-        float left = call.vertices.front().position.x, right = left;
-        float bottom = call.vertices.front().position.y, top = bottom;
-        for (const engine::Vertex& vertex : call.vertices) {
-            left = std::min(left, vertex.position.x);
-            right = std::max(right, vertex.position.x);
-            bottom = std::min(bottom, vertex.position.y);
-            top = std::max(top, vertex.position.y);
-        }
-        return left <= visible.minX() + 0.5f && right >= visible.maxX() - 0.5f &&
-               bottom <= visible.minY() + 0.5f && top >= visible.maxY() - 0.5f;
-    });
-    EXPECT_TRUE(covered);
+    // Whatever the window's shape, the friend lists hide the hub entirely.
+    layout_facts::expectScreenCovered(invite);
     layout_facts::expectTextsOnScreenAndApart(*invite.find(
         invite.find("Challenge_panel")->zOrder() > invite.find("invite_panel")->zOrder() ? "Challenge_panel"
                                                                                          : "invite_panel"));
