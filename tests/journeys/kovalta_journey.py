@@ -336,3 +336,82 @@ def changed_share(before, after, boxes):
                 if max(abs(a - b) for a, b in zip(old[row][column:column + 3], new[row][column:column + 3])) > 48:
                     changed += 1
     return changed / max(total, 1)
+
+
+# The three phone shapes at which every screen is looked at, and the least sizes a player can read and touch.
+SHAPES = ("640x960", "540x1170", "768x1024")
+DESIGN = (640, 960)
+SMALLEST_TEXT = 20
+FINGER = 64
+
+
+def visible_area(size):
+    """The part of the design that a window of this size shows: the design fills it and is cut at two edges."""
+    width, height = (int(side) for side in size.split("x"))
+    scale = max(width / DESIGN[0], height / DESIGN[1])
+    shown = (width / scale, height / scale)
+    return ((DESIGN[0] - shown[0]) / 2, (DESIGN[1] - shown[1]) / 2, shown[0], shown[1])
+
+
+def boxes_overlap(a, b, slack=0.5):
+    return (a[0] + slack < b[0] + b[2] and b[0] + slack < a[0] + a[2]
+            and a[1] + slack < b[1] + b[3] and b[1] + slack < a[1] + a[3])
+
+
+class ScreenLook:
+    """Looks at what a screen shows at one window shape: the texts and buttons named stay inside the visible
+    screen, texts are readable and clear of each other, buttons a finger wide, a backdrop covers the window.
+    With KOVALTA_SHOTS naming a folder, a picture of each screen is kept there, named after it and the shape."""
+
+    def __init__(self, game, size):
+        self.game, self.size, self.area = game, size, visible_area(size)
+        self.folder = os.environ.get("KOVALTA_SHOTS")
+
+    def keep(self, name):
+        if self.folder:
+            self.game.say(f"shot {self.folder}/{name}-{self.size}.png")
+
+    def inside(self, box):
+        left, bottom, width, height = self.area
+        x, y, w, h = box
+        return x >= left - 0.5 and y >= bottom - 0.5 and x + w <= left + width + 0.5 and y + h <= bottom + height + 0.5
+
+    def find(self, nodes, key, screen):
+        """The node of that name, or the label of that text, that lies on the visible screen (the last one
+        drawn: a popup stands over what it covers)."""
+        found = [n for n in nodes if (n["name"] == key or n["text"] == key) and n["box"][2] > 0
+                 and boxes_overlap(n["box"], self.area)]
+        if not found:
+            raise SystemExit(f"{screen} at {self.size}: no {key!r} on screen: {[n['text'] for n in nodes if n['text']]}")
+        return found[-1]
+
+    def check(self, screen, texts=(), touch=(), backdrop=None):
+        """Keeps the screen's picture, then checks it as it stands."""
+        self.keep(screen)
+        nodes = self.game.nodes()
+        shown = []
+        for key in texts:
+            found = self.find(nodes, key, screen)
+            if not self.inside(found["box"]):
+                raise SystemExit(f"{screen} at {self.size}: {key!r} runs off the screen: {found['box']}")
+            if found["box"][3] < SMALLEST_TEXT - 0.5:
+                raise SystemExit(f"{screen} at {self.size}: {key!r} is {found['box'][3]:.0f} units high")
+            for other_key, other in shown:
+                if boxes_overlap(found["box"], other["box"]):
+                    raise SystemExit(f"{screen} at {self.size}: {key!r} runs into {other_key!r}")
+            shown.append((key, found))
+        for key in touch:
+            found = self.find(nodes, key, screen)
+            if not self.inside(found["box"]):
+                raise SystemExit(f"{screen} at {self.size}: {key!r} runs off the screen: {found['box']}")
+            if min(found["box"][2], found["box"][3]) < FINGER - 0.5:
+                raise SystemExit(f"{screen} at {self.size}: {key!r} is {found['box'][2]:.0f}x{found['box'][3]:.0f}")
+        if backdrop is not None:
+            covering = [n for n in nodes if n["name"] == backdrop and self.covers(n["box"])]
+            if not covering:
+                raise SystemExit(f"{screen} at {self.size}: the backdrop {backdrop!r} leaves the window's edges bare")
+
+    def covers(self, box):
+        left, bottom, width, height = self.area
+        x, y, w, h = box
+        return x <= left + 0.5 and y <= bottom + 0.5 and x + w >= left + width - 0.5 and y + h >= bottom + height - 0.5
