@@ -37,7 +37,7 @@ def name_entry(look):
 
 def lesson_entry(look, title):
     look.check(f"lesson-{title.split()[0].lower()}", texts=[title, "Welcome, Please follow the",
-                                                            "instructions on screen."], touch=["go"])
+                                                            "instructions on screen."], touch=["go"], popup=False)
 
 
 def toss_and_hiring(look):
@@ -77,7 +77,7 @@ def pause(look):
     game.say("tap pauseBtn_0")
     game.say("run 1.5")
     look.check("leave-confirmation", texts=["Leave", "Do you want to Leave ?", "Leaving counts as a lost match"],
-               touch=["cancel_button_0", "yes_button_0"])
+               touch=["cancel_button_0", "yes_button_0"], popup=False)
     game.say("tap cancel_button_0")
     game.say("run 1.5")
     if node(game, "yes_button_0") is not None:

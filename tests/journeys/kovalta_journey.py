@@ -343,6 +343,9 @@ SHAPES = ("640x960", "540x1170", "768x1024")
 DESIGN = (640, 960)
 SMALLEST_TEXT = 20
 FINGER = 64
+# A popup is drawn at its full size where the window shows this much of the design's width; a narrower phone
+# shows the whole popup smaller, its buttons with it.
+FULL_POPUP_WIDTH = 600
 
 
 def visible_area(size):
@@ -376,17 +379,25 @@ class ScreenLook:
         x, y, w, h = box
         return x >= left - 0.5 and y >= bottom - 0.5 and x + w <= left + width + 0.5 and y + h <= bottom + height + 0.5
 
-    def find(self, nodes, key, screen):
+    def find(self, nodes, key, screen, by_text=True):
         """The node of that name, or the label of that text, that lies on the visible screen (the last one
-        drawn: a popup stands over what it covers)."""
-        found = [n for n in nodes if (n["name"] == key or n["text"] == key) and n["box"][2] > 0
-                 and boxes_overlap(n["box"], self.area)]
+        drawn: a popup stands over what it covers); a button among what takes touches. The tree names a node
+        by its own name alone."""
+        name = key.split("/")[-1]
+        def matches(n):
+            if by_text:
+                return n["name"] == name or n["text"] == key
+            return n["name"] == name and n["touchable"]
+
+        found = [n for n in nodes if matches(n) and n["box"][2] > 0 and boxes_overlap(n["box"], self.area)]
         if not found:
             raise SystemExit(f"{screen} at {self.size}: no {key!r} on screen: {[n['text'] for n in nodes if n['text']]}")
-        return found[-1]
+        # A button's picture may take touches of its own: the button is the largest of them.
+        return found[-1] if by_text else max(found, key=lambda n: n["box"][2] * n["box"][3])
 
-    def check(self, screen, texts=(), touch=(), backdrop=None):
-        """Keeps the screen's picture, then checks it as it stands."""
+    def check(self, screen, texts=(), touch=(), backdrop=None, popup=True):
+        """Keeps the screen's picture, then checks it as it stands; the buttons of a popup are a finger wide
+        where it shows at its full size."""
         self.keep(screen)
         nodes = self.game.nodes()
         shown = []
@@ -401,10 +412,11 @@ class ScreenLook:
                     raise SystemExit(f"{screen} at {self.size}: {key!r} runs into {other_key!r}")
             shown.append((key, found))
         for key in touch:
-            found = self.find(nodes, key, screen)
+            found = self.find(nodes, key, screen, by_text=False)
             if not self.inside(found["box"]):
                 raise SystemExit(f"{screen} at {self.size}: {key!r} runs off the screen: {found['box']}")
-            if min(found["box"][2], found["box"][3]) < FINGER - 0.5:
+            shrunk = popup and self.area[2] < FULL_POPUP_WIDTH
+            if not shrunk and min(found["box"][2], found["box"][3]) < FINGER - 0.5:
                 raise SystemExit(f"{screen} at {self.size}: {key!r} is {found['box'][2]:.0f}x{found['box'][3]:.0f}")
         if backdrop is not None:
             covering = [n for n in nodes if n["name"] == backdrop and self.covers(n["box"])]
