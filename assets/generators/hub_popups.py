@@ -160,7 +160,7 @@ def exit_screen():
             widget(None, (0, 202), style="ribbon"),
             label("label", "Exit", (0, 204), "title", fontSize=40),
             label("label_0_0", "Do you want to Exit ?", (0, 40), "heading", fit=500),
-            label("leav_test", "Leaving counts as a lost match", (0, -20), "small", wrap=480, visible=False),
+            label("leav_test", "Leaving counts as a lost match", (0, -20), "small", wrap=520, visible=False),
             *buttons,
         ]),
     ])

@@ -29,7 +29,7 @@ def tap(game, name, settle=2):
 def first_day(look):
     game = look.game
     look.check("hub", texts=["Quick Match", "Play a random player", "Tournament", "Team Energy"],
-               touch=["profileBtn", "settingsBtn", "shop_btn", "exitBtn", "randomplayerbtn/button"], popup=False)
+               touch=["profileBtn", "settingsBtn", "shop_btn", "exitBtn", "randomplayerbtn/button"], popup=False, hint="hand")
     tap(game, "settingsBtn")
     look.check("settings", texts=["Settings", "Sound", "Edit Name", "Controls", "Practice", "Shirt", "About",
                                   "Log In"], touch=["back Button", "soundBtn", "tutorial_0", "fb_loging"])
@@ -58,8 +58,8 @@ def first_day(look):
                popup=False)
     tap(game, "cancel_button_0")
     tap(game, "randomplayerbtn/button")
-    look.check("rooms", texts=["Choose a Room", "Street Corner", "Prize", "Overs", "Reward"],
-               touch=["leaderboardBtn", "back_btn"], popup=False)
+    look.check("rooms", texts=["Choose a Room", "Street Corner", "Prize", "Overs", "Reward", "Game Point :10",
+                               "Play"], touch=["leaderboardBtn", "back_btn"], popup=False, hint="hand")
     tap(game, "leaderboardBtn", 3)
     look.check("ranks-daily", texts=["Your Rank", "Top", "Daily", "Monthly", "Friends", "Ravi Kumar"],
                touch=["backbtn", "top_ten_btn"])
@@ -128,7 +128,7 @@ def later_day(look):
     game.say("enter")
     game.say("run 1")
     tap(game, "go")
-    look.check("event-room", texts=["Floodlight Cup", "Entry fee"], touch=["play_btn", "back_btn"])
+    look.check("event-room", texts=["Floodlight Cup", "Entry fee"], touch=["play_btn", "back_btn"], popup=False)
 
 
 def main():

@@ -395,9 +395,9 @@ class ScreenLook:
         # A button's picture may take touches of its own: the button is the largest of them.
         return found[-1] if by_text else max(found, key=lambda n: n["box"][2] * n["box"][3])
 
-    def check(self, screen, texts=(), touch=(), backdrop=None, popup=True):
+    def check(self, screen, texts=(), touch=(), backdrop=None, popup=True, hint=None):
         """Keeps the screen's picture, then checks it as it stands; the buttons of a popup are a finger wide
-        where it shows at its full size."""
+        where it shows at its full size, and a hint's hand points at a button without hiding a text."""
         self.keep(screen)
         nodes = self.game.nodes()
         shown = []
@@ -411,6 +411,11 @@ class ScreenLook:
                 if boxes_overlap(found["box"], other["box"]):
                     raise SystemExit(f"{screen} at {self.size}: {key!r} runs into {other_key!r}")
             shown.append((key, found))
+        if hint is not None:
+            hand = self.find(nodes, hint, screen)
+            for key, text in shown:
+                if boxes_overlap(hand["box"], text["box"]):
+                    raise SystemExit(f"{screen} at {self.size}: the hint's {hint!r} hides {key!r}")
         for key in touch:
             found = self.find(nodes, key, screen, by_text=False)
             if not self.inside(found["box"]):
