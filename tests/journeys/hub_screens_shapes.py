@@ -1,9 +1,10 @@
-"""The hub and the screens it opens, reached by touch at the three phone shapes: settings and the credits,
-free coins, the profile's flag choice and its confirmation, the exit prompt, the rooms and their ranks; on a
-later day with savings, the daily calendar, the energy popup of an empty squad, the cups' menu, the trophy
-room, the cups' ranks, and the events with their code entry and room. Each must read as designed: texts at
-their size, inside the visible screen and clear of each other, buttons a finger wide. With KOVALTA_SHOTS
-naming a folder, a picture of each is kept there, named after the screen and the shape.
+"""The hub and the screens it opens, reached by touch at the three phone shapes: the toast of the locked
+friends, settings and the credits, free coins, the profile's flag choice and its confirmation, the exit prompt,
+the rooms and their ranks; on a later day with savings, the daily calendar, the energy popup of an empty squad,
+the cups' menu, the trophy room, the cups' ranks, and the events with their code entry and room; on the fourth
+launch, the update prompt. Each must read as designed: texts at their size, inside the visible screen and clear
+of each other, buttons a finger wide. With KOVALTA_SHOTS naming a folder, a picture of each is kept there, named
+after the screen and the shape.
 
     hub_screens_shapes.py KOVALTA_DRIVE KOVALTA_SERVER
 """
@@ -12,7 +13,8 @@ import plistlib
 import sys
 import tempfile
 
-from kovalta_journey import SHAPES, Game, ScreenLook, close_notices, first_launch_to_hub, node
+from kovalta_journey import SHAPES, Game, ScreenLook, close_notices, first_launch_to_hub, node, tap_node
+from road_update_exit import UPDATE, serve_version
 
 START = 1798004000
 DAY = 86400
@@ -30,6 +32,10 @@ def first_day(look):
     game = look.game
     look.check("hub", texts=["Quick Match", "Play a random player", "Tournament", "Team Energy"],
                touch=["profileBtn", "settingsBtn", "shop_btn", "exitBtn", "randomplayerbtn/button"], popup=False, hint="hand")
+    # Friends open after the second match: a toast says so for a moment.
+    tap_node(game, node(game, "dselected_bg"), 0.5)
+    look.check("friends-toast", texts=["It will be Unlocked After 2 Matches"])
+    game.say("run 3")
     tap(game, "settingsBtn")
     look.check("settings", texts=["Settings", "Sound", "Edit Name", "Controls", "Practice", "Shirt", "About",
                                   "Log In"], touch=["back Button", "soundBtn", "tutorial_0", "fb_loging"])
@@ -144,6 +150,16 @@ def main():
             save_for_later(user_dir)
             game = Game(drive, user_dir, start=LATER, size=size)
             later_day(ScreenLook(game, size))
+            game.close()
+            # The version is checked every fourth launch: the fourth, with a newer one out, stops on the prompt.
+            serve_version(user_dir, "2.0.0")
+            game = Game(drive, user_dir, start=LATER + 600, size=size)
+            game.say("wait 30 Quick Match")
+            game.close()
+            game = Game(drive, user_dir, start=LATER + 1200, size=size)
+            game.say(f"wait 30 {UPDATE}")
+            game.say("run 1")
+            ScreenLook(game, size).check("update", texts=[UPDATE], touch=["update_btn"])
             game.close()
     print(f"{len(SHAPES)} shapes; 1 passed, 0 failed")
 
