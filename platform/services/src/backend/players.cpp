@@ -75,7 +75,7 @@ bool ownsThroughAccount(const Call& call, const std::string& player) {
 } // namespace
 
 std::string ownPlayer(const Call& call) {
-    const std::string player = call.field("player");
+    std::string player = call.field("player");
     const bool granted = !call.database
                               .first("SELECT player FROM grants WHERE token_hash = ?1 AND player = ?2",
                                      {tokenHash(call), player})
