@@ -113,9 +113,8 @@ std::optional<std::string> readKept(const std::string& path, std::size_t largest
     if (readCopy(path, largest, whole, bytes) == Found::Whole) {
         // The same bytes are as whole as the file; any others are written again.
         std::error_code error;
-        const std::optional<std::string> kept =
-            fs::is_regular_file(copy, error) ? readAtMost(copy, largest) : std::nullopt;
-        if (kept != bytes) {
+        const bool sameSize = fs::is_regular_file(copy, error) && fs::file_size(copy, error) == bytes.size();
+        if (!sameSize || readAtMost(copy, largest) != bytes) {
             writeTelling(copy, bytes, access);
         }
         return bytes;
