@@ -16,6 +16,7 @@
 #include "hub/shop/shop_layer.h"
 #include "hub/squad/team_layer.h"
 #include "hub_fixture.h"
+#include "layout_facts.h"
 #include "multiplayer/buddy_layer.h"
 #include "multiplayer/chat_layer.h"
 #include "tournament/events/enter_code_layer.h"
@@ -179,6 +180,36 @@ TEST_P(MenuShapesTest, TheShopKeepsItsShelvesOnScreen) {
     expectOnScreen(*shop->layout(),
                    {"root_panel/exit_btn", "root_panel/shop_item/0", "root_panel/shop_item/3",
                     "root_panel/shop_item/7", "root_panel/shop_item/stadium"});
+}
+
+// The shop and its stadium room cover the window, show the player's coins, carry their carousels across the
+// panels they sit on, and keep every text readable, on screen and apart.
+TEST_P(MenuShapesTest, TheShopAndItsStadiumRoomLookFinished) {
+    GameEconomyInfo::sharedEconomyinfo().coins().setCurrencyValue(1234);
+    ShopLayer::showOn(*hub);
+    advance(1);
+    auto shop = hub->childByTag<ShopLayer>(node_tag::kShop);
+    ASSERT_NE(shop, nullptr);
+    const Node& root = *shop->layout();
+    layout_facts::expectCoversWindow(*root.child("backdrop"), "the shop's backdrop");
+    EXPECT_EQ(root.child<engine::Label>("root_panel/shop_item/coins/totalcoins")->text(), "^1234");
+    layout_facts::expectTextsFinished(root);
+    const Rect panel = root.child("root_panel/shop_item")->children().front()->worldBox();
+    const Rect carousel = shop->stadiumCarousel()->worldBox();
+    EXPECT_NEAR(carousel.center().x, panel.center().x, 1.0f);
+    EXPECT_GE(carousel.size.width, panel.size.width * 0.9f);
+    layout_facts::expectTouchable(*root.child("root_panel/exit_btn"), "exit_btn");
+
+    shop->onStadiumViewBtnClick1(0);
+    advance(1);
+    const Node& room = *shop->stadiumRoom();
+    layout_facts::expectCoversWindow(*room.child("rootpanel/backdrop"), "the room's backdrop");
+    // The room and its previews, over the shop that it covers.
+    layout_facts::expectTextsFinished(*room.parent());
+    for (const char* button : {"rootpanel/back_btn", "rootpanel/stadium_random_btn"}) {
+        layout_facts::expectTouchable(*room.child(button), button);
+    }
+    layout_facts::expectTouchable(*shop->previews().front()->find("buy_byn"), "the preview's buy button");
 }
 
 TEST_P(MenuShapesTest, TheCupButtonsStandBetweenTheBars) {
