@@ -126,6 +126,50 @@ TEST_P(MenuShapesTest, TheSquadsListStaysBetweenItsEdgePanels) {
     }
 }
 
+// A player's drawer offers hire and swap as buttons a finger can take, its figures readable and apart.
+TEST_P(MenuShapesTest, TheSquadsDrawerButtonsAreBigEnoughToTouch) {
+    auto squad = TeamLayer::create();
+    hub->addChild(squad, 1, node_tag::kSquad);
+    advance(1.5f);
+    const auto list = squad->layout()->child<engine::ListView>("rootpanel/ListView_31");
+    tap(*list->items()[0]->child("my_players/player_1"));
+    advance(1);
+    ASSERT_EQ(squad->openRowPosition(), 1);
+    const Node& drawer = *list->items()[1]->child("player_info");
+    layout_facts::expectTouchable(*drawer.child("remove_player"), "Hire");
+    layout_facts::expectTouchable(*drawer.child("Button_261"), "Swap");
+    layout_facts::expectTextsFinished(drawer);
+}
+
+// The team graph, full, has its scales, its matches counted and a dot on every success value, all apart.
+TEST_P(MenuShapesTest, TheTeamGraphHasScalesAndEveryMatchNumbered) {
+    GameSession& session = GameSession::sharedInstance();
+    session.performanceGraph.clear();
+    for (int match = 0; match < 15; ++match) {
+        session.performanceGraph.push_back({match * 3, match * 6, match % 2, match == 7 ? 1 : 0});
+    }
+    auto squad = TeamLayer::create();
+    hub->addChild(squad, 1, node_tag::kSquad);
+    advance(1.5f);
+    tap(*squad->layout()->child("top_left/graph_btn"));
+    advance(1);
+    auto graph = squad->childByTag(TeamLayer::kGraphTag);
+    ASSERT_NE(graph, nullptr);
+    layout_facts::expectTextsFinished(*graph);
+    std::vector<std::string> texts;
+    for (const engine::Label* label : layout_facts::texts(*graph)) {
+        texts.push_back(label->text());
+    }
+    for (const char* shown : {"1", "15", "0", "36", "0%", "100%", "Matches", "Runs", "Success %"}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
+    }
+    EXPECT_FALSE(graph->find("empty_text")->isVisible());
+    layout_facts::expectTouchable(*graph->find("back_btn"), "the graph's close button");
+    session.performanceGraph.clear();
+    session.graphPoints.clear();
+    session.graphBars.clear();
+}
+
 TEST_P(MenuShapesTest, PopupsKeepTheirButtonsOnScreen) {
     auto settings = SettingsLayer::create();
     hub->addChild(settings, 5);
