@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "core/tables/data_manager.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "hub/free_coins/free_coin_layer.h"
 #include "hub/popups/daily_reward_layer.h"
+#include "hub/profile/tshirt_selection_layer.h"
 #include "hub/profile/user_profile_layer.h"
 #include "hub/settings/settings_layer.h"
 #include "hub/shop/shop_layer.h"
@@ -168,6 +170,47 @@ TEST_P(MenuShapesTest, TheTeamGraphHasScalesAndEveryMatchNumbered) {
     session.performanceGraph.clear();
     session.graphPoints.clear();
     session.graphBars.clear();
+}
+
+// The profile's edit sheet is solid over a dimmed profile, and keeps its texts readable and its buttons a
+// finger's size.
+TEST_P(MenuShapesTest, TheProfilesEditSheetCoversWhatItHides) {
+    auto profile = UserProfileLayer::create();
+    hub->addChild(profile, 5);
+    profile->Loading({72, 62});
+    advance(1);
+    profile->enableEditPanel(true);
+    advance(1);
+    const Node& edit = *profile->find("profile_edit");
+    layout_facts::expectCoversWindow(*edit.child("bg"), "the dimming behind the sheet");
+    const Node& sheet = *edit.child("sheet")->children().front();
+    EXPECT_EQ(sheet.opacity(), 255);
+    layout_facts::expectTextsFinished(*edit.child("sheet"));
+    for (const char* button :
+         {"sheet/Panel_2/edit_btn", "sheet/Panel_2/tshirt_btn", "sheet/Panel_2/flag_btn"}) {
+        layout_facts::expectTouchable(*edit.child(button), button);
+    }
+}
+
+// Every shirt still in the shop shows a padlock and its price; the worn one shows neither.
+TEST_P(MenuShapesTest, TheShirtChoiceMarksLockedShirtsWithTheirPrice) {
+    auto shirts = TShirtSelectionLayer::create();
+    hub->addChild(shirts, 5);
+    advance(1);
+    const Node& slots = *shirts->find("t_shirts");
+    int locked = 0;
+    for (const engine::NodePtr& slot : slots.children()) {
+        const bool owned = slot->child("bg")->isVisible();
+        EXPECT_EQ(layout_facts::shown(*slot->child("lock")), !owned) << slot->name();
+        EXPECT_EQ(layout_facts::shown(*slot->child("price")), !owned) << slot->name();
+        locked += owned ? 0 : 1;
+    }
+    EXPECT_GT(locked, 0);
+    EXPECT_EQ(slots.child<engine::Label>("14/price/prize")->text(),
+              "^ " + std::to_string(DataManager::sharedDataManager().getTShirtDataMgrVector()[13].price));
+    layout_facts::expectTextsFinished(*shirts);
+    layout_facts::expectTouchable(*shirts->find("exit_btn"), "exit_btn");
+    layout_facts::expectTouchable(*shirts->find("shop_btn"), "shop_btn");
 }
 
 TEST_P(MenuShapesTest, PopupsKeepTheirButtonsOnScreen) {

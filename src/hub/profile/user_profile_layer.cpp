@@ -71,8 +71,8 @@ void UserProfileLayer::fillCard() {
     }
     setLabelText(*m_rootPanel, "totalcoins",
                  "^" + std::to_string(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue()));
-    bindButton(*m_rootPanel, "backbutton", [this] { backBtnCallBack(); });
-    bindButton(*m_rootPanel, "Button_94", [this] { editBtnCallBack(); });
+    keepTouchable(*bindButton(*m_rootPanel, "backbutton", [this] { backBtnCallBack(); }));
+    keepTouchable(*bindButton(*m_rootPanel, "Button_94", [this] { editBtnCallBack(); }));
     MenuDataManager::initFlag(*m_rootPanel->child("flag_img"), user.getflagPath());
 
     const std::array<std::string, kStatistics> texts = {
@@ -96,9 +96,11 @@ void UserProfileLayer::buildEditPanel() {
     m_editPanel = layer ? layer->addLayout(kEditLayout) : engine::loadLayout(kEditLayout);
     m_editPanel->setY(-VisibleRect::center().y / 2);
     bindButton(*m_editPanel, "bg", [this] { bgBtnCallBack(); });
-    const auto buttons = m_editPanel->child<engine::Widget>("Panel_2");
-    buttons->setScale(screenWidthFitScale());
-    keepTextReadable(*buttons);
+    // The sheet keeps to the visible width; the dimming behind it covers the window whatever its shape.
+    const auto sheet = m_editPanel->child<engine::Widget>("sheet");
+    sheet->setScale(screenWidthFitScale());
+    keepTextReadable(*sheet);
+    const auto buttons = sheet->child<engine::Widget>("Panel_2");
     bindButton(*buttons, "edit_btn", [this] { editnameBtnCallBack(); });
     bindButton(*buttons, "tshirt_btn", [this] { tshirtBtnCallBack(); });
     bindButton(*buttons, "flag_btn", [this] { flagSelectionBtnCallBack(); });
