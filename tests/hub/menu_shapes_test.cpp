@@ -27,6 +27,7 @@
 #include "tournament/events/event_room_layer.h"
 #include "tournament/screens/tournament_info_layer.h"
 #include "tournament/screens/trophy_layer.h"
+#include "tournament/screens/waiting_panel.h"
 
 namespace {
 
@@ -311,6 +312,62 @@ TEST_P(MenuShapesTest, TheCupButtonsStandBetweenTheBars) {
         EXPECT_GE(box.minY(), barsBottom) << name;
         EXPECT_LE(box.maxY(), barsTop) << name;
         EXPECT_GE(std::min(box.size.width, box.size.height), 64.0f) << name;
+    }
+}
+
+// The cup's rules are the game's popup with the cup's colour as a rim round them, closed by the game's one
+// close button, at a finger's size.
+TEST_P(MenuShapesTest, TheCupRulesAreThePopupOfEveryOtherScreen) {
+    auto rules = TournamentInfoLayer::create();
+    hub->addChild(rules, 5);
+    advance(1);
+    const Node& panel = *rules->find("rootpanel_0");
+    const Node& body = *panel.children().front();
+    const Node& rim = *panel.child("Image_48");
+    EXPECT_EQ(body.color(), (engine::Color{255, 255, 255, 255})) << "the popup itself is not tinted";
+    EXPECT_TRUE(layout_facts::inside(rim.worldBox(), body.worldBox())) << "the tinted rim lies on the popup";
+    EXPECT_NE(rim.color(), (engine::Color{255, 255, 255, 255})) << "the rim takes the cup's colour";
+    int closes = 0;
+    for (int theme = 0; theme < 4; ++theme) {
+        const Node& close = *panel.child("exit_btn_" + std::to_string(theme));
+        if (layout_facts::shown(close)) {
+            ++closes;
+            layout_facts::expectTouchable(close, close.name());
+        }
+    }
+    EXPECT_EQ(closes, 1);
+}
+
+// In the cup's lobby the filled seats are as many as the count says; the seat that blinks for the next
+// entrant is ringed as still to be taken.
+TEST_P(MenuShapesTest, TheLobbysSeatsAgreeWithItsCount) {
+    for (const int players : {4, 8}) {
+        WaitingPanel lobby(engine::loadLayout("waiting_for_player_panel.ExportJson"), players);
+        lobby.showJoining();
+        for (int count = 1; count < players; ++count) {
+            lobby.showEntrants(count);
+            const Node& seats = *lobby.layout()->find("add_player");
+            int taken = 0;
+            int waiting = 0;
+            for (int place = 0; place < 8; ++place) {
+                const bool filled = seats.child(std::to_string(place) + "_add")->isVisible();
+                const bool ringed = seats.child(std::to_string(place) + "_wait")->isVisible();
+                taken += filled && !ringed ? 1 : 0;
+                waiting += ringed ? 1 : 0;
+            }
+            EXPECT_EQ(taken, count) << players << " players";
+            EXPECT_EQ(waiting, 1) << players << " players";
+            EXPECT_EQ(lobby.layout()->find<engine::Label>("joint_player_no_1")->text(),
+                      std::to_string(count) + "/" + std::to_string(players));
+        }
+    }
+}
+
+// Whichever half of the bracket is touched, its scoreboard comes to rest in the middle of the screen.
+TEST_P(MenuShapesTest, TheCupsScoreboardRestsInTheMiddle) {
+    const auto screen = engine::loadLayout("tournament_panel_8.ExportJson");
+    for (const char* home : {"player_info_panel_left", "player_info_panel_right"}) {
+        EXPECT_FLOAT_EQ(screen->find(home)->position().x, 320) << home;
     }
 }
 
