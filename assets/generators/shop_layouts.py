@@ -34,13 +34,13 @@ def item_card(number, name):
         widget(None, (0, -2), style="card", size=[148, 140]),
         widget("hilght", (0, 10), image="ui/glow.png", size=[150, 150], visible=False),
         # Room for the name and the price to grow where the shop is drawn small.
-        widget(name, (0, 36), image=f"small_item/{name}.png", size=[70, 70]),
-        label(None, name, (0, -14), "small", fit=146),
-        price_tag("prize_tag", (0, -48)),
+        widget(name, (0, 36), image=f"small_item/{name}.png", size=[80, 80]),
+        label(None, name, (0, -17), "small", fit=146),
+        price_tag("prize_tag", (0, -51)),
         widget("no_bg", (50, 62), image="ui/icon/gift.png", size=[44, 44], visible=False),
         label("matches_no", "0", (50, 58), "small", visible=False),
         widget("active_item", (0, 36), image="ui/icon/check.png", size=[56, 56], visible=False),
-        widget("matches", (0, -48), [widget(None, style="well", size=[120, 36]),
+        widget("matches", (0, -51), [widget(None, style="well", size=[120, 36]),
                                      label("matches_no", "0", (0, 0), "small", color="green")], visible=False),
     ])
 
