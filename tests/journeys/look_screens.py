@@ -1,9 +1,11 @@
 """The screens of a player's first days, reached by touch at a phone, a tall phone and a tablet: the name that
 is refused and why, the hub, the shop and its stadium room, the squad with a player's drawer and the team
 graph, the profile with its edit sheet and the shirt choice, and a four-player cup: its card, its lobby, its
-rules and its bracket. Each is checked for what it must show; with LOOK_SHOTS set to a folder, a picture of
-each is kept there, named by screen and shape, so that the whole look is one command away.
+rules, its bracket and, after the player's first match, the other semi-final's scoreboard. Each is checked for
+what it must show; with LOOK_SHOTS set to a folder, a picture of each is kept there, named by screen and
+shape, so that the whole look is one command away:
 
+    LOOK_SHOTS=/tmp/look ctest --test-dir build -R Journey.LookScreens
     look_screens.py KOVALTA_DRIVE KOVALTA_SERVER
 """
 import os
