@@ -155,7 +155,7 @@ def profile_edit():
     sheet = widget("sheet", (0, 0), [
         # Its lower edge sinks below the window's, so that only its rounded top shows; it ends between two
         # rows of the profile, its title inside it.
-        widget(None, (0, 126), style="dialog", size=[600, 292], touch=True),
+        widget("sheet_bg", (0, 126), style="dialog", size=[600, 292], touch=True),
         widget(None, (0, 228), style="ribbon", size=[380, 70], title="Edit Profile"),
         buttons,
     ])

@@ -173,8 +173,8 @@ TEST_P(MenuShapesTest, TheTeamGraphHasScalesAndEveryMatchNumbered) {
     session.graphBars.clear();
 }
 
-// The profile's edit sheet is solid over a dimmed profile, and keeps its texts readable and its buttons a
-// finger's size.
+// The profile's edit sheet is solid over a dimmed profile, cuts no row of figures in two, and keeps its
+// texts readable and its buttons a finger's size.
 TEST_P(MenuShapesTest, TheProfilesEditSheetCoversWhatItHides) {
     auto profile = UserProfileLayer::create();
     hub->addChild(profile, 5);
@@ -184,8 +184,7 @@ TEST_P(MenuShapesTest, TheProfilesEditSheetCoversWhatItHides) {
     advance(1);
     const Node& edit = *profile->find("profile_edit");
     layout_facts::expectCoversWindow(*edit.child("bg"), "the dimming behind the sheet");
-    const Node& sheet = *edit.child("sheet")->children().front();
-    EXPECT_EQ(sheet.opacity(), 255);
+    EXPECT_EQ(edit.child("sheet/sheet_bg")->opacity(), 255);
     layout_facts::expectTextsFinished(*edit.child("sheet"));
     for (const char* button :
          {"sheet/Panel_2/edit_btn", "sheet/Panel_2/tshirt_btn", "sheet/Panel_2/flag_btn"}) {
