@@ -193,6 +193,7 @@ def chart_frame():
     parts.append(widget(None, (CHART_LEFT, (CHART_FLOOR + CHART_ROOF) / 2), size=[4, CHART_ROOF - CHART_FLOOR], anchor=[0.5, 0.5],
                         fill="#8fd0ff"))
     parts.append(label("matches_caption", "Matches", ((CHART_LEFT + CHART_RIGHT) / 2, -6), "small", color="sky"))
+    parts.append(label("runs_caption", "Runs", (CHART_LEFT - 12, CHART_ROOF + 32), "small", color="sky"))
     return parts
 
 
@@ -200,12 +201,15 @@ def teamgraph():
     panel = widget("remove_player", (30, 200), [
         widget(None, (290, 300), style="dialog", size=[600, 660]),
         widget(None, (290, 620), style="ribbon", title="Team Graph"),
-        # The legend: what a bar and what the line stand for.
-        image(None, "sprites/graph_rooms_match.png", (120, 540), (44, 24)),
-        label(None, "Runs", (180, 540), "small", color="sky"),
-        widget(None, (310, 540), size=[40, 5], anchor=[0.5, 0.5], fill=SUCCESS_GREEN),
-        image(None, "sprites/graph_point.png", (310, 540), (16, 16)),
-        label(None, "Success %", (395, 540), "small", color="green"),
+        # The legend: a bar is a match's runs, in a room or in a cup; the line is the success after it.
+        # Each word starts just after its sign, with room to grow where the chart is drawn small.
+        image(None, "sprites/graph_rooms_match.png", (77, 540), (44, 24)),
+        label(None, "Rooms", (103, 540), "small", color="sky", align="left"),
+        image(None, "sprites/graph_tournametn.png", (231, 540), (44, 24)),
+        label(None, "Cups", (257, 540), "small", color="sky", align="left"),
+        widget(None, (365, 540), size=[40, 5], anchor=[0.5, 0.5], fill=SUCCESS_GREEN),
+        image(None, "sprites/graph_point.png", (365, 540), (16, 16)),
+        label(None, "Success %", (389, 540), "small", color="green", align="left"),
         *chart_frame(),
         label("empty_text", "Play a match to see your form here", (290, 250), "small", wrap=400, visible=False),
         widget("p_rooms_match", (FIRST_BAR, 285), type="bar", image="sprites/graph_rooms_match.png", size=[400, PITCH - 6], visible=False),

@@ -163,7 +163,8 @@ TEST_P(MenuShapesTest, TheTeamGraphHasScalesAndEveryMatchNumbered) {
     for (const engine::Label* label : layout_facts::texts(*graph)) {
         texts.push_back(label->text());
     }
-    for (const char* shown : {"1", "15", "0", "36", "0%", "100%", "Matches", "Runs", "Success %"}) {
+    for (const char* shown :
+         {"1", "15", "0", "36", "0%", "100%", "Matches", "Runs", "Rooms", "Cups", "Success %"}) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
     }
     EXPECT_FALSE(graph->find("empty_text")->isVisible());
