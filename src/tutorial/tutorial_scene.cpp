@@ -22,11 +22,11 @@
 #include "match/rules/ball.h"
 #include "match/rules/board_manager.h"
 #include "match/rules/game_engine.h"
+#include "match/rules/line_up.h"
 #include "tutorial/tutorial_singleton.h"
 #include "tutorial/tutorial_timers.h"
 #include "tutorial/tutorial_variants.h"
 
-#include <cmath>
 #include <tuple>
 
 namespace {
@@ -108,13 +108,6 @@ bool TutorialScene::init() {
         return false;
     }
     m_visible = {VisibleRect::origin(), VisibleRect::size()};
-    m_diagonal = std::hypot(m_visible.size.width, m_visible.size.height);
-    const float w = m_visible.size.width;
-    const float h = m_visible.size.height;
-    m_guidePitch = {visiblePoint(0.67f, 0.22f), visiblePoint(0.57f, 0.30f), visiblePoint(0.38f, 0.26f)};
-    m_guideEnd = {visiblePoint(0.90f, 0.50f), visiblePoint(0.57f, 0.70f), visiblePoint(0.05f, 0.16f)};
-    (void)w;
-    (void)h;
 
     TutorialSingleton& settings = TutorialSingleton::Instance();
     m_receivedLimit = settings.getNumberOfBallsRecInTute();
@@ -131,6 +124,8 @@ bool TutorialScene::init() {
     rules.setOponentBowlers(BowlerList{bowler});
     rules.setUserCountry(0);
     rules.setOponCountry(kOpponentCountry);
+    // The practice batsman is one figure throughout, so his hand is set once for the whole lesson.
+    rules.setBatsmanHand(handOf(batsman->hand));
     rules.setPlayerControls(m_control == TutorialControl::Tap ? BattingControl::Tap : BattingControl::Swipe);
     BoardManager::Instance().setOverInMatch(std::max(1, m_totalLimit / kBallsPerOver));
 
@@ -198,12 +193,16 @@ engine::Vec2 TutorialScene::visiblePoint(float fx, float fy) const {
     return m_visible.origin + engine::Vec2{fx * m_visible.size.width, fy * m_visible.size.height};
 }
 
+bool TutorialScene::leftHanded() const {
+    return GameEngine::Instance().getBatsmanHand() == Hand::Left;
+}
+
 Role TutorialScene::role() const {
     return GameEngine::Instance().GetCurrentRole();
 }
 
 bool TutorialScene::isGuided() const {
-    return m_state == TuteState::Ball1 || m_state == TuteState::Ball2 || m_state == TuteState::Ball3;
+    return guidedBall(m_state) != nullptr;
 }
 
 void TutorialScene::buildField() {
@@ -240,6 +239,7 @@ LimitArea TutorialScene::markerArea() const {
     area.boundary =
         m_visible.origin + engine::Vec2{0.40f * m_visible.size.width, 0.22f * m_visible.size.height};
     area.type = BowlerType::Medium;
+    area.leftHanded = leftHanded();
     area.designWidth = engine::director::windowSize().width == kDesignWidth;
     area.visibleWidth = m_visible.size.width;
     area.visibleOriginX = m_visible.origin.x;
@@ -451,7 +451,7 @@ void TutorialScene::runSkip() {
             // Nothing of the batting part may fire once bowling has begun.
             stopEveryTimer();
             hideTute();
-            m_swipeAccepted = false;
+            m_swipe.close();
             m_trailFollows = false;
             m_ball->stopAllActions();
             m_ball->resetBall();

@@ -172,6 +172,29 @@ TEST(PowerBar, PaceSpeedsUpAndSpinSlowsTowardsTheTop) {
     EXPECT_LE(noBallFrames, 8);
 }
 
+TEST(PowerBar, ASteadyBarClimbsAndFallsAStepAFrameWhoeverBowls) {
+    for (const BowlerType type : {BowlerType::Fast, BowlerType::OffBreak}) {
+        PowerBar bar;
+        bar.load(type, 20);
+        bar.loadSteady();
+        std::vector<int> seen;
+        for (int frame = 0; frame < 202; ++frame) {
+            bar.step();
+            seen.push_back(bar.percent());
+        }
+        EXPECT_EQ(seen[0], 1);
+        EXPECT_EQ(seen[99], 100);
+        EXPECT_EQ(seen[100], 99);
+        EXPECT_EQ(seen[199], 0);
+        EXPECT_EQ(seen[200], 1);
+        // A bowler loaded afterwards has his own bar again.
+        bar.load(type, 20);
+        bar.setPercent(0);
+        bar.step();
+        EXPECT_EQ(bar.percent(), isSpinner(type) ? 5 : 1);
+    }
+}
+
 TEST(LaunchClocks, TheKnobsFillInTenAndThreeAndAThirdSeconds) {
     LaunchClock timer(kTimerKnobRate);
     LaunchClock marker(kMarkerKnobRate);

@@ -4,6 +4,7 @@
 #include "tutorial/tutorial_scene.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/session/game_session.h"
+#include "core/util/visible_rect.h"
 #include "engine/director.h"
 #include "match/layers/layers_fixture.h"
 #include "match/layers/reaction_layer.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,8 @@ constexpr int kTooEarlySign = 39;
 
 class TutorialPlay : public layers_test::LayersTest {
 protected:
+    explicit TutorialPlay(engine::Size window = {640, 960}) : LayersTest(window) {}
+
     std::shared_ptr<TutorialScene> start(TutorialControl control) {
         MenuDataManager::sharedInstance().setISManiMenuActive(true);
         auto tutorial = TutorialScene::create(control);
@@ -94,8 +98,9 @@ protected:
 
     // One guided ball: waits for the ball to stop at its pitch, tries the wrong way where there is one, then
     // plays the hinted swipe and returns the runs credited.
-    int guidedBall(TutorialScene& tutorial, int ball, bool tryWrongWay, const std::string& shotName) {
-        EXPECT_TRUE(until([&] { return tutorial.swipeAccepted(); })) << "ball " << ball;
+    int playGuidedBall(TutorialScene& tutorial, TuteState ball, bool tryWrongWay,
+                       const std::string& shotName) {
+        EXPECT_TRUE(until([&] { return tutorial.swipeAccepted(); })) << "ball " << static_cast<int>(ball);
         advance(0.3f);
         shot(shotName);
         EXPECT_TRUE(handShown(tutorial));
@@ -114,7 +119,8 @@ protected:
         EXPECT_FALSE(tutorial.swipeAccepted());
         // The white trail followed the finger to the end of the swipe.
         const auto trail = ground(tutorial)->childByTag<engine::Node>(kFingerTrailTag);
-        EXPECT_TRUE(trail && (trail->worldPosition() - tutorial.guideEnd(ball)).length() < 2) << ball;
+        EXPECT_TRUE(trail && (trail->worldPosition() - tutorial.guideEnd(ball)).length() < 2)
+            << static_cast<int>(ball);
         return tutorial.getScoreHit();
     }
 };
@@ -132,7 +138,7 @@ TEST_F(TutorialPlay, FirstLaunchTeachesBattingThenBowlingByTouch) {
     EXPECT_EQ(tutorial->getTutorialState(), TuteState::Ball1);
 
     // Ball 1: only a swipe to the leg side counts; six, in the good zone, and "Nice Shot".
-    EXPECT_EQ(guidedBall(*tutorial, 0, true, "02-ball1-hint"), 6);
+    EXPECT_EQ(playGuidedBall(*tutorial, TuteState::Ball1, true, "02-ball1-hint"), 6);
     EXPECT_EQ(message(*tutorial), "");
     ASSERT_TRUE(until([&] { return runLabel(*tutorial) == "6"; }, 3));
     // The umpire signalled the six and stands again: he has no pose to go back to.
@@ -147,13 +153,13 @@ TEST_F(TutorialPlay, FirstLaunchTeachesBattingThenBowlingByTouch) {
     EXPECT_EQ(tutorial->guidedBalls(), 1);
 
     // Ball 2: either side; two, early, and "Early Shot".
-    EXPECT_EQ(guidedBall(*tutorial, 1, false, "04-ball2-hint"), 2);
+    EXPECT_EQ(playGuidedBall(*tutorial, TuteState::Ball2, false, "04-ball2-hint"), 2);
     ASSERT_TRUE(until([&] { return message(*tutorial) == "Early Shot"; }));
     EXPECT_EQ(runLabel(*tutorial), "2");
     ASSERT_TRUE(until([&] { return tutorial->getTutorialState() == TuteState::Ball3; }));
 
     // Ball 3: only to the off side; six, and then the batting part is over.
-    EXPECT_EQ(guidedBall(*tutorial, 2, true, "05-ball3-hint"), 6);
+    EXPECT_EQ(playGuidedBall(*tutorial, TuteState::Ball3, true, "05-ball3-hint"), 6);
     ASSERT_TRUE(until([&] { return tutorial->popupKind() == TutePopup::BattingDone; }));
     EXPECT_EQ(tutorial->getBallRecievedCount(), 3);
     EXPECT_EQ(BoardManager::Instance().getUserTotalScore(), 14);
@@ -172,7 +178,7 @@ TEST_F(TutorialPlay, FirstLaunchTeachesBattingThenBowlingByTouch) {
         shot("07-marker-lesson-" + std::to_string(delivery));
         // The marker can be dragged onto the lesson's pitch point: the area holds it.
         const engine::Vec2 marker = tutorial->markerPoint();
-        const engine::Vec2 target = tutorial->guidePitch(2);
+        const engine::Vec2 target = tutorial->guidePitch(TuteState::Ball3);
         runtime->touchBegan(marker);
         advance(engine::kUpdateSeconds);
         for (int i = 1; i <= 10; ++i) {
@@ -203,6 +209,47 @@ TEST_F(TutorialPlay, FirstLaunchTeachesBattingThenBowlingByTouch) {
     advance(0.5f);
     shot("10-bowling-done");
     EXPECT_EQ(tutorial->popupRoot()->find<engine::Label>("text_welcome_0")->text(), "Bowling Tutorial.");
+}
+
+// A tall phone shows only the middle of the design, so the visible screen starts near x 98.
+class TallPhoneTutorial : public TutorialPlay {
+protected:
+    TallPhoneTutorial() : TutorialPlay({540, 1170}) {}
+};
+
+TEST_F(TallPhoneTutorial, TheHintedSwipesAreTakenWhereTheyEndOnTheScreen) {
+    const engine::Rect visible = engine::director::visibleRect();
+    ASSERT_GT(visible.origin.x, 90);
+    if (VisibleRect::origin().x != visible.origin.x) {
+        GTEST_SKIP() << "the game took its visible rectangle at another window size earlier in this process";
+    }
+    TutorialSingleton::Instance().prepareLessons();
+    auto tutorial = start(TutorialControl::Swipe);
+    ASSERT_TRUE(tutorial);
+    pressGo(*tutorial);
+    // The first hint ends in the right-hand fifth of what the player sees.
+    EXPECT_GT(tutorial->guideEnd(TuteState::Ball1).x, visible.origin.x + 0.8f * visible.size.width);
+    EXPECT_EQ(playGuidedBall(*tutorial, TuteState::Ball1, true, "tall-ball1"), 6);
+    ASSERT_TRUE(until([&] { return tutorial->getTutorialState() == TuteState::Ball2; }));
+    EXPECT_EQ(playGuidedBall(*tutorial, TuteState::Ball2, false, "tall-ball2"), 2);
+    ASSERT_TRUE(until([&] { return tutorial->getTutorialState() == TuteState::Ball3; }));
+    EXPECT_EQ(playGuidedBall(*tutorial, TuteState::Ball3, true, "tall-ball3"), 6);
+    ASSERT_TRUE(until([&] { return tutorial->popupKind() == TutePopup::BattingDone; }));
+    EXPECT_EQ(BoardManager::Instance().getUserTotalScore(), 14);
+}
+
+// The practice's computer batsman, read as the match reads its own plan: of the hundred draws, 29 are out,
+// 2 a three, 5 a two, 33 a single and 31 nothing.
+TEST(PracticeBatting, TheComputersResultsFollowTheDraw) {
+    std::map<int, int> results;
+    for (int draw = 1; draw <= 100; ++draw) {
+        ++results[AIEngine::resultOf(kPracticeBatting, draw)];
+    }
+    EXPECT_EQ(results, (std::map<int, int>{{kCaught, 29}, {0, 31}, {1, 33}, {2, 5}, {3, 2}}));
+    EXPECT_EQ(AIEngine::resultOf(kPracticeBatting, 29), kCaught);
+    EXPECT_EQ(AIEngine::resultOf(kPracticeBatting, 30), 3);
+    EXPECT_EQ(AIEngine::resultOf(kPracticeBatting, 69), 1);
+    EXPECT_EQ(AIEngine::resultOf(kPracticeBatting, 70), 0);
 }
 
 TEST_F(TutorialPlay, TapLessonPlaysThreeGuidedBallsAndEndsWithoutBowling) {
