@@ -133,7 +133,12 @@ void TutorialScene::resetReactionBar() {
 void TutorialScene::startDelivery(float runUpSeconds, bool toPlayer) {
     DeliveryStart start;
     start.ballAt = m_ballStart - engine::Vec2{0, 0.5f * m_ball->size().height};
+    // A shadow lies on the ground: under the hand, at the bowler's feet, not up in the stands where the hand
+    // is.
     start.shadowAt = m_ballStart;
+    if (auto bowler = m_field->childByTag<engine::Node>(ground_tag::kBowler)) {
+        start.shadowAt.y = bowler->position().y;
+    }
     start.shadowScale = toPlayer ? 0.2f : 0.7f;
     start.visibleHeight = m_visible.size.height;
     start.windowHeight = engine::director::windowSize().height;
@@ -144,6 +149,8 @@ void TutorialScene::startDelivery(float runUpSeconds, bool toPlayer) {
     if (toPlayer) {
         start.runUp.release = [this] { manageBallingTime(); };
     }
+    // Back among the figures, after a guided ball that waited in front of the batsman.
+    m_ball->setZOrder(ground_depth::kBall);
     // The practice ball is drawn a little bigger than the match's as it comes on.
     start.scales = PathScales{0.5f, 0.8f, 1.4f};
     launchDelivery(*m_ball, *m_shadow,

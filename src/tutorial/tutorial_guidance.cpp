@@ -5,6 +5,7 @@
 #include "core/constants/asset_names.h"
 #include "engine/director.h"
 #include "match/layers/reaction_layer.h"
+#include "match/play/ground_pieces.h"
 #include "match/rules/ball.h"
 #include "tutorial/tutorial_singleton.h"
 #include "tutorial/tutorial_timers.h"
@@ -167,6 +168,9 @@ void TutorialScene::showTutorialBatting() {
         showTutorialMessage(guided->hint);
         m_ball->stopAllActions();
         m_shadow->stopAllActions();
+        // The waiting ball is what the hand points at: it is drawn in front of the batsman, whose pad would
+        // hide it at some of the lesson's pitch points.
+        m_ball->setZOrder(ground_depth::kLightTrail);
         m_hand->setOpacity(0);
         m_hand->setVisible(true);
         m_hand->runAction(engine::fadeIn(0.05f));
