@@ -38,6 +38,7 @@ void BowlingControls::attach(const engine::WidgetPtr& layout) {
     if (serve->parent() != nullptr) {
         serve->parent()->addChild(m_timerKnob, frame->zOrder());
         m_timerKnob->setPosition(serve->position());
+        m_timerKnob->setScale(serve->scale());
     }
     auto marker = widget("marker");
     m_markerKnob = knob("sprites/marker_higlight.png", m_markerProgress);

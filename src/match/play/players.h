@@ -56,6 +56,9 @@ struct BowlerStance {
     engine::Size box; // the bowler armature's box
 };
 
+// The bowler stands at the start of his run-up on this part of the visible height.
+inline constexpr float kBowlerStandHeight = 0.62f;
+
 RunUp planRunUp(BowlerType type, BowlerSide side, const BowlerStance& stance);
 
 class BowlerFigure {

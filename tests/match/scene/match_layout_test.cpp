@@ -1,0 +1,200 @@
+// Where the match's pieces stand on a tall phone, the design's own shape and a tablet: the rows of players
+// stay in the stands side by side, the cards that slide in rest clear of every player and button, and the
+// bowler's buttons are inside the screen, big enough to touch and clear of a right- or a left-handed batsman.
+#include "core/util/visible_rect.h"
+#include "engine/director.h"
+#include "match/layers/field_layer.h"
+#include "match/layers/game_hud_layer.h"
+#include "match/layers/in_game_popup.h"
+#include "match/play/ground_pieces.h"
+#include "match/rules/game_engine.h"
+#include "match/scene/game_play.h"
+#include "match/scene/match_scene_fixture.h"
+#include "platform/engine/recording_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+
+constexpr float kTouchSize = 64;
+constexpr float kLeastText = 20;
+
+std::string describe(const Rect& box) {
+    return "[" + std::to_string(static_cast<int>(box.minX())) + "," +
+           std::to_string(static_cast<int>(box.minY())) + " " +
+           std::to_string(static_cast<int>(box.size.width)) + "x" +
+           std::to_string(static_cast<int>(box.size.height)) + "]";
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    // Touching edges do not count.
+    return a.minX() < b.maxX() - 0.5f && b.minX() < a.maxX() - 0.5f && a.minY() < b.maxY() - 0.5f &&
+           b.minY() < a.maxY() - 0.5f;
+}
+
+bool inside(const Rect& box, const Rect& visible) {
+    return box.minX() >= visible.minX() - 0.5f && box.maxX() <= visible.maxX() + 0.5f &&
+           box.minY() >= visible.minY() - 0.5f && box.maxY() <= visible.maxY() + 0.5f;
+}
+
+// What a figure really covers as drawn: its declared box is narrower than the bat it swings.
+Rect drawnBox(engine::Node& node) {
+    engine_test::RecordingCanvas canvas;
+    node.visit(canvas, node.parent() != nullptr ? node.parent()->toWorld() : engine::Transform{}, 1.0f);
+    Vec2 low{1e9f, 1e9f};
+    Vec2 high{-1e9f, -1e9f};
+    for (const auto& call : canvas.calls) {
+        for (const engine::Vertex& vertex : call.vertices) {
+            low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+            high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+        }
+    }
+    return high.x < low.x ? node.worldBox() : Rect{low, {high.x - low.x, high.y - low.y}};
+}
+
+template <typename T>
+std::shared_ptr<T> childOfType(const engine::Node& parent) {
+    for (const engine::NodePtr& child : parent.children()) {
+        if (auto found = std::dynamic_pointer_cast<T>(child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+class MatchLayout : public match_scene_test::MatchSceneTest,
+                    public testing::WithParamInterface<engine::Size> {
+protected:
+    MatchLayout() : MatchSceneTest(GetParam()) {}
+
+    void SetUp() override {
+        if (VisibleRect::origin() != engine::director::visibleRect().origin) {
+            GTEST_SKIP()
+                << "the game took its visible rectangle at another window size earlier in this process";
+        }
+        visible = engine::director::visibleRect();
+        match = startMatch(Role::Bowling, OpponentKind::Computer, PlayProfile::Computer, false);
+        ASSERT_TRUE(match);
+        field = match->childByTag<engine::Node>(FieldLayer::kTag);
+        ASSERT_TRUE(field);
+    }
+
+    // The figures on the field that nothing may hide: the batsman, the bowler where he waits and the umpire.
+    std::vector<std::pair<std::string, Rect>> figures() const {
+        std::vector<std::pair<std::string, Rect>> boxes;
+        for (const auto& [name, tag] :
+             {std::pair{"batsman", ground_tag::kBatsman}, std::pair{"bowler", ground_tag::kBowler},
+              std::pair{"umpire", ground_tag::kUmpire}}) {
+            if (auto figure = field->childByTag<engine::Node>(tag)) {
+                boxes.emplace_back(name, drawnBox(*figure));
+            }
+        }
+        return boxes;
+    }
+
+    engine::NodePtr control(const char* name) const {
+        return match->childByTag<engine::Node>(GamePlay::kControlLayerTag)->findOrNull(name);
+    }
+
+    Rect visible;
+    std::shared_ptr<GamePlay> match;
+    engine::NodePtr field;
+};
+
+TEST_P(MatchLayout, TheRowsOfPlayersStayInTheStandsSideBySide) {
+    auto hud = childOfType<GameHUDLayer>(*match);
+    ASSERT_TRUE(hud);
+    std::vector<std::pair<std::string, Rect>> rows;
+    for (const char* side : {"topLeft", "topRight"}) {
+        const auto info = hud->findOrNull(side)->findOrNull("info");
+        ASSERT_TRUE(info);
+        for (const char* row : {"batsman_1", "batsman_2"}) {
+            rows.emplace_back(std::string(side) + "/" + row, info->findOrNull(row)->worldBox());
+        }
+    }
+    // The far end's players stand below the stands; the rows keep above them.
+    float heads = 0;
+    for (const auto& [name, box] : figures()) {
+        if (name != "batsman") {
+            heads = std::max(heads, box.maxY());
+        }
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_TRUE(inside(rows[i].second, visible)) << rows[i].first << " " << describe(rows[i].second);
+        EXPECT_GT(rows[i].second.minY(), heads) << rows[i].first << " " << describe(rows[i].second);
+        for (std::size_t j = i + 1; j < rows.size(); ++j) {
+            EXPECT_FALSE(overlap(rows[i].second, rows[j].second))
+                << rows[i].first << " and " << rows[j].first;
+        }
+    }
+}
+
+TEST_P(MatchLayout, TheCardsThatSlideInRestClearOfThePlayersAndTheButtons) {
+    auto hud = childOfType<GameHUDLayer>(*match);
+    auto popup = childOfType<InGamePopup>(*match);
+    ASSERT_TRUE(hud && popup);
+    BowlerStruct bowler;
+    bowler.name = "Quinan Korvat";
+    bowler.type = BowlerType::Medium;
+    hud->setPlayerProfile(bowler, 1);
+    popup->setPlayerProfile(0.4f, 1, 0, "", "", "Quinan Korvat");
+    popup->showPopup();
+    advance(0.75f);
+    std::vector<std::pair<std::string, Rect>> obstacles = figures();
+    for (const char* name : {"serveBtn", "switch_btn", "powerBarBoundry", "marker"}) {
+        obstacles.emplace_back(name, control(name)->worldBox());
+    }
+    for (const auto& [which, layer] : {std::pair<std::string, engine::NodePtr>{"bowler card", hud},
+                                       std::pair<std::string, engine::NodePtr>{"waiting card", popup}}) {
+        const auto panel = layer->findOrNull("bowler_panel");
+        ASSERT_TRUE(panel && panel->isVisible()) << which;
+        const Rect card = panel->worldBox();
+        EXPECT_TRUE(inside(card, visible)) << which << " " << describe(card);
+        for (const auto& [name, box] : obstacles) {
+            EXPECT_FALSE(overlap(card, box))
+                << which << " " << describe(card) << " covers the " << name << " " << describe(box);
+        }
+        const Rect type = panel->findOrNull("type")->worldBox();
+        EXPECT_GE(type.size.height, kLeastText) << which;
+    }
+}
+
+TEST_P(MatchLayout, TheBowlersButtonsAreInsideBigEnoughAndClearOfEitherBatsman) {
+    for (const Hand hand : {Hand::Right, Hand::Left}) {
+        GameEngine::Instance().setBatsmanHand(hand);
+        match->setSceneForBatsman(hand);
+        advance(engine::kUpdateSeconds);
+        const Rect batsman = drawnBox(*field->childByTag<engine::Node>(ground_tag::kBatsman));
+        std::cerr << "BATSMAN " << describe(batsman) << " serve " << describe(control("serveBtn")->worldBox())
+                  << " switch " << describe(control("switch_btn")->worldBox()) << "\n";
+        for (const char* name : {"serveBtn", "switch_btn", "pauseBtn_0"}) {
+            const auto button = control(name);
+            ASSERT_TRUE(button) << name;
+            const Rect box = button->worldBox();
+            const char* handed = hand == Hand::Left ? "left" : "right";
+            EXPECT_TRUE(inside(box, visible)) << name << " " << describe(box);
+            EXPECT_GE(box.size.width, kTouchSize) << name;
+            EXPECT_GE(box.size.height, kTouchSize) << name;
+            if (std::string(name) != "pauseBtn_0") {
+                EXPECT_FALSE(overlap(box, batsman)) << name << " " << describe(box) << " covers the "
+                                                    << handed << "-handed batsman " << describe(batsman);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MatchLayout,
+                         testing::Values(engine::Size{640, 960}, engine::Size{540, 1170},
+                                         engine::Size{768, 1024}),
+                         [](const testing::TestParamInfo<engine::Size>& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
+
+} // namespace
