@@ -5,7 +5,9 @@ from kit.sketch import GOLD, GREEN, INK, WHITE, document, ink, lettering, rect
 
 
 def guidance():
-    strip = widget("instraction", (320, 560), [
+    # The strip stands in the stands, below the skip button, so that it hides neither the bowler running in
+    # nor the launch button.
+    strip = widget("instraction", (320, 700), [
         widget("msgBg", (0, 0), style="plate", size=[600, 110], anchor=[0.5, 0.5]),
         label("msgText", "", (0, 0), "heading", fit=560),
         image("niceShootImg", "ToolData/nice_shot.png", (0, 0), (360, 120), anchor=[0.5, 0.5], visible=False),

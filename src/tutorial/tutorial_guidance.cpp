@@ -135,7 +135,7 @@ void TutorialScene::showTutorialMessage(TuteMessage message) {
         default: break;
     }
     if (m_msgBg->scaleY() == 1) {
-        m_msgBg->setScale(m_msgBg->scaleX(), 0.6f);
+        m_msgBg->setScale(m_msgBg->scaleX(), kStripHeightShown);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "match/layers/reaction_layer.h"
 #include "match/lobby/loading_layer.h"
 #include "match/play/ground_pieces.h"
+#include "match/play/players.h"
 #include "match/rules/ball.h"
 #include "match/rules/board_manager.h"
 #include "match/rules/game_engine.h"
@@ -36,6 +37,8 @@ constexpr int kOpponentCountry = 4;
 constexpr float kBallStartRise = 0.7f; // bowler heights above the bowler
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kPopupSlide = 0.25f;
+// The message strip keeps this far below the skip button.
+constexpr float kStripGap = 4;
 constexpr int kGroundArmatures[] = {ground_tag::kBowler, ground_tag::kRightFielder, ground_tag::kLeftFielder,
                                     ground_tag::kUmpire, ground_tag::kRunsSign,     ground_tag::kStumps,
                                     ground_tag::kBatsman};
@@ -280,6 +283,7 @@ void TutorialScene::buildOverlay() {
     const engine::Vec2 corner{engine::director::windowSize().width, engine::director::windowSize().height};
     m_skip->setPosition(
         m_skip->parent()->toNodeSpace(VisibleRect::rightTop() + (m_skip->position() - corner)));
+    placeStripHome();
     m_hand->setScale(0.5f);
     if (m_control == TutorialControl::Swipe) {
         m_hand->setAnchor({0, 1});
@@ -295,6 +299,29 @@ void TutorialScene::buildOverlay() {
             onTutorialClicked(kSkipTag);
         }
     });
+}
+
+void TutorialScene::placeStripHome() {
+    // The strip stands in the stands below the skip button. Where the window shows less of the design's top
+    // there is no room there above the far end's players: it stands beside the skip button instead, drawn
+    // as wide as the room left of it.
+    const engine::Rect skip = m_skip->worldBox();
+    const float stripHalf = 0.5f * kStripHeightShown * m_msgBg->size().height * m_strip->scaleY();
+    const float farEndHeads =
+        VisibleRect::origin().y + kBowlerStandHeight * VisibleRect::height() + kBowlerHeadRise + kStripGap;
+    engine::Vec2 at = m_strip->worldPosition();
+    at.y = std::min(at.y, skip.minY() - kStripGap - stripHalf);
+    if (at.y - stripHalf < farEndHeads) {
+        const float left = VisibleRect::origin().x + kStripGap;
+        const float room = skip.minX() - kStripGap - left;
+        const float width = m_msgBg->size().width * m_strip->scaleX();
+        if (width > room) {
+            m_strip->setScale(m_strip->scaleX() * room / width);
+        }
+        at = {left + room / 2, skip.center().y};
+    }
+    m_strip->setPosition(m_strip->parent()->toNodeSpace(at));
+    m_stripHome = m_strip->position();
 }
 
 void TutorialScene::buildPopup() {

@@ -27,6 +27,9 @@ enum class TutorialControl { Swipe = 1, Tap = 2 };
 // The welcome and completion popups.
 enum class TutePopup { BattingWelcome = 0, BattingDone = 1, BowlingWelcome = 2, BowlingDone = 3, None = 4 };
 
+// The message strip's plate is drawn at this part of its height unless a message sets its own.
+inline constexpr float kStripHeightShown = 0.6f;
+
 // The practice's launch dial fills in twenty seconds, twice as long as the match's.
 inline constexpr float kPracticeTimerKnobRate = 5;
 
@@ -116,6 +119,7 @@ private:
     void buildControls();
     void buildOverlay();
     void buildPopup();
+    void placeStripHome();
     void addArmatures(bool rebuild);
     void runGo();
     void runSkip();

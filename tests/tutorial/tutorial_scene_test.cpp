@@ -9,9 +9,11 @@
 #include "match/layers/layers_fixture.h"
 #include "match/layers/reaction_layer.h"
 #include "match/lobby/loading_layer.h"
+#include "match/play/ground_pieces.h"
 #include "match/rules/ball.h"
 #include "match/rules/board_manager.h"
 #include "match/rules/game_engine.h"
+#include "platform/engine/recording_canvas.h"
 #include "tutorial/tutorial_singleton.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +239,136 @@ TEST_F(TallPhoneTutorial, TheHintedSwipesAreTakenWhereTheyEndOnTheScreen) {
     ASSERT_TRUE(until([&] { return tutorial->popupKind() == TutePopup::BattingDone; }));
     EXPECT_EQ(BoardManager::Instance().getUserTotalScore(), 14);
 }
+
+// The calls by which a node draws, and its box as drawn.
+std::vector<engine_test::RecordingCanvas::Call> drawCalls(engine::Node& node) {
+    engine_test::RecordingCanvas canvas;
+    node.visit(canvas, node.parent() != nullptr ? node.parent()->toWorld() : engine::Transform{}, 1.0f);
+    return canvas.calls;
+}
+
+engine::Rect drawnBox(engine::Node& node) {
+    engine::Vec2 low{1e9f, 1e9f};
+    engine::Vec2 high{-1e9f, -1e9f};
+    for (const auto& call : drawCalls(node)) {
+        for (const engine::Vertex& vertex : call.vertices) {
+            low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+            high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+        }
+    }
+    return high.x < low.x ? node.worldBox() : engine::Rect{low, {high.x - low.x, high.y - low.y}};
+}
+
+bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+    return a.minX() < b.maxX() - 0.5f && b.minX() < a.maxX() - 0.5f && a.minY() < b.maxY() - 0.5f &&
+           b.minY() < a.maxY() - 0.5f;
+}
+
+bool within(const engine::Rect& box, const engine::Rect& visible) {
+    return box.minX() >= visible.minX() - 0.5f && box.maxX() <= visible.maxX() + 0.5f &&
+           box.minY() >= visible.minY() - 0.5f && box.maxY() <= visible.maxY() + 0.5f;
+}
+
+// The lesson on a tall phone, the design's own shape and a tablet, as the learner sees it: the ball that
+// waits for his stroke is drawn in front of the batsman with the hand on it, the messages stay on screen and
+// clear of the skip button, the bowler and the launch button, and the ball's shadow keeps to the ground.
+class TutorialShapes : public TutorialPlay, public testing::WithParamInterface<engine::Size> {
+protected:
+    TutorialShapes() : TutorialPlay(GetParam()) {}
+
+    // Where the whole scene draws the node's first call, or -1.
+    static int drawnAt(const std::vector<engine_test::RecordingCanvas::Call>& scene, engine::Node& node) {
+        const auto own = drawCalls(node);
+        int last = -1;
+        for (const auto& call : own) {
+            for (std::size_t i = 0; i < scene.size(); ++i) {
+                if (scene[i].texture == call.texture && scene[i].vertices.size() == call.vertices.size() &&
+                    scene[i].vertices.front().position == call.vertices.front().position) {
+                    last = std::max(last, static_cast<int>(i));
+                }
+            }
+        }
+        return last;
+    }
+
+    void expectStripClear(TutorialScene& tutorial, const std::string& moment) {
+        const engine::Rect visible = engine::director::visibleRect();
+        const auto plate = tutorial.overlay()->find<engine::Node>("msgBg");
+        const engine::Rect strip = plate->worldBox();
+        EXPECT_TRUE(within(strip, visible)) << moment;
+        EXPECT_FALSE(overlaps(strip, tutorial.overlay()->find<engine::Node>("sckipBtn")->worldBox()))
+            << moment;
+        EXPECT_FALSE(overlaps(strip, tutorial.controls()->find<engine::Node>("serveBtn")->worldBox()))
+            << moment;
+        for (int tag : {ground_tag::kBowler, ground_tag::kUmpire}) {
+            auto figure = ground(tutorial)->childByTag<engine::Node>(tag);
+            EXPECT_FALSE(overlaps(strip, drawnBox(*figure))) << moment << " covers the figure tagged " << tag;
+        }
+    }
+};
+
+TEST_P(TutorialShapes, TheLearnerSeesTheWaitingBallTheHandAndEveryMessage) {
+    if (VisibleRect::origin() != engine::director::visibleRect().origin) {
+        GTEST_SKIP() << "the game took its visible rectangle at another window size earlier in this process";
+    }
+    const engine::Rect visible = engine::director::visibleRect();
+    TutorialSingleton::Instance().prepareLessons();
+    auto tutorial = start(TutorialControl::Swipe);
+    ASSERT_TRUE(tutorial);
+    pressGo(*tutorial);
+    const auto batsman = ground(*tutorial)->childByTag<engine::Node>(ground_tag::kBatsman);
+    const auto hand = tutorial->overlay()->find<engine::Node>("handIndicator");
+    for (const TuteState ball : {TuteState::Ball1, TuteState::Ball2, TuteState::Ball3}) {
+        ASSERT_TRUE(until([&] { return tutorial->swipeAccepted(); })) << static_cast<int>(ball);
+        const std::string moment = "ball " + std::to_string(static_cast<int>(ball) + 1);
+        // The hand starts on the ball, pointing with its fingertip.
+        EXPECT_LT((hand->worldPosition() - tutorial->ball()->worldPosition()).length(), 2) << moment;
+        advance(0.3f);
+        const engine::Rect ballBox = tutorial->ball()->worldBox();
+        EXPECT_TRUE(within(ballBox, visible)) << moment;
+        const auto scene = drawCalls(*tutorial);
+        EXPECT_GT(drawnAt(scene, *tutorial->ball()), drawnAt(scene, *batsman))
+            << moment << ": behind the batsman";
+        expectStripClear(*tutorial, moment);
+        swipe(tutorial->guidePitch(ball), tutorial->guideEnd(ball));
+        if (ball != TuteState::Ball3) {
+            ASSERT_TRUE(until([&] { return tutorial->getTutorialState() == TuteState::Timing; })) << moment;
+            expectStripClear(*tutorial, moment + ", timing lesson");
+        }
+    }
+    ASSERT_TRUE(until([&] { return tutorial->popupKind() == TutePopup::BattingDone; }));
+    pressGo(*tutorial);
+    ASSERT_TRUE(until([&] { return tutorial->getTutorialState() == TuteState::Marker; }));
+    expectStripClear(*tutorial, "marker lesson");
+    const engine::Vec2 marker = tutorial->markerPoint();
+    runtime->touchBegan(marker);
+    advance(engine::kUpdateSeconds);
+    runtime->touchEnded(marker);
+    advance(engine::kUpdateSeconds);
+    ASSERT_EQ(tutorial->getTutorialState(), TuteState::Launch);
+    expectStripClear(*tutorial, "launch lesson");
+    // The shadow lies on the grass from the moment the computer's batsman is bowled to until the ball ends.
+    tap(*tutorial->controls()->find<engine::Node>("serveBtn"));
+    const auto shadow = tutorial->ball()->getBallShadow();
+    const float grassTop = ground(*tutorial)->findOrNull("ground")->worldBox().maxY();
+    float highest = -1e9f;
+    for (float t = 0; t < 6; t += engine::kUpdateSeconds) {
+        advance(engine::kUpdateSeconds);
+        if (shadow->isVisible() && shadow->opacity() > 0 && shadow->scale() > 0) {
+            highest = std::max(highest, shadow->worldBox().maxY());
+        }
+    }
+    EXPECT_GT(highest, -1e9f);
+    EXPECT_LT(highest, grassTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialShapes,
+                         testing::Values(engine::Size{640, 960}, engine::Size{540, 1170},
+                                         engine::Size{768, 1024}),
+                         [](const testing::TestParamInfo<engine::Size>& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
 
 // The practice's computer batsman, read as the match reads its own plan: of the hundred draws, 29 are out,
 // 2 a three, 5 a two, 33 a single and 31 nothing.

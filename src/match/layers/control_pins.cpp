@@ -29,9 +29,8 @@ constexpr float kNarrowGap = 8;
 constexpr float kColumnNudge = 8;
 // From the power bar's end to the middle of the no-ball sign beyond it.
 constexpr float kSignRoom = 22;
-// The score panels at the top, and how far the far end's bowler reaches above where he stands.
+// The score panels at the top.
 constexpr float kScorePanelHeight = 112;
-constexpr float kBowlerHeadRise = 72;
 constexpr float kCardGap = 4;
 
 bool narrowPhone() {
