@@ -189,6 +189,38 @@ TEST_P(MatchLayout, TheBowlersButtonsAreInsideBigEnoughAndClearOfEitherBatsman) 
     }
 }
 
+TEST_P(MatchLayout, TheInningsPanelHoldsItsRibbonAndLinesWithinTheScreen) {
+    auto layer = match->childByTag<engine::Node>(GamePlay::kInningLayerTag);
+    ASSERT_TRUE(layer);
+    // As the interlude shows it, with the longest figures it writes.
+    layer->setScale(1);
+    const auto text = [&](const char* name) {
+        return std::dynamic_pointer_cast<engine::Label>(layer->findOrNull(name));
+    };
+    text("text1")->setText("120 Runs ");
+    text("text2")->setText("in 20 Over");
+    const Rect panel = layer->findOrNull("Image_5")->worldBox();
+    EXPECT_TRUE(inside(panel, visible)) << describe(panel);
+    for (const char* ribbon : {"your_score", "your_target"}) {
+        const Rect box = layer->findOrNull(ribbon)->worldBox();
+        EXPECT_TRUE(inside(box, visible)) << ribbon;
+        // Across the panel's top edge, as the heading of every dialog is.
+        EXPECT_LT(box.minY(), panel.maxY()) << ribbon;
+        EXPECT_GT(box.maxY(), panel.maxY()) << ribbon;
+        for (const char* line : {"text1", "text2"}) {
+            const Rect lineBox = text(line)->worldBox();
+            EXPECT_TRUE(inside(lineBox, panel))
+                << line << " " << describe(lineBox) << " in " << describe(panel);
+            EXPECT_FALSE(overlap(lineBox, box)) << line << " and " << ribbon;
+            EXPECT_GE(lineBox.size.height, kLeastText) << line;
+        }
+    }
+    EXPECT_FALSE(overlap(text("text1")->worldBox(), text("text2")->worldBox()));
+    const Rect banner = layer->childByTag<engine::Node>(GamePlay::kBannerTag)->worldBox();
+    EXPECT_GE(banner.minX(), visible.minX() - 0.5f) << describe(banner);
+    EXPECT_LE(banner.maxX(), visible.maxX() + 0.5f) << describe(banner);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, MatchLayout,
                          testing::Values(engine::Size{640, 960}, engine::Size{540, 1170},
                                          engine::Size{768, 1024}),
