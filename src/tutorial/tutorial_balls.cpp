@@ -453,17 +453,13 @@ void TutorialScene::updatePowerBar(float /*seconds*/) {
 }
 
 void TutorialScene::updateTimerBar(float seconds) {
-    const bool full = m_timerKnob.advance(seconds);
-    m_bowlingControls.showTimerKnob(m_timerKnob.percent());
-    if (full) {
+    if (m_bowlingControls.advanceTimerKnob(m_timerKnob, seconds)) {
         servBall();
     }
 }
 
 void TutorialScene::updateMarkerTimer(float seconds) {
-    const bool full = m_markerKnob.advance(seconds);
-    m_bowlingControls.showMarkerKnob(m_markerKnob.percent());
-    if (full) {
+    if (m_bowlingControls.advanceMarkerKnob(m_markerKnob, seconds)) {
         servBall();
     }
 }

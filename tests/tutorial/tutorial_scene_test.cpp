@@ -8,12 +8,12 @@
 #include "engine/director.h"
 #include "match/layers/layers_fixture.h"
 #include "match/layers/reaction_layer.h"
+#include "match/layout_facts.h"
 #include "match/lobby/loading_layer.h"
 #include "match/play/ground_pieces.h"
 #include "match/rules/ball.h"
 #include "match/rules/board_manager.h"
 #include "match/rules/game_engine.h"
-#include "platform/engine/recording_canvas.h"
 #include "tutorial/tutorial_singleton.h"
 
 #include <gtest/gtest.h>
@@ -240,34 +240,8 @@ TEST_F(TallPhoneTutorial, TheHintedSwipesAreTakenWhereTheyEndOnTheScreen) {
     EXPECT_EQ(BoardManager::Instance().getUserTotalScore(), 14);
 }
 
-// The calls by which a node draws, and its box as drawn.
-std::vector<engine_test::RecordingCanvas::Call> drawCalls(engine::Node& node) {
-    engine_test::RecordingCanvas canvas;
-    node.visit(canvas, node.parent() != nullptr ? node.parent()->toWorld() : engine::Transform{}, 1.0f);
-    return canvas.calls;
-}
-
-engine::Rect drawnBox(engine::Node& node) {
-    engine::Vec2 low{1e9f, 1e9f};
-    engine::Vec2 high{-1e9f, -1e9f};
-    for (const auto& call : drawCalls(node)) {
-        for (const engine::Vertex& vertex : call.vertices) {
-            low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
-            high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
-        }
-    }
-    return high.x < low.x ? node.worldBox() : engine::Rect{low, {high.x - low.x, high.y - low.y}};
-}
-
-bool overlaps(const engine::Rect& a, const engine::Rect& b) {
-    return a.minX() < b.maxX() - 0.5f && b.minX() < a.maxX() - 0.5f && a.minY() < b.maxY() - 0.5f &&
-           b.minY() < a.maxY() - 0.5f;
-}
-
-bool within(const engine::Rect& box, const engine::Rect& visible) {
-    return box.minX() >= visible.minX() - 0.5f && box.maxX() <= visible.maxX() + 0.5f &&
-           box.minY() >= visible.minY() - 0.5f && box.maxY() <= visible.maxY() + 0.5f;
-}
+using layout_facts::drawCalls;
+using layout_facts::drawnBox;
 
 // The lesson on a tall phone, the design's own shape and a tablet, as the learner sees it: the ball that
 // waits for his stroke is drawn in front of the batsman with the hand on it, the messages stay on screen and
@@ -295,14 +269,17 @@ protected:
         const engine::Rect visible = engine::director::visibleRect();
         const auto plate = tutorial.overlay()->find<engine::Node>("msgBg");
         const engine::Rect strip = plate->worldBox();
-        EXPECT_TRUE(within(strip, visible)) << moment;
-        EXPECT_FALSE(overlaps(strip, tutorial.overlay()->find<engine::Node>("sckipBtn")->worldBox()))
+        EXPECT_TRUE(layout_facts::inside(strip, visible)) << moment;
+        EXPECT_FALSE(
+            layout_facts::overlap(strip, tutorial.overlay()->find<engine::Node>("sckipBtn")->worldBox()))
             << moment;
-        EXPECT_FALSE(overlaps(strip, tutorial.controls()->find<engine::Node>("serveBtn")->worldBox()))
+        EXPECT_FALSE(
+            layout_facts::overlap(strip, tutorial.controls()->find<engine::Node>("serveBtn")->worldBox()))
             << moment;
         for (int tag : {ground_tag::kBowler, ground_tag::kUmpire}) {
             auto figure = ground(tutorial)->childByTag<engine::Node>(tag);
-            EXPECT_FALSE(overlaps(strip, drawnBox(*figure))) << moment << " covers the figure tagged " << tag;
+            EXPECT_FALSE(layout_facts::overlap(strip, drawnBox(*figure)))
+                << moment << " covers the figure tagged " << tag;
         }
     }
 };
@@ -325,7 +302,7 @@ TEST_P(TutorialShapes, TheLearnerSeesTheWaitingBallTheHandAndEveryMessage) {
         EXPECT_LT((hand->worldPosition() - tutorial->ball()->worldPosition()).length(), 2) << moment;
         advance(0.3f);
         const engine::Rect ballBox = tutorial->ball()->worldBox();
-        EXPECT_TRUE(within(ballBox, visible)) << moment;
+        EXPECT_TRUE(layout_facts::inside(ballBox, visible)) << moment;
         const auto scene = drawCalls(*tutorial);
         EXPECT_GT(drawnAt(scene, *tutorial->ball()), drawnAt(scene, *batsman))
             << moment << ": behind the batsman";
@@ -362,13 +339,7 @@ TEST_P(TutorialShapes, TheLearnerSeesTheWaitingBallTheHandAndEveryMessage) {
     EXPECT_LT(highest, grassTop);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, TutorialShapes,
-                         testing::Values(engine::Size{640, 960}, engine::Size{540, 1170},
-                                         engine::Size{768, 1024}),
-                         [](const testing::TestParamInfo<engine::Size>& info) {
-                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialShapes, layout_facts::kShapes, layout_facts::shapeName);
 
 // The practice's computer batsman, read as the match reads its own plan: of the hundred draws, 29 are out,
 // 2 a three, 5 a two, 33 a single and 31 nothing.

@@ -147,6 +147,18 @@ void BowlingControls::showMarkerKnob(float percent) {
     }
 }
 
+bool BowlingControls::advanceTimerKnob(LaunchClock& clock, float seconds) {
+    const bool full = clock.advance(seconds);
+    showTimerKnob(clock.percent());
+    return full;
+}
+
+bool BowlingControls::advanceMarkerKnob(LaunchClock& clock, float seconds) {
+    const bool full = clock.advance(seconds);
+    showMarkerKnob(clock.percent());
+    return full;
+}
+
 void BowlingControls::showTimerKnobFrame(bool shown) {
     if (m_timerKnob) {
         m_timerKnob->setVisible(shown);

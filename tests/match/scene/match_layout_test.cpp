@@ -6,11 +6,11 @@
 #include "match/layers/field_layer.h"
 #include "match/layers/game_hud_layer.h"
 #include "match/layers/in_game_popup.h"
+#include "match/layout_facts.h"
 #include "match/play/ground_pieces.h"
 #include "match/rules/game_engine.h"
 #include "match/scene/game_play.h"
 #include "match/scene/match_scene_fixture.h"
-#include "platform/engine/recording_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -21,42 +21,13 @@ namespace {
 
 using engine::Rect;
 using engine::Vec2;
+using layout_facts::describe;
+using layout_facts::drawnBox;
+using layout_facts::inside;
+using layout_facts::overlap;
 
 constexpr float kTouchSize = 64;
 constexpr float kLeastText = 20;
-
-std::string describe(const Rect& box) {
-    return "[" + std::to_string(static_cast<int>(box.minX())) + "," +
-           std::to_string(static_cast<int>(box.minY())) + " " +
-           std::to_string(static_cast<int>(box.size.width)) + "x" +
-           std::to_string(static_cast<int>(box.size.height)) + "]";
-}
-
-bool overlap(const Rect& a, const Rect& b) {
-    // Touching edges do not count.
-    return a.minX() < b.maxX() - 0.5f && b.minX() < a.maxX() - 0.5f && a.minY() < b.maxY() - 0.5f &&
-           b.minY() < a.maxY() - 0.5f;
-}
-
-bool inside(const Rect& box, const Rect& visible) {
-    return box.minX() >= visible.minX() - 0.5f && box.maxX() <= visible.maxX() + 0.5f &&
-           box.minY() >= visible.minY() - 0.5f && box.maxY() <= visible.maxY() + 0.5f;
-}
-
-// What a figure really covers as drawn: its declared box is narrower than the bat it swings.
-Rect drawnBox(engine::Node& node) {
-    engine_test::RecordingCanvas canvas;
-    node.visit(canvas, node.parent() != nullptr ? node.parent()->toWorld() : engine::Transform{}, 1.0f);
-    Vec2 low{1e9f, 1e9f};
-    Vec2 high{-1e9f, -1e9f};
-    for (const auto& call : canvas.calls) {
-        for (const engine::Vertex& vertex : call.vertices) {
-            low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
-            high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
-        }
-    }
-    return high.x < low.x ? node.worldBox() : Rect{low, {high.x - low.x, high.y - low.y}};
-}
 
 template <typename T>
 std::shared_ptr<T> childOfType(const engine::Node& parent) {
@@ -221,12 +192,6 @@ TEST_P(MatchLayout, TheInningsPanelHoldsItsRibbonAndLinesWithinTheScreen) {
     EXPECT_LE(banner.maxX(), visible.maxX() + 0.5f) << describe(banner);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, MatchLayout,
-                         testing::Values(engine::Size{640, 960}, engine::Size{540, 1170},
-                                         engine::Size{768, 1024}),
-                         [](const testing::TestParamInfo<engine::Size>& info) {
-                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, MatchLayout, layout_facts::kShapes, layout_facts::shapeName);
 
 } // namespace
