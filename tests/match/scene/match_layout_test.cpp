@@ -81,12 +81,25 @@ protected:
 TEST_P(MatchLayout, TheRowsOfPlayersStayInTheStandsSideBySide) {
     auto hud = childOfType<GameHUDLayer>(*match);
     ASSERT_TRUE(hud);
+    // Names as long as a row shows them, in wide letters.
+    BatsmanStruct striker;
+    striker.name = "Mwangi Wambua";
+    BowlerStruct bowler;
+    bowler.name = "Mwangi Wambua";
+    hud->switchStrikerUI(striker, striker, 1);
+    hud->switchBowlerUI(bowler, bowler, 1);
     std::vector<std::pair<std::string, Rect>> rows;
     for (const char* side : {"topLeft", "topRight"}) {
         const auto info = hud->findOrNull(side)->findOrNull("info");
         ASSERT_TRUE(info);
         for (const char* row : {"batsman_1", "batsman_2"}) {
-            rows.emplace_back(std::string(side) + "/" + row, info->findOrNull(row)->worldBox());
+            const auto shown = info->findOrNull(row);
+            rows.emplace_back(std::string(side) + "/" + row, shown->worldBox());
+            for (const char* part : {"name", "label"}) {
+                const Rect text = shown->findOrNull(part)->worldBox();
+                EXPECT_GE(text.size.height, kLeastText) << side << "/" << row << "/" << part;
+                EXPECT_TRUE(inside(text, rows.back().second)) << side << "/" << row << "/" << part;
+            }
         }
     }
     // The far end's players stand below the stands; the rows keep above them.
