@@ -289,6 +289,7 @@ TEST_P(TutorialShapes, TheLearnerSeesTheWaitingBallTheHandAndEveryMessage) {
         GTEST_SKIP() << "the game took its visible rectangle at another window size earlier in this process";
     }
     const engine::Rect visible = engine::director::visibleRect();
+    const std::string shape = "shape-" + layout_facts::shapeName({GetParam(), 0});
     TutorialSingleton::Instance().prepareLessons();
     auto tutorial = start(TutorialControl::Swipe);
     ASSERT_TRUE(tutorial);
@@ -307,6 +308,7 @@ TEST_P(TutorialShapes, TheLearnerSeesTheWaitingBallTheHandAndEveryMessage) {
         EXPECT_GT(drawnAt(scene, *tutorial->ball()), drawnAt(scene, *batsman))
             << moment << ": behind the batsman";
         expectStripClear(*tutorial, moment);
+        shot(shape + "-ball" + std::to_string(static_cast<int>(ball) + 1));
         swipe(tutorial->guidePitch(ball), tutorial->guideEnd(ball));
         if (ball != TuteState::Ball3) {
             ASSERT_TRUE(until([&] { return tutorial->getTutorialState() == TuteState::Timing; })) << moment;
@@ -317,6 +319,7 @@ TEST_P(TutorialShapes, TheLearnerSeesTheWaitingBallTheHandAndEveryMessage) {
     pressGo(*tutorial);
     ASSERT_TRUE(until([&] { return tutorial->getTutorialState() == TuteState::Marker; }));
     expectStripClear(*tutorial, "marker lesson");
+    shot(shape + "-marker-lesson");
     const engine::Vec2 marker = tutorial->markerPoint();
     runtime->touchBegan(marker);
     advance(engine::kUpdateSeconds);
@@ -324,6 +327,7 @@ TEST_P(TutorialShapes, TheLearnerSeesTheWaitingBallTheHandAndEveryMessage) {
     advance(engine::kUpdateSeconds);
     ASSERT_EQ(tutorial->getTutorialState(), TuteState::Launch);
     expectStripClear(*tutorial, "launch lesson");
+    shot(shape + "-launch-lesson");
     // The shadow lies on the grass from the moment the computer's batsman is bowled to until the ball ends.
     tap(*tutorial->controls()->find<engine::Node>("serveBtn"));
     const auto shadow = tutorial->ball()->getBallShadow();
