@@ -11,6 +11,7 @@
 #include "match/rules/game_engine.h"
 #include "match/scene/game_play.h"
 #include "match/scene/match_scene_fixture.h"
+#include "match/scene/timers.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,34 @@ TEST_P(MatchLayout, TheBowlersButtonsAreInsideBigEnoughAndClearOfEitherBatsman) 
                 EXPECT_FALSE(overlap(box, batsman)) << name << " " << describe(box) << " covers the "
                                                     << handed << "-handed batsman " << describe(batsman);
             }
+        }
+    }
+}
+
+// A swipe from the middle of the screen to any part of what the window shows is played, by a right-hander
+// and by a left-hander, whose screen is mirrored.
+TEST_P(MatchLayout, ASwipeEndingAnywhereOnTheScreenIsPlayed) {
+    GameEngine::Instance().SetCurrentRole(Role::Batting);
+    const Vec2 middle = visible.center();
+    const Vec2 ends[] = {{visible.maxX() - 4, middle.y},
+                         {visible.minX() + 4, middle.y},
+                         {middle.x + 40, visible.maxY() - 4},
+                         {middle.x - 40, visible.minY() + 4}};
+    for (const Hand hand : {Hand::Right, Hand::Left}) {
+        for (const Vec2 end : ends) {
+            GameEngine::Instance().setBatsmanHand(hand);
+            match->manageBallingTime();
+            ASSERT_TRUE(match->isScheduled(match_timer::kBatBallClock));
+            engine::Touch touch;
+            touch.start = touch.previous = touch.location = middle;
+            match->onTouchBegan(touch);
+            touch.location = end;
+            match->onTouchMoved(touch);
+            match->onTouchEnded(touch);
+            // The stroke stops the clock that runs from the release.
+            EXPECT_FALSE(match->isScheduled(match_timer::kBatBallClock))
+                << (hand == Hand::Left ? "left" : "right") << "-handed swipe to " << end.x << "," << end.y;
+            advance(engine::kUpdateSeconds);
         }
     }
 }
