@@ -52,6 +52,8 @@ private:
     void showPictures(Pictures pictures);
     void showSeconds(int seconds);
     void startCountdown();
+    // The player's own link did not come back in time: the match is given up.
+    void timeOut();
     void tickTournamentWait(TournamentWait& wait, std::string_view message, ConnectionType outcome);
     void open();
     void slideIn();
