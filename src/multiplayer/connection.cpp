@@ -61,6 +61,7 @@ void Connection::Loading() {
     setActive(*plainExit, false);
     setActive(*m_popup->child<engine::Widget>("refreshbtn"), false);
     m_popup->child("disconnectimg")->setVisible(true);
+    m_statusY = m_popup->child("connectionstatus")->position().y;
     setVisible(false);
     m_background = m_ui->addLayout("blue_bg.ExportJson", 0);
 
@@ -234,6 +235,12 @@ void Connection::showPictures(Pictures pictures) {
         m_progress->setPercent(0);
         m_progress->setVisible(false);
     };
+    // With no picture and no button below it, a message stands in the middle of the popup, not over a
+    // blank box.
+    const auto status = m_popup->child("connectionstatus");
+    status->setPosition({status->position().x, pictures == Pictures::None
+                                                   ? m_popup->child("white_popup")->position().y
+                                                   : m_statusY});
     switch (pictures) {
         case Pictures::None:
             panel->setVisible(false);

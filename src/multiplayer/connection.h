@@ -74,6 +74,7 @@ private:
     TournamentWait m_opponentWait{"opponent wait"};
     TournamentWait m_ownWait{"own wait"};
     int m_countdown = kWaitSeconds;
+    float m_statusY = 0; // where the layout puts the message, above the pictures
     bool m_shown = false;
     bool m_final = false; // an outcome is on show, and no message replaces it
     bool m_opening = false;
