@@ -1,5 +1,5 @@
-// The lobby and result screen on the baked pack, headless, with the session of a player who has played
-// before: open() builds the screen as the hub or the match scene hands over to it.
+// The lobby and result screen on the baked pack, headless, for a player named Sam with a thousand coins in
+// the first room: open() builds the screen as the hub or the match scene hands over to it.
 #pragma once
 
 #include <gtest/gtest.h>

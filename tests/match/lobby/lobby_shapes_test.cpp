@@ -57,9 +57,6 @@ protected:
         EXPECT_LE(box.maxY(), visible.maxY() + 0.5f) << what;
     }
 
-    // The box that a label's text takes on screen.
-    static Rect textBox(const Node& label) { return label.worldBox(); }
-
     // Long names on both sides' best performers, and a result with both bubbles' reasons to show.
     void longNamedResult() {
         for (LineUp* side : {&session.myLineUp, &session.opponentLineUp}) {
@@ -119,14 +116,14 @@ TEST_P(LobbyShapes, TheResultCardsKeepNamesFiguresPhotosAndButtonsApart) {
         for (const char* slot : {"batsman/batsman_1", "batsman/batsman_2", "bowler/bowler_1"}) {
             const Node& row = *panel.child(slot);
             ASSERT_TRUE(row.isVisible()) << side << " " << slot;
-            EXPECT_FALSE(overlap(textBox(*row.child("name")), textBox(*row.child("score"))))
+            EXPECT_FALSE(overlap(row.child("name")->worldBox(), row.child("score")->worldBox()))
                 << side << " " << slot << ": the name runs into the figures";
         }
         const Rect photo = panel.child("img")->worldBox();
         // The face: the middle of the photo, half its side across.
         const Rect face{photo.center() - Vec2{photo.size.width / 4, photo.size.height / 4},
                         {photo.size.width / 2, photo.size.height / 2}};
-        const Rect name = textBox(*panel.child("name"));
+        const Rect name = panel.child("name")->worldBox();
         for (const char* part : {"chat_bar", "winner_bar"}) {
             const Rect box = panel.child(part)->worldBox();
             EXPECT_FALSE(overlap(box, face)) << side << ": the " << part << " covers the face";
@@ -136,7 +133,8 @@ TEST_P(LobbyShapes, TheResultCardsKeepNamesFiguresPhotosAndButtonsApart) {
     const Node& opponent = *root.child("opponent_panal");
     ASSERT_TRUE(opponent.child("chat_bar")->isVisible());
     const Rect buddy = opponent.child("buddyBtn")->worldBox();
-    EXPECT_FALSE(overlap(buddy, textBox(*opponent.child("name")))) << "the add-buddy button covers the name";
+    EXPECT_FALSE(overlap(buddy, opponent.child("name")->worldBox()))
+        << "the add-buddy button covers the name";
     EXPECT_FALSE(overlap(buddy, opponent.child("chat_bar")->worldBox()));
     expectOnScreen(*opponent.child("buddyBtn"), "buddyBtn");
     for (const char* part : {"rematch_btn", "bundry_panal/roomname", "cancal_btn", "top_right/coinBtn"}) {
@@ -147,7 +145,7 @@ TEST_P(LobbyShapes, TheResultCardsKeepNamesFiguresPhotosAndButtonsApart) {
 TEST_P(LobbyShapes, APhotoOfAnyShapeIsDrawnInsideItsRoundFrame) {
     longNamedResult();
     const Node& holder = *lobby->find("opponent_panal")->child("img");
-    const engine::NodePtr picture = holder.childByTag(31);
+    const engine::NodePtr picture = holder.childByTag(31); // the screen's tag for a placed photo
     ASSERT_NE(picture, nullptr) << "no photo was placed";
     expectDrawnInsideTheFrame(holder, *picture, "the opponent's photo");
 }
