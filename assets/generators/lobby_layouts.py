@@ -135,8 +135,8 @@ def player_panel(name, opponent):
     ]
     if opponent:
         children += search + [
-            # Beside the photo, below the flag, clear of the name.
-            widget("buddyBtn", (PANEL[0] - 34, PHOTO_Y - 8), [icon("icon", "plus", None, 40)], style="button-green",
+            # Beside the photo, between the flag and the name, clear of both at its touch size.
+            widget("buddyBtn", (PANEL[0] - 34, PHOTO_Y - 28), [icon("icon", "plus", None, 40)], style="button-green",
                    size=[64, 64], visible=False),
             widget("touchimg", None, size=list(PANEL), z=9)]
     return widget(name, (20 if not opponent else 330, 280), children, size=list(PANEL), z=2)

@@ -136,7 +136,15 @@ TEST_P(LobbyShapes, TheResultCardsKeepNamesFiguresPhotosAndButtonsApart) {
     EXPECT_FALSE(overlap(buddy, opponent.child("name")->worldBox()))
         << "the add-buddy button covers the name";
     EXPECT_FALSE(overlap(buddy, opponent.child("chat_bar")->worldBox()));
+    EXPECT_FALSE(overlap(buddy, opponent.child("flag_img")->worldBox()))
+        << "the add-buddy button covers the flag";
     expectOnScreen(*opponent.child("buddyBtn"), "buddyBtn");
+    // Shrunk with the cards or not, the buttons drawn on their own stay big enough to touch. (The add-buddy
+    // button pulses smaller than that; the engine gives a shrunk button a finger's reach.)
+    for (const char* name : {"rematch_btn", "cancal_btn"}) {
+        const Rect box = root.child(name)->worldBox();
+        EXPECT_GE(std::min(box.size.width, box.size.height), 63.9f) << name;
+    }
     for (const char* part : {"rematch_btn", "bundry_panal/roomname", "cancal_btn", "top_right/coinBtn"}) {
         expectOnScreen(*root.child(part), part);
     }
