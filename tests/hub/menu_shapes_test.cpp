@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,13 @@
 #include "engine/label.h"
 #include "hub/free_coins/free_coin_layer.h"
 #include "hub/popups/daily_reward_layer.h"
+#include "hub/popups/unlocked_featured_layer.h"
 #include "hub/profile/user_profile_layer.h"
 #include "hub/settings/settings_layer.h"
 #include "hub/shop/shop_layer.h"
 #include "hub/squad/team_layer.h"
 #include "hub_fixture.h"
+#include "layout_facts.h"
 #include "multiplayer/buddy_layer.h"
 #include "multiplayer/chat_layer.h"
 #include "tournament/events/enter_code_layer.h"
@@ -169,6 +172,46 @@ TEST_P(MenuShapesTest, PopupsKeepTheirButtonsOnScreen) {
         EXPECT_GE(std::min(button.size().width, button.size().height) * scale, 64.0f) << day;
     }
     expectReadable(days);
+}
+
+TEST_P(MenuShapesTest, TheUnlockNoticeReadsAsOneMessage) {
+    for (const Unlock kind : {Unlock::RoomByCoins, Unlock::RoomByRuns, Unlock::TournamentByCoins}) {
+        auto notice = UnLockedFeaturedLayer::create();
+        notice->Loading(kind, 1);
+        hub->addChild(notice, 5);
+        advance(1.5f);
+        const Node& root = *notice->children().front()->find("rootpanel");
+        const Node& panel = *root.child(kind == Unlock::RoomByRuns ? "runs" : "random");
+        // The name is the headline, and its second label the headline's shadow, a few units off.
+        const Rect headline = panel.child("BitmapLabel_37")->worldBox();
+        const Rect shadow = panel.child("room_no")->worldBox();
+        EXPECT_LT(std::abs(headline.center().x - shadow.center().x), 6.0f);
+        EXPECT_LT(std::abs(headline.center().y - shadow.center().y), 6.0f);
+        EXPECT_GT(headline.minY(), panel.child("text_0")->worldBox().maxY());
+        layout_facts::expectTextsOnScreenAndApart(root);
+        if (layout_facts::popupsAtFullSize()) {
+            layout_facts::expectFingerSized(root, {"back"});
+        }
+        notice->removeFromParent();
+        advance(0.1f);
+    }
+}
+
+TEST_P(MenuShapesTest, TheInvitationToAFriendReadsAtTextSizeInItsBox) {
+    const engine::WidgetPtr dialog = engine::loadLayout("host/confirm.json");
+    hub->addChild(dialog, 5);
+    const auto text = dialog->find<engine::Label>("text");
+    text->setText(free_coins::invitationText("play.example.com", "AbCdEf1234"));
+    advance(0.1f);
+    // About 150 letters: at the dialog's own size they take four lines or more, never shrunk to fit one long
+    // line, and they stay inside the dark box behind them.
+    constexpr float kSmallestLine = 20;
+    const Rect box = text->worldBox();
+    const Rect well = dialog->find("panel")->children()[2]->worldBox();
+    EXPECT_GE(box.size.height, 4 * kSmallestLine);
+    EXPECT_LE(box.size.width, well.size.width);
+    EXPECT_LE(box.size.height, well.size.height);
+    dialog->removeFromParent();
 }
 
 TEST_P(MenuShapesTest, TheShopKeepsItsShelvesOnScreen) {

@@ -322,3 +322,17 @@ def pixels(path):
         rows.append(line)
         previous = line
     return width, height, rows
+
+
+def changed_share(before, after, boxes):
+    """The share of the pixels inside the boxes (design units, y up) that differ clearly between two shots."""
+    _, height, old = pixels(before)
+    _, _, new = pixels(after)
+    changed = total = 0
+    for x, y, width, tall in boxes:
+        for row in range(int(height - y - tall), int(height - y)):
+            for column in range(int(x) * 4, int(x + width) * 4, 4):
+                total += 1
+                if max(abs(a - b) for a, b in zip(old[row][column:column + 3], new[row][column:column + 3])) > 48:
+                    changed += 1
+    return changed / max(total, 1)

@@ -8,27 +8,13 @@ import os
 import sys
 import tempfile
 
-from kovalta_journey import (Game, coins, finish_match, first_launch_to_hub, node, pixels, start_quick_match,
+from kovalta_journey import (Game, changed_share, coins, finish_match, first_launch_to_hub, node, start_quick_match,
                              tap_node, watch_video)
 
 STADIUM = 9  # "River Bend", 750 coins; the match plays it on ground 1
 GROUND = f"ground{STADIUM - 8}"
 STRIP_STEP = 160  # a card of the stadium room's strip
 SHIRT_STEP = 80  # a card of the shirt carousel
-
-
-def changed_share(before, after, boxes):
-    """The share of the pixels inside the boxes (design units, y up) that differ clearly between two shots."""
-    _, height, old = pixels(before)
-    _, _, new = pixels(after)
-    changed = total = 0
-    for x, y, width, tall in boxes:
-        for row in range(int(height - y - tall), int(height - y)):
-            for column in range(int(x) * 4, int(x + width) * 4, 4):
-                total += 1
-                if max(abs(a - b) for a, b in zip(old[row][column:column + 3], new[row][column:column + 3])) > 48:
-                    changed += 1
-    return changed / max(total, 1)
 
 
 def match_view(game, shot):

@@ -193,6 +193,7 @@ void Client::adoptAttempt() {
     if (state == SocketState::Up) {
         m_tcp = std::move(attempt->socket);
         m_awaitedAnswers = 1; // the log-in
+        m_logInDeadline = engine::clock::now() + kLogInSeconds;
     }
     m_socketState = state;
 }
@@ -207,8 +208,14 @@ void Client::loseSocket() {
     m_awaitedAnswers = 0;
 }
 
+bool Client::awaitsLogIn() const {
+    return m_tcp && (m_state == ConnectionState::Connecting || m_state == ConnectionState::Recovering);
+}
+
 void Client::update(float /*seconds*/) {
     adoptAttempt();
+    if (awaitsLogIn() && engine::clock::now() > m_logInDeadline)
+        loseSocket(); // and so on as for a connect that failed
     if (m_tcp && (m_state == ConnectionState::Connected || m_socketState == SocketState::Up)) {
         checkMessages();
         if (m_udp)

@@ -1,24 +1,31 @@
 // What the game costs, measured on this machine: a benchmark to read, not a test that passes or fails.
 // Each figure comes from one run and is printed beside the figure it should reach.
-//   kovalta-bench [--matches N] [--relay-matches N] [--relay-only] [--config CLIENT_JSON]
-// The program also runs as its own subjects: --bare-window (an SDL window that draws one frame) and
-// --first-frame (the game up to its first drawn frame).
+//   kovalta-bench [--matches N] [--relay-matches N] [--relay-only] [--backend-players N] [--backend-only]
+//                 [--config CLIENT_JSON]
+// The program also runs as its own subjects, each in a process of its own: --first-frame (the game up to its
+// first frame with content) and --memory (the game through its first match and into the hub, drawn at 60
+// frames a second). They are measured against kovalta-bare, a program that links SDL alone.
 #include <SDL.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "backend_load.h"
 #include "engine/clock.h"
 #include "engine/runtime.h"
 #include "frame_record.h"
@@ -80,23 +87,32 @@ std::string folderOfItsOwn() {
     return pattern;
 }
 
-// ---- The subjects that run as processes of their own.
-
-SDL_Renderer* bareRenderer(SDL_Window*& window) {
-    SDL_Init(SDL_INIT_VIDEO);
-    window = SDL_CreateWindow("bare", 0, 0, 640, 960, SDL_WINDOW_HIDDEN);
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+// The heap in use, in megabytes: what the game holds, whatever the allocator keeps around it.
+double heapMegabytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024 * 1024);
 }
 
-int bareWindow() {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = bareRenderer(window);
-    SDL_SetRenderDrawColor(renderer, 16, 35, 63, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
-    std::printf("frame %.1f\n", residentMegabytes());
-    return 0;
-}
+// Paces a loop at 60 frames a second, as the display paces the game's own loop; a loop that falls behind
+// starts again from now rather than hurrying to catch up.
+class Pacer {
+public:
+    void wait() {
+        m_next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
+        const Clock::time_point now = Clock::now();
+        if (m_next < now) {
+            m_next = now;
+            return;
+        }
+        std::this_thread::sleep_until(m_next);
+    }
+
+private:
+    Clock::time_point m_next = Clock::now();
+};
+
+// Every frame this process presents, the game's and the twin's, so that the bare program presents as many.
+long presented = 0;
 
 // ---- The game in this process, with no window on screen but a renderer that really draws.
 
@@ -130,6 +146,7 @@ public:
         const double updated = millisecondsSince(start);
         if (m_drawEvery > 0 && ++m_updates % m_drawEvery == 0) {
             runtime().drawFrame();
+            ++presented;
         }
         return updated;
     }
@@ -264,26 +281,22 @@ private:
 };
 
 // The game's drawing, frame by frame, and its bare twin: every so many frames one is copied as SDL gets it,
-// and after each other frame of the game the latest copy is drawn again by SDL alone, on the same renderer.
-// Game and twin thus share the process, the machine and the moment. The copied frames' own times (which hold
-// the copying) are left out.
+// and with each other frame of the game the latest copy is drawn again by SDL alone, on the same renderer,
+// first the one and then the other in turn, so that neither always comes after the other. Game and twin thus
+// share the process, the machine and the moment. The copied frames' own times (which hold the copying) are
+// left out.
 class Drawing {
 public:
     explicit Drawing(int sampleEvery) : m_sampleEvery(sampleEvery) {}
 
     // Draws the game's frame, and the twin's; returns the game's milliseconds.
     double draw(engine::Runtime& runtime) {
-        const bool sampled = m_frames++ % m_sampleEvery == 0;
+        const bool sampled = m_frames % m_sampleEvery == 0;
+        const bool twinFirst = m_frames % 2 == 1;
+        ++m_frames;
         if (sampled) {
             bench::startRecording();
-        }
-        const Clock::time_point start = Clock::now();
-        const engine::Runtime::DrawCounts counts = runtime.drawFrame();
-        const double drawn = millisecondsSince(start);
-        if (counts.vertices > m_most.vertices) {
-            m_most = counts;
-        }
-        if (sampled) {
+            const double drawn = drawGame(runtime);
             m_sample = bench::stopRecording();
             if (!m_twin && bench::recordedRenderer() != nullptr) {
                 m_twin.emplace(bench::recordedRenderer());
@@ -293,11 +306,13 @@ public:
             }
             return drawn;
         }
+        if (twinFirst) {
+            drawTwin();
+        }
+        const double drawn = drawGame(runtime);
         m_times.push_back(drawn);
-        if (m_twin) {
-            const Clock::time_point twinStart = Clock::now();
-            m_twin->draw(m_sample);
-            m_twinTimes.push_back(millisecondsSince(twinStart));
+        if (!twinFirst) {
+            drawTwin();
         }
         return drawn;
     }
@@ -311,6 +326,26 @@ public:
     const engine::Runtime::DrawCounts& most() const { return m_most; }
 
 private:
+    double drawGame(engine::Runtime& runtime) {
+        const Clock::time_point start = Clock::now();
+        const engine::Runtime::DrawCounts counts = runtime.drawFrame();
+        const double drawn = millisecondsSince(start);
+        ++presented;
+        if (counts.vertices > m_most.vertices) {
+            m_most = counts;
+        }
+        return drawn;
+    }
+    void drawTwin() {
+        if (!m_twin) {
+            return;
+        }
+        const Clock::time_point start = Clock::now();
+        m_twin->draw(m_sample);
+        m_twinTimes.push_back(millisecondsSince(start));
+        ++presented;
+    }
+
     int m_sampleEvery;
     int m_frames = 0;
     std::vector<double> m_times;
@@ -320,14 +355,28 @@ private:
     engine::Runtime::DrawCounts m_most;
 };
 
+// What a subject printed: how long it took to print its first line, and each line's word and figure.
 struct Child {
     double milliseconds = 0;
-    std::string line;
+    std::vector<std::pair<std::string, double>> lines;
+
+    double value(const std::string& word) const {
+        for (const auto& [said, figure] : lines) {
+            if (said == word) {
+                return figure;
+            }
+        }
+        throw std::runtime_error("a subject did not say its " + word);
+    }
 };
 
-// Runs this program as a subject and returns how long it took to print its line, and the line.
-Child runSubject(const std::vector<std::string>& arguments) {
-    std::vector<std::string> all{"/proc/self/exe"};
+std::string besideThisProgram(const char* name) {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
+}
+
+// Runs a program and reads its lines to the end; the time is from spawning it to its first line.
+Child runSubject(const std::string& program, const std::vector<std::string>& arguments) {
+    std::vector<std::string> all{program};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> pointers;
     for (std::string& argument : all) {
@@ -345,32 +394,91 @@ Child runSubject(const std::vector<std::string>& arguments) {
     const Clock::time_point start = Clock::now();
     pid_t child = 0;
     if (posix_spawn(&child, pointers[0], &actions, nullptr, pointers.data(), environ) != 0) {
-        throw std::runtime_error("cannot start a subject");
+        throw std::runtime_error("cannot start " + program);
     }
     ::close(pipe[1]);
     Child result;
+    std::string line;
     char c = 0;
-    while (::read(pipe[0], &c, 1) == 1 && c != '\n') {
-        result.line += c;
+    while (::read(pipe[0], &c, 1) == 1) {
+        if (c != '\n') {
+            line += c;
+            continue;
+        }
+        if (result.lines.empty()) {
+            result.milliseconds = millisecondsSince(start);
+        }
+        const auto blank = line.find(' ');
+        result.lines.emplace_back(line.substr(0, blank),
+                                  blank == std::string::npos ? 0 : std::stod(line.substr(blank + 1)));
+        line.clear();
     }
-    result.milliseconds = millisecondsSince(start);
     ::close(pipe[0]);
     int status = 0;
     waitpid(child, &status, 0);
     posix_spawn_file_actions_destroy(&actions);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error(program + " did not run to its end");
+    }
     return result;
 }
 
-double subjectValue(const Child& child) {
-    const auto blank = child.line.find(' ');
-    return blank == std::string::npos ? 0 : std::stod(child.line.substr(blank + 1));
+void say(const char* word, double figure) {
+    std::printf("%s %.1f\n", word, figure);
+    std::fflush(stdout);
 }
 
+// The game from its start to the first frame that shows something: the logo's first picture.
 int firstFrame() {
     Bench bench;
-    bench.runtime().drawFrame();
-    std::printf("frame %.1f\n", residentMegabytes());
-    std::fflush(stdout);
+    for (;;) {
+        bench.runtime().advance(kFrame);
+        if (bench.runtime().drawFrame().batches > 0) {
+            say("frame", residentMegabytes());
+            return 0;
+        }
+    }
+}
+
+// The game through its first match and into the hub, every update followed by a drawn frame, paced at 60 a
+// second as the display paces it: the memory at the first frame with content, at the match's result and in
+// the settled hub, each with the number of frames presented by then.
+int memoryRoad() {
+    Bench bench;
+    Pacer pacer;
+    auto frame = [&] {
+        bench.update();
+        bench.runtime().drawFrame();
+        ++presented;
+        pacer.wait();
+    };
+    bench.drawEvery(0);
+    bench.runtime().advance(kFrame);
+    while (bench.runtime().drawFrame().batches == 0) {
+        ++presented;
+        bench.runtime().advance(kFrame);
+    }
+    ++presented;
+    say("logo", residentMegabytes());
+    say("logo-frames", static_cast<double>(presented));
+    if (!bench.toFirstMatch() || !bench.waitFor("Hiring closes in", 60)) {
+        std::fprintf(stderr, "kovalta-bench: the road to the first match did not play\n");
+        return 1;
+    }
+    for (double seconds = 0; !bench.shows("Points") && seconds < kLongestMatchSeconds; seconds += kFrame) {
+        frame();
+    }
+    say("match", residentMegabytes());
+    say("match-frames", static_cast<double>(presented));
+    if (!bench.toHub()) {
+        std::fprintf(stderr, "kovalta-bench: the result did not lead to the hub\n");
+        return 1;
+    }
+    for (int hubFrame = 0; hubFrame < kHubFrames; ++hubFrame) {
+        frame();
+    }
+    say("hub", residentMegabytes());
+    say("hub-frames", static_cast<double>(presented));
     return 0;
 }
 
@@ -378,28 +486,72 @@ void row(const char* what, const std::string& measured, const char* reach, bool 
     std::printf("| %s | %s | %s | %s |\n", what, measured.c_str(), reach, met ? "met" : "not met");
 }
 
-std::string format(const char* pattern, double a, double b = 0, double c = 0) {
+std::string format(const char* pattern, double a, double b = 0, double c = 0, double d = 0) {
     char text[256];
-    std::snprintf(text, sizeof text, pattern, a, b, c);
+    std::snprintf(text, sizeof text, pattern, a, b, c, d);
     return text;
 }
 
-int measureRelay(int relayMatches);
+// A straight line through (x, y) by least squares: its slope and the slope's standard error.
+struct Trend {
+    double slope = 0;
+    double error = 0;
+};
+Trend trendOf(const std::vector<double>& xs, const std::vector<double>& ys) {
+    const double n = static_cast<double>(xs.size());
+    if (xs.size() < 3) {
+        return {};
+    }
+    const double meanX = mean(xs);
+    const double meanY = mean(ys);
+    double sxx = 0;
+    double sxy = 0;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        sxx += (xs[i] - meanX) * (xs[i] - meanX);
+        sxy += (xs[i] - meanX) * (ys[i] - meanY);
+    }
+    const double slope = sxy / sxx;
+    double residuals = 0;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        const double off = ys[i] - meanY - slope * (xs[i] - meanX);
+        residuals += off * off;
+    }
+    return {slope, std::sqrt(residuals / (n - 2) / sxx)};
+}
 
-int measure(int matches, int relayMatches, const std::string& config) {
-    // Start-up and memory, each the middle of five runs.
+// The machine's load averages over 1, 5 and 15 minutes, which the figures are read beside.
+std::string machineLoad() {
+    std::ifstream load("/proc/loadavg");
+    double one = 0;
+    double five = 0;
+    double fifteen = 0;
+    load >> one >> five >> fifteen;
+    return format("%.2f, %.2f, %.2f", one, five, fifteen);
+}
+
+int measureRelay(int relayMatches);
+int measureBackend(int players);
+
+int measure(int matches, int relayMatches, int backendPlayers, const std::string& config) {
+    std::printf("(the machine's load at the start: %s, on %u cores)\n", machineLoad().c_str(),
+                std::thread::hardware_concurrency());
+    const std::string bareProgram = besideThisProgram("kovalta-bare");
+    const std::string self = besideThisProgram("kovalta-bench");
+    // Start-up, the middle of five pairs, the bare program and the game in turn.
     std::vector<double> bareStart;
     std::vector<double> gameStart;
-    double bareMemory = 0;
-    double gameMemory = 0;
+    Child bareFirst;
+    Child gameFirst;
     for (int run = 0; run < 5; ++run) {
-        const Child bare = runSubject({"--bare-window"});
-        const Child game = runSubject({"--first-frame"});
-        bareStart.push_back(bare.milliseconds);
-        gameStart.push_back(game.milliseconds);
-        bareMemory = subjectValue(bare);
-        gameMemory = subjectValue(game);
+        bareFirst = runSubject(bareProgram, {});
+        gameFirst = runSubject(self, {"--first-frame"});
+        bareStart.push_back(bareFirst.milliseconds);
+        gameStart.push_back(gameFirst.milliseconds);
     }
+    // Memory: the game's road, then the bare program presenting as many frames at the same pace.
+    const Child road = runSubject(self, {"--memory"});
+    const Child bareRoad = runSubject(bareProgram, {"--frames", format("%.0f", road.value("hub-frames")),
+                                                    "--at", format("%.0f", road.value("match-frames"))});
 
     Bench bench(config);
     if (!bench.toFirstMatch()) {
@@ -407,29 +559,30 @@ int measure(int matches, int relayMatches, const std::string& config) {
         return 1;
     }
     bench.waitFor("Hiring closes in", 60);
-    // The first match, frame by frame, each update followed by a drawn frame. The game says nothing outside
-    // of a ball's release and end, so every frame of the match scene counts, from its first to the result
-    // (the hiring and the loading before it do not); the driving speed counts them all.
-    std::vector<double> matchUpdates;
+    // The first match, frame by frame at 60 a second, each update followed by a drawn frame. The game says
+    // nothing outside of a ball's release and end, so every frame of the match scene counts, from its first
+    // to the result (the hiring and the loading before it do not).
     std::vector<double> sceneUpdates;
+    std::vector<double> slowFrameUpdates;
     Drawing matchDrawing(kMatchSampleEvery);
+    Pacer pacer;
     int slowFrames = 0;
-    int slowUpdates = 0;
     double matchGameSeconds = 0;
     bool inScene = false;
     while (!bench.shows("Points") && matchGameSeconds < kLongestMatchSeconds) {
         const double updated = bench.update();
         inScene = inScene || drive::findOnScreen(kMatchSceneButton).has_value();
         const double drawn = inScene ? matchDrawing.draw(bench.runtime()) : 0;
-        matchUpdates.push_back(updated);
         matchGameSeconds += kFrame;
         if (inScene && !bench.shows("Points")) {
             sceneUpdates.push_back(updated);
-            slowFrames += updated + drawn > kFrameBudgetMilliseconds ? 1 : 0;
-            slowUpdates += updated > kFrameBudgetMilliseconds ? 1 : 0;
+            if (updated + drawn > kFrameBudgetMilliseconds) {
+                ++slowFrames;
+                slowFrameUpdates.push_back(updated);
+            }
         }
+        pacer.wait();
     }
-    const double matchUpdateSeconds = std::accumulate(matchUpdates.begin(), matchUpdates.end(), 0.0) / 1000;
     if (!bench.toHub()) {
         std::fprintf(stderr, "kovalta-bench: the result did not lead to the hub\n");
         return 1;
@@ -439,14 +592,17 @@ int measure(int matches, int relayMatches, const std::string& config) {
     for (int frame = 0; frame < kHubFrames; ++frame) {
         hubUpdates.push_back(bench.update());
         hubDrawing.draw(bench.runtime());
+        pacer.wait();
     }
-    const double bareMatchDraw = matchDrawing.twinMean();
-    const double bareHubDraw = hubDrawing.twinMean();
 
-    // Memory over many matches, mostly updates, with a frame drawn now and then.
-    double memoryAtTen = 0;
+    // Many matches, mostly updates with a frame drawn now and then, and the memory after each from the
+    // tenth on: resident, and the heap in use.
+    std::vector<double> sampledAt;
+    std::vector<double> resident;
+    std::vector<double> heap;
     int played = 1;
     int left = 0;
+    const Clock::time_point playStart = Clock::now();
     bench.drawEvery(kGrowthDrawEvery);
     while (played < matches) {
         const Bench::Outcome outcome = bench.playFromHub();
@@ -457,37 +613,57 @@ int measure(int matches, int relayMatches, const std::string& config) {
         }
         left += outcome == Bench::Outcome::Left ? 1 : 0;
         ++played;
-        if (played == kGrowthFrom) {
-            memoryAtTen = residentMegabytes();
+        if (played >= kGrowthFrom) {
+            sampledAt.push_back(played);
+            resident.push_back(residentMegabytes());
+            heap.push_back(heapMegabytes());
         }
     }
-    const double memoryAtEnd = residentMegabytes();
+    const double playSeconds = millisecondsSince(playStart) / 1000;
 
     std::printf("| what | measured | reach | |\n|---|---|---|---|\n");
-    row("game update, 99th percentile: match / hub",
-        format("%.3f ms / %.3f ms", percentile(sceneUpdates, 0.99), percentile(hubUpdates, 0.99)), "0.25 ms",
-        percentile(sceneUpdates, 0.99) <= 0.25 && percentile(hubUpdates, 0.99) <= 0.25);
-    row("drawing, mean: match / hub, against a bare SDL loop of the same triangles",
-        format("%.2fx / %.2fx", matchDrawing.mean() / bareMatchDraw, hubDrawing.mean() / bareHubDraw), "1.3x",
-        matchDrawing.mean() <= 1.3 * bareMatchDraw && hubDrawing.mean() <= 1.3 * bareHubDraw);
-    row("frames over 16.7 ms (update and draw) in the whole match scene, each ball's release to end included",
-        format("%.0f of %.0f (the update alone: %.0f)", slowFrames, static_cast<double>(sceneUpdates.size()),
-               slowUpdates),
+    const double matchP99 = percentile(sceneUpdates, 0.99);
+    const double hubP99 = percentile(hubUpdates, 0.99);
+    row("game update, 99th percentile, paced: hub / match", format("%.3f ms / %.3f ms", hubP99, matchP99),
+        "0.25 ms", matchP99 <= 0.25 && hubP99 <= 0.25);
+    const double matchRatio = matchDrawing.mean() / matchDrawing.twinMean();
+    const double hubRatio = hubDrawing.mean() / hubDrawing.twinMean();
+    row("drawing, mean, paced: match / hub, against a bare SDL twin of the same triangles",
+        format("%.2fx / %.2fx", matchRatio, hubRatio), "1.3x", matchRatio <= 1.3 && hubRatio <= 1.3);
+    row("frames over 16.7 ms (update and draw), paced, from the match scene's first frame to its result",
+        format("%.0f of %.0f (their updates: %.0f of them over 16.7 ms)", slowFrames,
+               static_cast<double>(sceneUpdates.size()),
+               static_cast<double>(std::count_if(slowFrameUpdates.begin(), slowFrameUpdates.end(),
+                                                 [](double u) { return u > kFrameBudgetMilliseconds; }))),
         "none", slowFrames == 0);
-    row("process start to first frame, against a bare SDL window",
-        format("%.0f ms / %.0f ms", percentile(gameStart, 0.5), percentile(bareStart, 0.5)), "2x",
-        percentile(gameStart, 0.5) <= 2 * percentile(bareStart, 0.5));
-    row("a six-ball match, updates only as in kovalta-drive",
-        format("%.0fx real time", matchGameSeconds / matchUpdateSeconds), "100x",
-        matchGameSeconds / matchUpdateSeconds >= 100);
-    row("memory above a bare SDL window", format("%.1f MB", gameMemory - bareMemory), "100 MB",
-        gameMemory - bareMemory <= 100);
-    if (played > kGrowthFrom) {
-        row(format("growth from match %.0f to match %.0f (%.0f of them left unfinished)", kGrowthFrom, played,
-                   left)
+    const double gameStartMiddle = percentile(gameStart, 0.5);
+    const double bareStartMiddle = percentile(bareStart, 0.5);
+    row("process start to the first frame showing the logo, against a bare SDL program's first frame",
+        format("%.0f ms / %.0f ms (%.2fx)", gameStartMiddle, bareStartMiddle,
+               gameStartMiddle / bareStartMiddle),
+        "2x", gameStartMiddle <= 2 * bareStartMiddle);
+    const double hubAbove = road.value("hub") - bareRoad.value("frames");
+    const double matchAbove = road.value("match") - bareRoad.value("at");
+    row("memory above the bare program presenting as many frames: hub / match at 60 a second",
+        format("%.1f MB / %.1f MB", hubAbove, matchAbove), "100 MB", hubAbove <= 100 && matchAbove <= 100);
+    if (sampledAt.size() >= 3) {
+        const double span = sampledAt.back() - sampledAt.front();
+        const Trend heapTrend = trendOf(sampledAt, heap);
+        const Trend residentTrend = trendOf(sampledAt, resident);
+        row(format("growth from match %.0f to match %.0f, trend of the heap in use (%.0f left unfinished)",
+                   kGrowthFrom, played, left)
                 .c_str(),
-            format("%.2f MB", memoryAtEnd - memoryAtTen), "under 1 MB", memoryAtEnd - memoryAtTen < 1);
+            format("%.2f MB, within %.2f MB (two standard errors)", heapTrend.slope * span,
+                   2 * heapTrend.error * span),
+            "under 1 MB", (heapTrend.slope + 2 * heapTrend.error) * span < 1);
+        std::printf(
+            "(resident memory over the same matches: a trend of %.2f MB within %.2f MB, from %.1f to "
+            "%.1f MB; the heap in use from %.1f to %.1f MB; %.0f matches in %.0f s)\n",
+            residentTrend.slope * span, 2 * residentTrend.error * span, resident.front(), resident.back(),
+            heap.front(), heap.back(), static_cast<double>(played - kGrowthFrom), playSeconds);
     }
+    std::printf("(memory at the first frame with content: %.1f MB, the bare program's first frame %.1f MB)\n",
+                road.value("logo"), bareFirst.value("frame"));
     std::printf(
         "(update in the match: mean %.3f ms, slowest %.1f ms; in the hub: mean %.3f ms, slowest %.1f ms)\n",
         mean(sceneUpdates), percentile(sceneUpdates, 1), mean(hubUpdates), percentile(hubUpdates, 1));
@@ -497,18 +673,45 @@ int measure(int matches, int relayMatches, const std::string& config) {
     std::printf("(draw batches and triangles' corners: match %d and %d, hub %d and %d)\n",
                 matchDrawing.most().batches, matchDrawing.most().vertices, hubDrawing.most().batches,
                 hubDrawing.most().vertices);
-    return measureRelay(relayMatches);
+    measureRelay(relayMatches);
+    const int measured = measureBackend(backendPlayers);
+    std::printf("(the machine's load at the end: %s)\n", machineLoad().c_str());
+    return measured;
 }
 
 int measureRelay(int relayMatches) {
+    constexpr int kLoadThreads = 4;
     const bench::Latencies relay = bench::relayPair(2000);
     const bench::Latencies bare = bench::barePair(2000);
-    const bench::Latencies crowd = bench::relayMatches(relayMatches, 10);
+    const bench::CrowdLatencies crowd = bench::relayMatches(relayMatches, 10, kLoadThreads);
     row("relay update peer to peer, median, against a bare TCP forwarder",
         format("%.3f ms / %.3f ms", relay.percentile(0.5), bare.percentile(0.5)), "1.5x",
         relay.percentile(0.5) <= 1.5 * bare.percentile(0.5));
-    row(format("%.0f matches at once, 99th percentile", relayMatches).c_str(),
-        format("%.2f ms", crowd.percentile(0.99)), "5 ms", crowd.percentile(0.99) < 5);
+    row(format("relay, %.0f matches at once, 99th percentile from the planned moment", relayMatches).c_str(),
+        format("%.2f ms", crowd.delivered.percentile(0.99)), "5 ms",
+        crowd.lost == 0 && crowd.delivered.percentile(0.99) < 5);
+    std::printf(
+        "(the load's senders, %d threads: late by %.2f ms at the median, %.2f ms at the 99th "
+        "percentile; %d updates never arrived)\n",
+        kLoadThreads, crowd.sentLate.percentile(0.5), crowd.sentLate.percentile(0.99), crowd.lost);
+    return 0;
+}
+
+int measureBackend(int players) {
+    const bench::BackendFigures backend = bench::backendLoad(players);
+    for (const auto& [board, latencies] : backend.boards) {
+        row(fmt::format("board \"{}\" at {} players, median / 99th percentile", board, players).c_str(),
+            format("%.2f / %.2f ms", latencies.percentile(0.5), latencies.percentile(0.99)), "10 ms",
+            latencies.percentile(0.99) < 10);
+    }
+    // Nothing but the machine's own load stands between a version check and the boards being read.
+    const double alone = backend.versionAlone.percentile(0.5);
+    const double beside = backend.versionBesideBoards.percentile(0.5);
+    row("version check beside two clients reading boards, median / 99th percentile, against alone (median)",
+        format("%.2f / %.2f ms against %.2f ms", beside, backend.versionBesideBoards.percentile(0.99), alone),
+        "no wait", beside <= 2 * alone + 1);
+    row(fmt::format("write-ahead log at its largest over {} score saves", backend.saves).c_str(),
+        format("%.0f kB", backend.largestLogKilobytes), "bounded (1 MB)", backend.largestLogKilobytes < 1100);
     return 0;
 }
 
@@ -519,30 +722,37 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     int matches = 200;
-    int relayMatches = 1000;
-    bool bare = false;
+    int relayMatches = 3000;
     bool first = false;
+    bool memory = false;
     bool relayOnly = false;
+    int backendPlayers = 10'000;
+    bool backendOnly = false;
     CLI::App app("What the game costs on this machine");
     app.add_option("--matches", matches, "Matches to play for the memory figure");
     app.add_option("--relay-matches", relayMatches, "Matches at once through the relay");
     std::string config;
     app.add_option("--config", config, "A server's client.json, for a game whose services run outside it");
     app.add_flag("--relay-only", relayOnly, "Measure the relay alone");
-    app.add_flag("--bare-window", bare)->group("");
+    app.add_option("--backend-players", backendPlayers, "Player records for the backend's figures");
+    app.add_flag("--backend-only", backendOnly, "Measure the backend alone");
     app.add_flag("--first-frame", first)->group("");
+    app.add_flag("--memory", memory)->group("");
     CLI11_PARSE(app, argc, argv);
     try {
-        if (bare) {
-            return bareWindow();
-        }
         if (first) {
             return firstFrame();
+        }
+        if (memory) {
+            return memoryRoad();
         }
         if (relayOnly) {
             return measureRelay(relayMatches);
         }
-        return measure(matches, relayMatches, config);
+        if (backendOnly) {
+            return measureBackend(backendPlayers);
+        }
+        return measure(matches, relayMatches, backendPlayers, config);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kovalta-bench: %s\n", error.what());
         return 1;

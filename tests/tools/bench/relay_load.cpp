@@ -3,8 +3,8 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
 #include <stdlib.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -171,8 +171,9 @@ void seat(Peer& owner, Peer& guest, int match) {
     }
 }
 
-std::string stamped(Clock::time_point start) {
-    std::string text = std::to_string(since(start));
+// A moment as an update carries it, padded to the size of a real one.
+std::string stamped(double moment) {
+    std::string text = std::to_string(moment);
     text.resize(24, ' ');
     return text;
 }
@@ -226,7 +227,7 @@ Latencies relayPair(int updates) {
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < updates; ++i) {
         const double sent = since(start);
-        owner.send(stamped(start));
+        owner.send(stamped(since(start)));
         nextUpdate(guest);
         result.milliseconds.push_back(since(start) - sent);
     }
@@ -259,7 +260,7 @@ Latencies barePair(int updates) {
     const Clock::time_point start = Clock::now();
     // The same frame that the relay would carry, copied unread.
     for (int i = 0; i < updates; ++i) {
-        const std::string frame = Relay::buildRequestFrame(13, stamped(start) + ";owner", 1);
+        const std::string frame = Relay::buildRequestFrame(13, stamped(since(start)) + ";owner", 1);
         const double sent = since(start);
         sendAll(sender, frame);
         std::size_t got = 0;
@@ -281,7 +282,7 @@ Latencies barePair(int updates) {
     return result;
 }
 
-Latencies relayMatches(int matches, int rounds) {
+CrowdLatencies relayMatches(int matches, int rounds, int threads) {
     Relay_ relay;
     std::vector<std::unique_ptr<Peer>> owners;
     std::vector<std::unique_ptr<Peer>> guests;
@@ -292,52 +293,87 @@ Latencies relayMatches(int matches, int rounds) {
             std::make_unique<Peer>(relay.server->port(), "b" + std::to_string(match), relay.config));
         seat(*owners.back(), *guests.back(), match);
     }
-    Latencies result;
+    // The plan: in each tenth of a second every match sends once, at a moment of its own. An update carries
+    // its planned moment, so that one sent late counts late.
+    constexpr double kRoundMilliseconds = 100;
+    constexpr double kLeadMilliseconds = 200;
     std::mt19937 random(7);
-    const Clock::time_point start = Clock::now();
-    std::vector<pollfd> watched;
-    for (const auto& guest : guests) {
-        watched.push_back({guest->socket(), POLLIN, 0});
-    }
+    std::vector<std::vector<std::pair<double, int>>> plans(static_cast<std::size_t>(threads));
     for (int round = 0; round < rounds; ++round) {
-        // Each match sends once in this tenth of a second, at a moment of its own.
-        std::vector<std::pair<double, int>> plan;
-        const double roundStart = since(start);
         for (int match = 0; match < matches; ++match) {
-            plan.emplace_back(roundStart + std::uniform_real_distribution<double>(0, 100)(random), match);
-        }
-        std::sort(plan.begin(), plan.end());
-        std::size_t next = 0;
-        int awaited = matches;
-        while (awaited > 0) {
-            while (next < plan.size() && since(start) >= plan[next].first) {
-                owners[static_cast<std::size_t>(plan[next].second)]->send(stamped(start));
-                ++next;
-            }
-            const int ready = poll(watched.data(), watched.size(), next < plan.size() ? 0 : 50);
-            if (ready <= 0) {
-                continue;
-            }
-            for (std::size_t i = 0; i < watched.size(); ++i) {
-                if ((watched[i].revents & POLLIN) == 0) {
-                    continue;
-                }
-                Peer& guest = *guests[i];
-                guest.readSome();
-                while (guest.hasFrames()) {
-                    const Relay::FrameDecoder::Frame frame = guest.takeFrame();
-                    if (frame.type != Relay::MessageType::Notification) {
-                        continue;
-                    }
-                    const Relay::notify_struct notice = Relay::buildNotify(frame.bytes);
-                    if (notice.updateType == 10) {
-                        result.milliseconds.push_back(since(start) - std::stod(notice.payload));
-                        --awaited;
-                    }
-                }
-            }
+            const double moment = kLeadMilliseconds + round * kRoundMilliseconds +
+                                  std::uniform_real_distribution<double>(0, kRoundMilliseconds)(random);
+            plans[static_cast<std::size_t>(match % threads)].emplace_back(moment, match);
         }
     }
+    for (auto& plan : plans) {
+        std::sort(plan.begin(), plan.end());
+    }
+    const Clock::time_point start = Clock::now();
+    std::vector<std::vector<double>> lateness(static_cast<std::size_t>(threads));
+    std::vector<std::vector<double>> latencies(static_cast<std::size_t>(threads));
+    std::vector<std::thread> workers;
+    for (int thread = 0; thread < threads; ++thread) {
+        // A sender for the owners of every threads-th match.
+        workers.emplace_back([&, thread] {
+            for (const auto& [moment, match] : plans[static_cast<std::size_t>(thread)]) {
+                std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
+                                                          std::chrono::duration<double, std::milli>(moment)));
+                owners[static_cast<std::size_t>(match)]->send(stamped(moment));
+                lateness[static_cast<std::size_t>(thread)].push_back(since(start) - moment);
+            }
+        });
+        // A receiver for the guests of the same matches. It waits with epoll, which costs by the sockets that
+        // are ready rather than by all that it watches, so that the load's own reading stays small beside the
+        // relay's work.
+        workers.emplace_back([&, thread] {
+            std::vector<Peer*> peers;
+            const int watcher = epoll_create1(0);
+            for (int match = thread; match < matches; match += threads) {
+                peers.push_back(guests[static_cast<std::size_t>(match)].get());
+                epoll_event wanted{};
+                wanted.events = EPOLLIN;
+                wanted.data.u64 = peers.size() - 1;
+                epoll_ctl(watcher, EPOLL_CTL_ADD, peers.back()->socket(), &wanted);
+            }
+            std::size_t awaited = peers.size() * static_cast<std::size_t>(rounds);
+            const double giveUp = kLeadMilliseconds + rounds * kRoundMilliseconds + 30'000;
+            auto& mine = latencies[static_cast<std::size_t>(thread)];
+            std::vector<epoll_event> ready(256);
+            while (awaited > 0 && since(start) < giveUp) {
+                const int count = epoll_wait(watcher, ready.data(), static_cast<int>(ready.size()), 50);
+                for (int i = 0; i < count; ++i) {
+                    Peer& peer = *peers[ready[static_cast<std::size_t>(i)].data.u64];
+                    peer.readSome();
+                    while (peer.hasFrames()) {
+                        const Relay::FrameDecoder::Frame frame = peer.takeFrame();
+                        if (frame.type != Relay::MessageType::Notification) {
+                            continue;
+                        }
+                        const Relay::notify_struct notice = Relay::buildNotify(frame.bytes);
+                        if (notice.updateType == 10) {
+                            mine.push_back(since(start) - std::stod(notice.payload));
+                            --awaited;
+                        }
+                    }
+                }
+            }
+            ::close(watcher);
+        });
+    }
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    CrowdLatencies result;
+    for (int thread = 0; thread < threads; ++thread) {
+        const auto index = static_cast<std::size_t>(thread);
+        result.delivered.milliseconds.insert(result.delivered.milliseconds.end(), latencies[index].begin(),
+                                             latencies[index].end());
+        result.sentLate.milliseconds.insert(result.sentLate.milliseconds.end(), lateness[index].begin(),
+                                            lateness[index].end());
+    }
+    result.lost = static_cast<int>(static_cast<std::size_t>(matches) * static_cast<std::size_t>(rounds) -
+                                   result.delivered.milliseconds.size());
     return result;
 }
 

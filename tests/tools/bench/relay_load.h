@@ -15,7 +15,14 @@ struct Latencies {
 Latencies relayPair(int updates);
 // The same bytes through a forwarder that only copies them from one socket to the other.
 Latencies barePair(int updates);
-// `matches` pairs at once, each sending `rounds` updates spread over a tenth of a second per round.
-Latencies relayMatches(int matches, int rounds);
+// Many matches at once: from each update's planned moment to its arrival, and how late the senders were.
+struct CrowdLatencies {
+    Latencies delivered;
+    Latencies sentLate;
+    int lost = 0;
+};
+// `matches` pairs at once, each sending `rounds` updates, one in each tenth of a second at a moment of its
+// own, from `threads` sending and as many receiving threads.
+CrowdLatencies relayMatches(int matches, int rounds, int threads);
 
 } // namespace bench
