@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/effects.h"
+#include "layout_facts.h"
 #include "lobby_fixture.h"
 #include "platform/engine/recording_canvas.h"
 
@@ -18,6 +19,7 @@ using engine::Node;
 using engine::Rect;
 using engine::Size;
 using engine::Vec2;
+using layout_facts::overlap;
 
 // Keeps what is drawn as the screen would show it: cut to the clips pushed while drawing.
 class ClippedRecording : public engine_test::RecordingCanvas {
@@ -42,19 +44,6 @@ protected:
     void SetUp() override {
         // As the game's start does, before anything reads the visible part of the design.
         engine::director::setDesignResolution({640, 960});
-    }
-
-    static bool overlap(const Rect& a, const Rect& b) {
-        return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
-    }
-
-    static void expectOnScreen(const Node& node, const std::string& what) {
-        const Rect visible = engine::director::visibleRect();
-        const Rect box = node.worldBox();
-        EXPECT_GE(box.minX(), visible.minX() - 0.5f) << what;
-        EXPECT_LE(box.maxX(), visible.maxX() + 0.5f) << what;
-        EXPECT_GE(box.minY(), visible.minY() - 0.5f) << what;
-        EXPECT_LE(box.maxY(), visible.maxY() + 0.5f) << what;
     }
 
     // Long names on both sides' best performers, and a result with both bubbles' reasons to show.
@@ -112,7 +101,7 @@ TEST_P(LobbyShapes, TheResultCardsKeepNamesFiguresPhotosAndButtonsApart) {
     const Node& root = *lobby->find("root");
     for (const char* side : {"player_panal", "opponent_panal"}) {
         const Node& panel = *root.child(side);
-        expectOnScreen(panel, side);
+        layout_facts::expectInsideScreen(panel, side);
         for (const char* slot : {"batsman/batsman_1", "batsman/batsman_2", "bowler/bowler_1"}) {
             const Node& row = *panel.child(slot);
             ASSERT_TRUE(row.isVisible()) << side << " " << slot;
@@ -138,7 +127,7 @@ TEST_P(LobbyShapes, TheResultCardsKeepNamesFiguresPhotosAndButtonsApart) {
     EXPECT_FALSE(overlap(buddy, opponent.child("chat_bar")->worldBox()));
     EXPECT_FALSE(overlap(buddy, opponent.child("flag_img")->worldBox()))
         << "the add-buddy button covers the flag";
-    expectOnScreen(*opponent.child("buddyBtn"), "buddyBtn");
+    layout_facts::expectInsideScreen(*opponent.child("buddyBtn"), "buddyBtn");
     // Shrunk with the cards or not, the buttons drawn on their own stay big enough to touch. (The add-buddy
     // button pulses smaller than that; the engine gives a shrunk button a finger's reach.)
     for (const char* name : {"rematch_btn", "cancal_btn"}) {
@@ -146,8 +135,9 @@ TEST_P(LobbyShapes, TheResultCardsKeepNamesFiguresPhotosAndButtonsApart) {
         EXPECT_GE(std::min(box.size.width, box.size.height), 63.9f) << name;
     }
     for (const char* part : {"rematch_btn", "bundry_panal/roomname", "cancal_btn", "top_right/coinBtn"}) {
-        expectOnScreen(*root.child(part), part);
+        layout_facts::expectInsideScreen(*root.child(part), part);
     }
+    layout_facts::expectTextsOnScreenAndApart(root);
 }
 
 TEST_P(LobbyShapes, APhotoOfAnyShapeIsDrawnInsideItsRoundFrame) {
@@ -184,8 +174,9 @@ TEST_P(LobbyShapes, TheSearchReelTurnsInsideTheOpponentsFrame) {
     EXPECT_LT(versus, photo.maxY());
     for (const char* part :
          {"vs", "rematch_btn", "bundry_panal/roomname", "opponent_panal/card", "player_panal/card"}) {
-        expectOnScreen(*lobby->find("root")->child(part), part);
+        layout_facts::expectInsideScreen(*lobby->find("root")->child(part), part);
     }
+    layout_facts::expectTextsOnScreenAndApart(*lobby->find("root"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LobbyShapes,
