@@ -1,6 +1,6 @@
-// The confirmations, the hub's hint hand and the event room's bottom row in windows of other shapes than the
-// design's: shrunk as the window needs, their texts stay on screen and apart, their buttons a finger wide,
-// and a hint points at its button without hiding a line of text.
+// The confirmations, the rating prompt, the hub's hint hand and the event room's bottom row in windows of
+// other shapes than the design's: shrunk as the window needs, their texts stay on screen and apart, their
+// buttons a finger wide, and a hint points at its button without hiding a line of text.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "hub/popups/exit_layer.h"
+#include "hub/popups/rating_layer.h"
 #include "hub_fixture.h"
 #include "layout_facts.h"
 #include "tournament/events/event_manger.h"
@@ -68,6 +69,15 @@ TEST_P(ConfirmationShapesTest, ExitLeaveAndNationalityConfirmationsKeepFingerWid
         advance(0.1f);
     }
     GameSession::sharedInstance().sceneState = SceneState::Hub;
+}
+
+TEST_P(ConfirmationShapesTest, TheRatingPromptKeepsFingerWideButtons) {
+    auto rating = RatingLayer::create();
+    hub->addChild(rating, 5);
+    advance(1.5f);
+    const Node& root = *rating->children().front()->find("rootpanel");
+    layout_facts::expectTextsOnScreenAndApart(root);
+    layout_facts::expectFingerSized(root, {"Button_25", "update_btn"});
 }
 
 TEST_P(ConfirmationShapesTest, TheHubsHintHandHidesNoLineOfTheQuickMatch) {
