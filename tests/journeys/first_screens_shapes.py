@@ -42,7 +42,11 @@ def lesson_entry(look, title):
 
 def toss_and_hiring(look):
     game = look.game
-    game.say("wait 60 You are Batting")
+    # The toss spins for a moment before it tells the side.
+    game.say("wait 60 Waiting for Toss...")
+    game.say("run 0.6")
+    look.check("toss-spinning", texts=["Toss", "Waiting for Toss..."])
+    game.say("wait 10 You are Batting")
     game.say("run 0.5")
     look.check("toss", texts=["Toss", "You are Batting "], touch=["cancal_btn"])
     game.say("wait 10 Hiring closes in")
