@@ -31,7 +31,8 @@ def tap(game, name, settle=2):
 def first_day(look):
     game = look.game
     look.check("hub", texts=["Quick Match", "Play a random player", "Tournament", "Team Energy"],
-               touch=["profileBtn", "settingsBtn", "shop_btn", "exitBtn", "randomplayerbtn/button"], popup=False, hint="hand")
+               touch=["profileBtn", "settingsBtn", "shop_btn", "exitBtn", "randomplayerbtn/button"], popup=False,
+               hint="hand")
     # Friends open after the second match: a toast says so for a moment.
     tap_node(game, node(game, "dselected_bg"), 0.5)
     look.check("friends-toast", texts=["It will be Unlocked After 2 Matches"])

@@ -363,8 +363,8 @@ def boxes_overlap(a, b, slack=0.5):
 
 class ScreenLook:
     """Looks at what a screen shows at one window shape: the texts and buttons named stay inside the visible
-    screen, texts are readable and clear of each other, buttons a finger wide, a backdrop covers the window.
-    With KOVALTA_SHOTS naming a folder, a picture of each screen is kept there, named after it and the shape."""
+    screen, texts are readable and clear of each other, buttons are a finger wide, and a hint's hand hides no
+    text. With KOVALTA_SHOTS naming a folder, a picture of each screen is kept there, named after it and the shape."""
 
     def __init__(self, game, size):
         self.game, self.size, self.area = game, size, visible_area(size)
@@ -377,13 +377,15 @@ class ScreenLook:
     def inside(self, box):
         left, bottom, width, height = self.area
         x, y, w, h = box
-        return x >= left - 0.5 and y >= bottom - 0.5 and x + w <= left + width + 0.5 and y + h <= bottom + height + 0.5
+        return (x >= left - 0.5 and y >= bottom - 0.5
+                and x + w <= left + width + 0.5 and y + h <= bottom + height + 0.5)
 
     def find(self, nodes, key, screen, by_text=True):
         """The node of that name, or the label of that text, that lies on the visible screen (the last one
         drawn: a popup stands over what it covers); a button among what takes touches. The tree names a node
         by its own name alone."""
         name = key.split("/")[-1]
+
         def matches(n):
             if by_text:
                 return n["name"] == name or n["text"] == key
@@ -391,11 +393,12 @@ class ScreenLook:
 
         found = [n for n in nodes if matches(n) and n["box"][2] > 0 and boxes_overlap(n["box"], self.area)]
         if not found:
-            raise SystemExit(f"{screen} at {self.size}: no {key!r} on screen: {[n['text'] for n in nodes if n['text']]}")
+            texts = [n["text"] for n in nodes if n["text"]]
+            raise SystemExit(f"{screen} at {self.size}: no {key!r} on screen: {texts}")
         # A button's picture may take touches of its own: the button is the largest of them.
         return found[-1] if by_text else max(found, key=lambda n: n["box"][2] * n["box"][3])
 
-    def check(self, screen, texts=(), touch=(), backdrop=None, popup=True, hint=None):
+    def check(self, screen, texts=(), touch=(), popup=True, hint=None):
         """Keeps the screen's picture, then checks it as it stands; the buttons of a popup are a finger wide
         where it shows at its full size, and a hint's hand points at a button without hiding a text."""
         self.keep(screen)
@@ -421,14 +424,6 @@ class ScreenLook:
             if not self.inside(found["box"]):
                 raise SystemExit(f"{screen} at {self.size}: {key!r} runs off the screen: {found['box']}")
             shrunk = popup and self.area[2] < FULL_POPUP_WIDTH
-            if not shrunk and min(found["box"][2], found["box"][3]) < FINGER - 0.5:
-                raise SystemExit(f"{screen} at {self.size}: {key!r} is {found['box'][2]:.0f}x{found['box'][3]:.0f}")
-        if backdrop is not None:
-            covering = [n for n in nodes if n["name"] == backdrop and self.covers(n["box"])]
-            if not covering:
-                raise SystemExit(f"{screen} at {self.size}: the backdrop {backdrop!r} leaves the window's edges bare")
-
-    def covers(self, box):
-        left, bottom, width, height = self.area
-        x, y, w, h = box
-        return x <= left + 0.5 and y <= bottom + 0.5 and x + w >= left + width - 0.5 and y + h >= bottom + height - 0.5
+            width, height = found["box"][2:]
+            if not shrunk and min(width, height) < FINGER - 0.5:
+                raise SystemExit(f"{screen} at {self.size}: {key!r} is {width:.0f}x{height:.0f}")
