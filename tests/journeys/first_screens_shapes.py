@@ -1,8 +1,9 @@
-"""A new player's first screens, reached by touch at the three phone shapes: the name entry over the splash,
-the entry popups of both lessons, the toss, the hiring of players, the two sides before the match, and in
-the match the pause that asks before leaving. Each must read as designed: texts at their size, inside the
-visible screen and clear of each other, buttons a finger wide. With KOVALTA_SHOTS naming a folder, a picture
-of each is kept there, named after the screen and the shape.
+"""A new player's first screens, reached by touch at the three phone shapes: the maker's sign, the name entry
+over the splash, the entry popups of both lessons, the toss while its coin spins and when it tells the side,
+the hiring of players, the two sides before the match, and in the match the pause that asks before leaving.
+Each must read as designed: texts at their size, inside the visible screen and clear of each other, buttons a
+finger wide. With KOVALTA_SHOTS naming a folder, a picture of each is kept there, named after the screen and
+the shape.
 
     first_screens_shapes.py KOVALTA_DRIVE KOVALTA_SERVER
 """
@@ -16,7 +17,10 @@ START = 1798004000
 
 def name_entry(look):
     game = look.game
-    game.say("run 10")
+    # The maker's sign comes first, a picture with no text or button of the game's to check.
+    game.say("run 1.5")
+    look.keep("presents")
+    game.say("run 8.5")
     look.check("name-entry", texts=["Your name", "What shall the crowd call you?", "Tap to type",
                                     "3 to 13 characters"], touch=["TextField_addbyid", "go"])
     logo = node(game, "kovalta_logo")
