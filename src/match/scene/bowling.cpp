@@ -35,7 +35,7 @@ void GamePlay::CreateControlLayer() {
     m_warnings.attach(*m_controlLayer, m_visible, kTooEarlyTag, kTooLateTag);
 }
 
-BowlerStruct& GamePlay::bowlerWhileAiming() {
+BowlerStruct& GamePlay::bowlerWhileAiming() const {
     GameEngine& rules = GameEngine::Instance();
     const BoardManager& board = BoardManager::Instance();
     if (role() == Role::Batting) {
@@ -54,8 +54,7 @@ LimitArea GamePlay::limitArea() const {
             area.boundary = boundary->position();
         }
     }
-    area.type =
-        role() == Role::None ? BowlerType::Medium : const_cast<GamePlay*>(this)->bowlerWhileAiming().type;
+    area.type = role() == Role::None ? BowlerType::Medium : bowlerWhileAiming().type;
     area.designWidth = engine::director::windowSize().width == kDesignWidth;
     area.leftHanded = GameEngine::Instance().getBatsmanHand() == Hand::Left;
     area.visibleWidth = m_visible.size.width;
@@ -161,6 +160,7 @@ void GamePlay::servBall() {
     board.setBallDeliCount(board.getBallDeliCount() + 1);
     m_schedulersState = SchedulersState::Served;
     m_strokeReceived = false;
+    m_opponentDelivery = false;
     GameEngine& rules = GameEngine::Instance();
     rules.setIsBallServed(true);
 

@@ -271,14 +271,16 @@ private:
     void endFirstInnings();
     void inningChangeAction(const std::string& picture, bool entering);
     // bowling.cpp
-    BowlerStruct& bowlerWhileAiming();
+    // The bowlers live in the rules engine; finding one changes nothing in the scene.
+    BowlerStruct& bowlerWhileAiming() const;
     LimitArea limitArea() const;
     void stopLaunchTimers();
     // batting.cpp
     void registerStroke(Stroke stroke, ShotSide side);
     BatsmanStruct& striker();
     // presentation.cpp
-    BowlerStruct& bowlerOfThisBall();
+    // The bowler of the delivery under way: the opponent's while one of his deliveries is in play.
+    BowlerStruct& bowlerOfThisBall() const;
     std::shared_ptr<engine::Armature> groundArmature(int tag) const;
     void prepareDelivery(bool keepBallHidden);
     // The delivery path of the ball and its shadow after the run-up; the release opens the batting input
@@ -343,7 +345,7 @@ private:
     bool m_hitAnimationPlayed = false;
     bool m_ballHit = false;
     bool m_stumpCheckArmed = false;
-    bool m_opponentDelivery = false;
+    bool m_opponentDelivery = false; // from the opponent's delivery until the end of the ball
     bool m_walkBackDue = false;
     int m_ballPower = 0;
     engine::Vec2 m_pitchPoint;

@@ -243,11 +243,10 @@ void GamePlay::addNoballArmature() {
     addChild(m_noBallSign, 13, kNoBallSignTag);
 }
 
-BowlerStruct& GamePlay::bowlerOfThisBall() {
+BowlerStruct& GamePlay::bowlerOfThisBall() const {
     GameEngine& rules = GameEngine::Instance();
     const BoardManager& board = BoardManager::Instance();
     if (m_opponentDelivery) {
-        m_opponentDelivery = false;
         return rules.bowler(Side::Opponent, board.getCurrentOverRec());
     }
     return rules.bowler(Side::User, board.getCurrentOverDel());
@@ -333,9 +332,7 @@ void GamePlay::prepareDelivery(bool keepBallHidden) {
     GameEngine& rules = GameEngine::Instance();
     m_ball->initBall(m_ballPower, m_pitchPoint);
     m_ball->setVisible(!keepBallHidden);
-    const BoardManager& board = BoardManager::Instance();
-    const BowlerStruct& bowler = m_opponentDelivery ? rules.bowler(Side::Opponent, board.getCurrentOverRec())
-                                                    : rules.bowler(Side::User, board.getCurrentOverDel());
+    const BowlerStruct& bowler = bowlerOfThisBall();
     rules.SetBallAirTimeBeforeTip(m_ballStart, m_pitchPoint, m_ball->getBallPace(), bowler.speed);
     rules.SetBallPitchPos(m_ball->getBallPitch());
     rules.setBALL_PACE(m_ball->getBallPace());

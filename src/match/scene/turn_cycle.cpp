@@ -114,6 +114,7 @@ void GamePlay::resetBallMarks() {
         m_ball->stopAction(match_action::kBallPath);
     }
     m_isBold = false;
+    m_opponentDelivery = false;
     if (m_noBallSign) {
         m_noBallSign->setVisible(false);
         m_noBallSign->showFrame(0, 0);
