@@ -177,8 +177,8 @@ public:
     void onAcknowledgeRecieved(int acknowledgement) override;
     void onConnectionpopupCallback(int code) override;
     void onConnectionState(int overlayType) override;
-    // The opponent's delivery and stroke as they arrived; null when the message held no record. Either is
-    // dropped when it does not fit the role and the moment of the ball.
+    // The opponent's delivery and stroke, as the exchange checked them on arrival; null when the message held
+    // no record. Either is dropped when it does not fit the role and the moment of the ball.
     void playOpponentDelivery(const BollingData* received);
     void playOpponentStroke(const BattingData* received);
     void battingSimulationOnBollorSide();

@@ -1,8 +1,8 @@
 // The live match's half of the exchange: the readiness acknowledgements, the opponent's deliveries and
 // strokes replayed on this device, the pause while the link is down with the resend after it, and the chat
-// lines. Everything the peer sends is checked here before it is played: a message that does not fit the role
-// and the moment of the ball is dropped, so a repeat or a stray message can neither play a ball twice nor
-// stall the match.
+// lines. What the peer sends comes checked from the exchange, which reads it; here a message that does not
+// fit the role and the moment of the ball is dropped, so a repeat or a stray message can neither play a ball
+// twice nor stall the match.
 #include "match/scene/game_play.h"
 
 #include "core/constants/notifications.h"
@@ -87,11 +87,10 @@ void GamePlay::playOpponentDelivery(const BollingData* received) {
     m_peerReady = true;
     openOpponentDelivery();
     if (received != nullptr) {
-        const BollingData delivery = checkedDelivery(*received, m_visible);
-        m_ballPower = delivery.getPower();
-        m_bowlerSide = delivery.getSide();
-        m_pitchPoint = delivery.getTipPos();
-        m_isNoBall = delivery.getIsNoBall() != 0;
+        m_ballPower = received->getPower();
+        m_bowlerSide = received->getSide();
+        m_pitchPoint = received->getTipPos();
+        m_isNoBall = received->getIsNoBall() != 0;
     } else {
         m_pitchPoint = kDefaultPitchPoint;
         m_ballPower = kDefaultPower;
@@ -114,7 +113,9 @@ void GamePlay::playOpponentStroke(const BattingData* received) {
     m_receivedStroke.reset();
     float diffTime = 0;
     if (received != nullptr) {
-        const BattingData stroke = checkedStroke(*received, flight > 0 ? flight : kLongestStrokeSeconds);
+        // The stroke was checked where it arrived; only this ball knows how late it can come.
+        BattingData stroke = *received;
+        stroke.setDiffTime(std::min(stroke.getDiffTime(), flight > 0 ? flight : kLongestStrokeSeconds));
         m_receivedStroke = stroke;
         diffTime = stroke.getDiffTime();
         const Line line = m_ball ? m_ball->getBallSide() : Line::Straight;
