@@ -38,6 +38,9 @@ void GamePlay::CreateControlLayer() {
 BowlerStruct& GamePlay::bowlerWhileAiming() const {
     GameEngine& rules = GameEngine::Instance();
     const BoardManager& board = BoardManager::Instance();
+    if (m_thisBall.inPlay()) {
+        return rules.bowler(m_thisBall.bowling(), m_thisBall.over());
+    }
     if (role() == Role::Batting) {
         return rules.bowler(Side::Opponent, board.getCurrentOverRec());
     }
@@ -93,7 +96,7 @@ void GamePlay::startBollingSession() {
     }
     m_schedulersState = SchedulersState::Armed;
     BoardManager::Instance().setIsWideBall(false);
-    m_isNoBall = false;
+    m_thisBall.callNoBall(false);
 }
 
 void GamePlay::updatePowerBar(float /*seconds*/) {
@@ -155,12 +158,10 @@ void GamePlay::servBall() {
     m_bowlingControls.lock();
     stopLaunchTimers();
 
-    BoardManager& board = BoardManager::Instance();
     m_ballPower = m_powerBar.percent();
-    board.setBallDeliCount(board.getBallDeliCount() + 1);
+    m_thisBall.bowl(Side::Opponent, BoardManager::Instance());
     m_schedulersState = SchedulersState::Served;
     m_strokeReceived = false;
-    m_opponentDelivery = false;
     GameEngine& rules = GameEngine::Instance();
     rules.setIsBallServed(true);
 
@@ -172,14 +173,14 @@ void GamePlay::servBall() {
         rules.SetBallAirTimeBeforeTip(m_ballStart, m_pitchPoint, m_ball->getBallPace(), bowler.speed);
     }
     setBowlingBoundry();
-    m_isNoBall = isNoBall(m_powerBar.bowlerType(), m_ballPower, isTournament());
+    m_thisBall.callNoBall(isNoBall(m_powerBar.bowlerType(), m_ballPower, isTournament()));
 
     if (isLiveMatch()) {
         BollingData delivery;
         delivery.setPower(m_ballPower);
         delivery.setTipPos(m_pitchPoint);
         delivery.setSide(m_bowlerSide);
-        delivery.setIsNoBall(m_isNoBall ? 1.0f : 0.0f);
+        delivery.setIsNoBall(m_thisBall.isNoBall() ? 1.0f : 0.0f);
         m_lastBolling = delivery;
         if (m_inGameState == InGameState::Playing) {
             sendBollingData(delivery);

@@ -18,6 +18,7 @@
 #include "match/play/timing_warnings.h"
 #include "match/rules/after_ball.h"
 #include "match/rules/ai_engine.h"
+#include "match/rules/ball_in_play.h"
 #include "match/rules/ball_messages.h"
 #include "match/rules/data_listner.h"
 #include "match/rules/shot_flights.h"
@@ -215,13 +216,13 @@ public:
     void playShotFlight(Stroke stroke, int runs, int randomValue);
 
     // The properties that the live exchange reads and sets.
-    int getScoreHit() const { return m_scoreHit; }
-    void setScoreHit(int score) { m_scoreHit = score; }
-    bool getIsSameSide() const { return m_isSameSide; }
-    void setIsSameSide(bool same) { m_isSameSide = same; }
+    int getScoreHit() const { return m_thisBall.scoreHit(); }
+    void setScoreHit(int score) { m_thisBall.setScoreHit(score); }
+    bool getIsSameSide() const { return m_thisBall.sameSide(); }
+    void setIsSameSide(bool same) { m_thisBall.setSameSide(same); }
     int getRoomID() const { return m_roomId; }
-    bool getIsBold() const { return m_isBold; }
-    void setIsBold(bool bowled) { m_isBold = bowled; }
+    bool getIsBold() const { return m_thisBall.bowled(); }
+    void setIsBold(bool bowled) { m_thisBall.setBowled(bowled); }
     InGameState getInGameState() const { return m_inGameState; }
     void setInGameState(InGameState state) { m_inGameState = state; }
     SchedulersState getSchedulersState() const { return m_schedulersState; }
@@ -234,8 +235,9 @@ public:
     float getBowlerDelay() const { return m_bowlerDelay; }
     engine::Vec2 getBowlerStartPos() const { return m_bowlerStartPos; }
     BowlerType getBowlerType() const { return m_bowlerType; }
-    bool getIsNoBall() const { return m_isNoBall; }
-    void setIsNoBall(bool noBall) { m_isNoBall = noBall; }
+    bool getIsNoBall() const { return m_thisBall.isNoBall(); }
+    void setIsNoBall(bool noBall) { m_thisBall.callNoBall(noBall); }
+    const BallInPlay& thisBall() const { return m_thisBall; }
     const MatchProgress& progress() const { return m_progress; }
     bool isGameOver() const { return m_gameOver; }
     const PowerBar& powerBar() const { return m_powerBar; }
@@ -260,7 +262,6 @@ private:
     void openLeaveConfirmation(engine::Vec2 point);
     // turn_cycle.cpp
     BallCounts counts() const;
-    BallCall ballCall() const;
     void startNextBall();
     void resetBallMarks();
     // live_exchange.cpp
@@ -279,7 +280,7 @@ private:
     void registerStroke(Stroke stroke, ShotSide side);
     BatsmanStruct& striker();
     // presentation.cpp
-    // The bowler of the delivery under way: the opponent's while one of his deliveries is in play.
+    // The bowler of the delivery under way.
     BowlerStruct& bowlerOfThisBall() const;
     std::shared_ptr<engine::Armature> groundArmature(int tag) const;
     void prepareDelivery(bool keepBallHidden);
@@ -317,13 +318,9 @@ private:
     BattingPlan m_aiPlan{};
     bool m_aiPlanReady = false;
 
-    // The ball in play.
-    int m_scoreHit = 0;
-    bool m_isSameSide = false;
-    int m_randValBowlerSide = 0;
-    Stroke m_animIdBowlerSide = Stroke::None;
+    // The ball in play: what it is belongs to the rules; the rest here is how the scene shows and sends it.
+    BallInPlay m_thisBall;
     int m_roomId = 0;
-    bool m_isBold = false;
     Stroke m_sendAnimeId = Stroke::None;
     int m_sendRandVal = 0;
     ShotSide m_sendShotSide = ShotSide::None;
@@ -338,14 +335,11 @@ private:
     float m_bowlerDelay = 0;
     engine::Vec2 m_bowlerStartPos;
     BowlerType m_bowlerType = BowlerType::Medium;
-    bool m_isNoBall = false;
-    bool m_isWide = false;
 
     bool m_hitClicked = false;
     bool m_hitAnimationPlayed = false;
     bool m_ballHit = false;
     bool m_stumpCheckArmed = false;
-    bool m_opponentDelivery = false; // from the opponent's delivery until the end of the ball
     bool m_walkBackDue = false;
     int m_ballPower = 0;
     engine::Vec2 m_pitchPoint;

@@ -90,7 +90,7 @@ void GamePlay::playOpponentDelivery(const BollingData* received) {
         m_ballPower = received->getPower();
         m_bowlerSide = received->getSide();
         m_pitchPoint = received->getTipPos();
-        m_isNoBall = received->getIsNoBall() != 0;
+        m_thisBall.callNoBall(received->getIsNoBall() != 0);
     } else {
         m_pitchPoint = kDefaultPitchPoint;
         m_ballPower = kDefaultPower;
@@ -119,10 +119,11 @@ void GamePlay::playOpponentStroke(const BattingData* received) {
         m_receivedStroke = stroke;
         diffTime = stroke.getDiffTime();
         const Line line = m_ball ? m_ball->getBallSide() : Line::Straight;
-        m_isSameSide = GameEngine::IsBallBatSameSide(line, static_cast<ShotSide>(stroke.getShotSide()));
+        m_thisBall.setSameSide(
+            GameEngine::IsBallBatSameSide(line, static_cast<ShotSide>(stroke.getShotSide())));
         m_checkWithAnimeId = static_cast<Stroke>(stroke.getAnimeID());
-        m_scoreHit = stroke.getScore();
-        m_isBold = stroke.getScore() == kBowled;
+        m_thisBall.setScoreHit(stroke.getScore());
+        m_thisBall.setBowled(stroke.getScore() == kBowled);
         BoardManager::Instance().setIsWideBall(static_cast<int>(stroke.getIsWideBall()) == 1);
     }
     rules.SetBatsManHitTime(m_batBallClock + kHitTimeMargin);

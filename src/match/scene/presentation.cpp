@@ -246,8 +246,8 @@ void GamePlay::addNoballArmature() {
 BowlerStruct& GamePlay::bowlerOfThisBall() const {
     GameEngine& rules = GameEngine::Instance();
     const BoardManager& board = BoardManager::Instance();
-    if (m_opponentDelivery) {
-        return rules.bowler(Side::Opponent, board.getCurrentOverRec());
+    if (m_thisBall.inPlay()) {
+        return rules.bowler(m_thisBall.bowling(), m_thisBall.over());
     }
     return rules.bowler(Side::User, board.getCurrentOverDel());
 }
@@ -342,9 +342,8 @@ void GamePlay::openOpponentDelivery() {
     hidePopup();
     m_ballHit = false;
     BoardManager& board = BoardManager::Instance();
-    board.setBallRecvCount(board.getBallRecvCount() + 1);
+    m_thisBall.bowl(Side::User, board);
     board.setIsWideBall(false);
-    m_isNoBall = false;
 }
 
 void GamePlay::bowlerRunsIn() {
@@ -363,7 +362,6 @@ void GamePlay::bowlOpponentDelivery(bool markPitch) {
         }
     }
     resetReactionBar();
-    m_opponentDelivery = true;
     prepareDelivery(true);
     startDeliveryPath(true);
 }
@@ -399,7 +397,7 @@ void GamePlay::startDeliveryPath(bool withRelease) {
 }
 
 void GamePlay::runNoBallAction() {
-    if (!m_isNoBall) {
+    if (!m_thisBall.isNoBall()) {
         return;
     }
     runArmatureAnimation(kUmpireTag, static_cast<int>(UmpireSignal::NoBall), 1.0f);
@@ -476,7 +474,7 @@ void GamePlay::playShotFlight(Stroke stroke, int runs, int randomValue) {
     }
 
     scheduleCatch(*this, m_field, *flight, {"fielder", match_timer::kCatchEffects},
-                  [this] { signalCatch(m_field.get(), m_isNoBall); });
+                  [this] { signalCatch(m_field.get(), m_thisBall.isNoBall()); });
 }
 
 void GamePlay::animationEventHandler(engine::Armature& armature, engine::Armature::Event event,

@@ -118,16 +118,19 @@ TEST_F(LiveMatch, AnOverFacedFromTheOpponentEachBallOnceWhateverHeSends) {
     int legal = 0;
     for (const BollingData& ball : balls) {
         const int before = received();
+        const int bowled = match->thisBall().deliveries();
         send(ball);
         // The same message again, as a resend brings it, is not a second ball.
         send(ball);
-        EXPECT_EQ(received(), before + 1);
+        EXPECT_EQ(match->thisBall().deliveries(), bowled + 1);
+        EXPECT_TRUE(match->thisBall().inPlay());
         EXPECT_GE(match->pitchPoint().x, 0);
         EXPECT_LE(match->pitchPoint().x, 640);
         EXPECT_TRUE(std::isfinite(match->pitchPoint().y));
         advance(kBallSeconds);
-        // The ball ended: a legal one stays counted, an extra is taken back.
-        EXPECT_LE(received(), before + 1);
+        // The ball ended: a legal one is counted, an extra is not.
+        EXPECT_FALSE(match->thisBall().inPlay());
+        EXPECT_EQ(received(), before + (match->thisBall().isExtra() ? 0 : 1));
         legal += received() - before;
     }
     EXPECT_EQ(received(), legal);
@@ -136,9 +139,9 @@ TEST_F(LiveMatch, AnOverFacedFromTheOpponentEachBallOnceWhateverHeSends) {
     EXPECT_EQ(opponentTotal(), 0);
 
     // A delivery message with no record gives the default ball.
-    const int before = received();
+    const int bowled = match->thisBall().deliveries();
     match->OnBallingDataRecieved();
-    EXPECT_EQ(received(), before + 1);
+    EXPECT_EQ(match->thisBall().deliveries(), bowled + 1);
     EXPECT_EQ(match->pitchPoint(), (engine::Vec2{400, 250}));
 }
 
@@ -314,20 +317,20 @@ TEST_F(LiveMatch, TheOpponentsTextsReachTheSceneThroughTheExchange) {
     EXPECT_EQ(BoardManager::Instance().getOponTotalScore(), 0);
     EXPECT_EQ(received(), 0);
     // A delivery out of every range is brought onto the screen, and played once however often it comes.
-    const int before = received();
     const char* ball = R"({"Id":"bo","a":0,"b":999999,"c":1e30,"d":-1e30,"g":7})";
     exchange.onDataRecieved(ball);
     exchange.onDataRecieved(ball);
-    EXPECT_EQ(received(), before + 1);
+    EXPECT_EQ(match->thisBall().deliveries(), 1);
     advance(kBallSeconds);
     EXPECT_GE(match->pitchPoint().x, 0);
     EXPECT_LE(match->pitchPoint().x, 640);
     EXPECT_GE(match->pitchPoint().y, 0);
     EXPECT_LE(match->pitchPoint().y, 960);
     // The next delivery after the ball ended is a ball of its own.
-    const int afterFirst = received();
+    // The first was a no-ball, which does not count.
+    EXPECT_EQ(received(), 0);
     exchange.onDataRecieved(R"({"Id":"bo","a":1,"b":60,"c":330,"d":330,"g":0})");
-    EXPECT_EQ(received(), afterFirst + 1);
+    EXPECT_EQ(match->thisBall().deliveries(), 2);
     advance(kBallSeconds);
     EXPECT_EQ(BoardManager::Instance().getOponTotalScore(), 0);
 }
