@@ -338,14 +338,29 @@ def member_card(name, at, width=250):
     ], size=[width, 150], anchor=[0.5, 0.5])
 
 
+# The pictogram of each shop item, in the shop table's order, as the best-score rewards print it.
+REWARD_PICTOGRAMS = ("bat", "bat", "ball", "refresh", "wicket", "energy", "star", "shirt")
+
+
 def best_score():
-    items = [icon(f"item{i}", "gift", (70 + 58 * i, 0), 44, visible=False) for i in range(8)]
-    counts = [label(f"text{i + 1}", "", (70 + 58 * i, -36), "small") for i in range(8)]
+    # Each reward prints as a black pictogram on a light token, with its count on a navy tab at its corner.
+    def token(i, picture):
+        return icon(f"item{i}", picture, (60 + 66 * i, 22), 40, visible=False, children=[
+            image(None, "ui/token.png", (20, 20), (52, 52), z=-1),
+            widget(None, (42, 33), style="card", size=[30, 26], z=1)])
+
+    def count(i):
+        return label(f"text{i + 1}", "", (60 + 66 * i, -10), "small", visible=False)
+
+    items = [token(i, picture) for i, picture in enumerate(REWARD_PICTOGRAMS)]
+    counts = [count(i) for i in range(len(REWARD_PICTOGRAMS))]
     return popup("Personal Best!", (580, 720), [
-        label("text_header_0", "New best in this match", (290, 600), "heading", color="gold"),
-        member_card("player_1", (290, 470), 500),
-        widget("ListView_76", (30, 300), type="list", size=[520, 320], direction="vertical", spacing=8),
-        widget("reward_panel", (0, 220), [label(None, "Rewards", (290, 50), "text"), *items, *counts]),
+        label("text_header_0", "New best in this match", (290, 636), "heading", color="gold"),
+        member_card("player_1", (290, 450), 500),
+        widget("ListView_76", (30, 292), type="list", size=[520, 320], direction="vertical", spacing=8),
+        widget("reward_panel", (0, 204), [label(None, "Rewards", (290, 73), "text"),
+                                          widget(None, style="well", size=[540, 64], at=[290, 18]),
+                                          *items, *counts]),
         widget("row_up", (0, 0), [image("active_item", "ui/well.png", (290, 140), (52, 52), visible=False),
                                 label("matches_no", "", (290, 110), "small")]),
         widget("my_team_btn", (290, 54), [label(None, "My Team", None, "text")], style="button-green",

@@ -283,7 +283,10 @@ void Connection::open() {
     m_opening = true;
     m_pendingRemoval.reset();
     MenuDataManager& menu = MenuDataManager::sharedInstance();
-    menu.setCurrentState(MenuState::Connection);
+    if (menu.getCurrentState() != MenuState::Connection) {
+        m_stateBefore = menu.getCurrentState();
+        menu.setCurrentState(MenuState::Connection);
+    }
     GameSession& session = GameSession::sharedInstance();
     const auto refresh = m_popup->child<engine::Widget>("refreshbtn");
     m_spinner->stopAction(kSpinAction);
@@ -337,7 +340,7 @@ void Connection::endOpening() {
 void Connection::close() {
     MenuDataManager& menu = MenuDataManager::sharedInstance();
     if (menu.getCurrentState() == MenuState::Connection) {
-        menu.setCurrentState(menu.getPreviousState());
+        menu.setCurrentState(m_stateBefore);
     }
     m_spinner->stopAction(kSpinAction);
     const GameSession& session = GameSession::sharedInstance();

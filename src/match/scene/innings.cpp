@@ -26,6 +26,7 @@
 #include "multiplayer/invite_fb_friends_layer.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +38,9 @@ constexpr float kTargetInterlude = 2.5f;
 constexpr float kSlideSeconds = 0.25f;
 constexpr float kResultScreenSeconds = 2.0f;
 constexpr int kBattingPositions = 7;
+// Clear space kept on each side of the result banner where the screen is narrower than the banner.
+constexpr float kBannerMargin = 24.0f;
+constexpr char kResultBannerName[] = "result_banner";
 
 } // namespace
 
@@ -295,7 +299,11 @@ void GamePlay::addDecisionLayer(Decision decision) {
 
     auto layer = std::make_shared<engine::ColorLayer>(engine::Color{0, 0, 0, 0});
     auto result = std::make_shared<engine::Armature>(armature_name::kResult.file);
+    result->setName(kResultBannerName);
     result->setPosition(m_visible.center());
+    // A tall phone sees less than the design's width; the banner shrinks to fit it rather than lose its ends.
+    const float room = m_visible.size.width - 2 * kBannerMargin;
+    result->setScale(std::min(1.0f, room / result->localBox().size.width));
     result->onEvent([this](engine::Armature&, engine::Armature::Event event, const std::string& movement) {
         if (event == engine::Armature::Event::Complete &&
             (movement == movement_name::kDraw || movement == movement_name::kLose ||
