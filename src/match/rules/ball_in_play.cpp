@@ -10,8 +10,17 @@ BallInPlay::Bowled BallInPlay::bowl(Side batting, const BoardManager& board) {
     m_noBall = false;
     m_wide = false;
     m_scoreHit = 0;
+    m_answered = false;
     clearStroke();
     return {batting, m_over, ++m_deliveries};
+}
+
+bool BallInPlay::answer() {
+    if (!m_inPlay || m_answered) {
+        return false;
+    }
+    m_answered = true;
+    return true;
 }
 
 int BallInPlay::stroke(Stroke stroke, int runs, bool sameSide, int randomValue) {
@@ -47,11 +56,14 @@ BallCall BallInPlay::call() const {
 }
 
 BallInPlay::Ended BallInPlay::end(bool wide, BoardManager& board) {
+    if (!m_inPlay) {
+        return {call(), false, board.ballsFaced(m_batting)};
+    }
+    m_inPlay = false;
     m_wide = wide;
-    const bool counted = m_inPlay && !isExtra();
+    const bool counted = !isExtra();
     if (counted) {
         board.setBallsFaced(m_batting, board.ballsFaced(m_batting) + 1);
     }
-    m_inPlay = false;
     return {call(), counted, board.ballsFaced(m_batting)};
 }

@@ -28,6 +28,9 @@ public:
     void callNoBall(bool noBall) { m_noBall = noBall; }
     // The stroke as judged; returns the ball's score, which stays a wicket once the stumps are hit.
     int stroke(Stroke stroke, int runs, bool sameSide, int randomValue);
+    // The batsman's answer to this ball has come from the other device; only the first one is played.
+    // False for a repeat, or when no ball is in play.
+    bool answer();
     // The ball hit the stumps: a wicket, whatever was struck before.
     void hitStumps();
     // The stroke's flight has been shown; its marks are done with.
@@ -51,6 +54,7 @@ public:
     Stroke shownStroke() const { return m_stroke; }
     int randomValue() const { return m_randomValue; }
     int deliveries() const { return m_deliveries; }
+    bool answered() const { return m_answered; }
 
     // The bare values, which the scene's own accessors forward to.
     void setScoreHit(int score) { m_scoreHit = score; }
@@ -71,4 +75,5 @@ private:
     Stroke m_stroke = Stroke::None;
     int m_randomValue = 0;
     int m_deliveries = 0;
+    bool m_answered = false;
 };

@@ -281,8 +281,6 @@ void GamePlay::updateScore() {
             }
             stroke.setIsWideBall(m_thisBall.isWide() ? 1.0f : 0.0f);
             m_lastBatting = stroke;
-            // The stroke is answered: the opponent may bowl the next ball.
-            m_deliveryInPlay = false;
             if (m_inGameState == InGameState::Playing) {
                 sendBattingData(stroke);
             } else {

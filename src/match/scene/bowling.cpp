@@ -161,7 +161,6 @@ void GamePlay::servBall() {
     m_ballPower = m_powerBar.percent();
     m_thisBall.bowl(Side::Opponent, BoardManager::Instance());
     m_schedulersState = SchedulersState::Served;
-    m_strokeReceived = false;
     GameEngine& rules = GameEngine::Instance();
     rules.setIsBallServed(true);
 

@@ -352,11 +352,9 @@ private:
     BollingData m_lastBolling;
     BattingData m_lastBatting;
 
-    // The live exchange's marks: the opponent has shown he is in the match; a delivery of his is being
-    // faced; his stroke to the player's delivery has come; and that stroke, until it is replayed.
+    // The live exchange's marks: the opponent has shown he is in the match; his stroke, until it is
+    // replayed. Whether his delivery or stroke for this ball has come is the ball's own.
     bool m_peerReady = false;
-    bool m_deliveryInPlay = false;
-    bool m_strokeReceived = false;
     std::optional<BattingData> m_receivedStroke;
     engine::Vec2 m_swipeGuideFrom;
     engine::Vec2 m_swipeGuideTo;

@@ -58,12 +58,12 @@ void GamePlay::onAcknowledgeRecieved(int acknowledgement) {
 
 bool GamePlay::acceptsDelivery() const {
     return isLiveMatch() && !m_gameOver && !m_progress.matchOverPending() && role() == Role::Batting &&
-           !m_deliveryInPlay;
+           !m_thisBall.inPlay();
 }
 
 bool GamePlay::acceptsStroke() const {
     return isLiveMatch() && !m_gameOver && !m_progress.matchOverPending() && role() == Role::Bowling &&
-           m_schedulersState == SchedulersState::Served && !m_strokeReceived;
+           m_schedulersState == SchedulersState::Served && m_thisBall.inPlay() && !m_thisBall.answered();
 }
 
 void GamePlay::OnBallingDataRecieved() {
@@ -83,7 +83,6 @@ void GamePlay::playOpponentDelivery(const BollingData* received) {
     if (!acceptsDelivery()) {
         return;
     }
-    m_deliveryInPlay = true;
     m_peerReady = true;
     openOpponentDelivery();
     if (received != nullptr) {
@@ -103,7 +102,7 @@ void GamePlay::playOpponentStroke(const BattingData* received) {
     if (!acceptsStroke()) {
         return;
     }
-    m_strokeReceived = true;
+    m_thisBall.answer();
     hidePopup();
     m_ballHit = false;
     bowlerRunsIn();

@@ -56,8 +56,9 @@ TEST_F(BallInPlayTest, ABallIsCountedOnceHoweverOftenItEnds) {
     ball.bowl(Side::User, board);
     EXPECT_TRUE(ball.end(false, board).counted);
     // A path that ends late, or a second end of the same ball, counts nothing more.
-    const BallInPlay::Ended again = ball.end(false, board);
+    const BallInPlay::Ended again = ball.end(true, board);
     EXPECT_FALSE(again.counted);
+    EXPECT_EQ(again.call, BallCall::Legal);
     EXPECT_EQ(again.ballsFaced, 1);
     EXPECT_EQ(board.ballsFaced(Side::User), 1);
 
@@ -67,6 +68,21 @@ TEST_F(BallInPlayTest, ABallIsCountedOnceHoweverOftenItEnds) {
     EXPECT_FALSE(ball.end(false, board).counted);
     EXPECT_EQ(board.ballsFaced(Side::User), 1);
     EXPECT_EQ(ball.deliveries(), 2);
+}
+
+TEST_F(BallInPlayTest, OnlyTheFirstAnswerToABallInPlayIsTaken) {
+    // Before any ball, and after one has ended, an answer belongs to no ball.
+    EXPECT_FALSE(ball.answer());
+    ball.bowl(Side::Opponent, board);
+    EXPECT_TRUE(ball.answer());
+    EXPECT_FALSE(ball.answer());
+    EXPECT_TRUE(ball.answered());
+    ball.end(false, board);
+    EXPECT_FALSE(ball.answer());
+    // The next ball waits for an answer of its own.
+    ball.bowl(Side::Opponent, board);
+    EXPECT_FALSE(ball.answered());
+    EXPECT_TRUE(ball.answer());
 }
 
 TEST_F(BallInPlayTest, TheOverOfABallFollowsTheBallsThatCounted) {
