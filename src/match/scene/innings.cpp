@@ -28,6 +28,8 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kBattedFirst = 4;
@@ -64,6 +66,18 @@ void GamePlay::CreateInningChangeLayer() {
     m_inningLayout = engine::loadLayout(layout_file::kInningsChange);
     m_inningLayout->setVisible(false);
     m_inningLayer->addChild(m_inningLayout);
+    // On a window narrower than the design the banner and the interlude's panel, with its ribbon and lines,
+    // are drawn smaller about the panel's middle, so that they keep within what the window shows.
+    const float fit = std::min(1.0f, m_visible.size.width / kDesignWidth);
+    if (fit < 1) {
+        m_banner->setScale(fit * m_banner->scale());
+        const engine::Vec2 pivot = m_inningLayout->find("Image_5")->position();
+        for (const char* name : {"Image_5", "your_score", "your_target", "text1", "text2"}) {
+            const engine::NodePtr part = m_inningLayout->find(name);
+            part->setScale(fit * part->scale());
+            part->setPosition(pivot + (part->position() - pivot) * fit);
+        }
+    }
     m_homes.score = m_inningLayout->find("your_score")->position();
     m_homes.text1 = m_inningLayout->find("text1")->position();
     m_homes.text2 = m_inningLayout->find("text2")->position();

@@ -34,6 +34,7 @@
 #include "hub/room/game_room_layer.h"
 #include "hub/startup/social_restart.h"
 #include "layout_facts.h"
+#include "lobby_fixture.h"
 #include "match/lobby/loading_layer.h"
 #include "match/rules/game_engine.h"
 #include "match/scene/game_play.h"
@@ -46,83 +47,9 @@
 
 namespace {
 
-constexpr double kStart = 1774872000;
-
-using test_runtime::packFolder;
-
-class LobbyScreens : public test_runtime::HeadlessRuntime {
+class LobbyScreens : public LobbyFixture {
 protected:
-    explicit LobbyScreens(engine::Size window = {640, 960}) : HeadlessRuntime("lobby", kStart, window) {
-        engine::files::setAssetRoot(packFolder());
-        installSearchPaths();
-        // The phone says that the network is there.
-        engine::java::define("com/util/Helper", "isNetworkAvailable", "()Z",
-                             [](const engine::ValueList&) { return engine::Value(true); });
-
-        UserProfile& profile = UserProfile::sharedInstance();
-        profile.user.name = "Sam";
-        profile.matchesPlayed = 0;
-        session.room.LoadAllData(0);
-        session.gameMode = GameMode::RandomPlayer;
-        session.startKind = StartKind::NewMatch;
-        session.opponentKind = OpponentKind::None;
-        // A rematch pressed in an earlier test leaves its toss numbers behind.
-        session.myToss = kNoToss;
-        session.opponentToss = kNoToss;
-        session.fillMyPlayersData();
-        coins().setCurrencyValue(1000);
-        if (const char* shots = std::getenv("KOVALTA_SHOTS")) {
-            shotFolder = shots;
-        }
-    }
-    // Every widget that these screens look for is in their layouts. (Pictures that other screens own may
-    // still be missing from the pack.) What the match scene reports after the hand-over is its own affair.
-    static void expectWidgetsFound() {
-        for (const std::string& problem : engine::takeProblems()) {
-            EXPECT_EQ(problem.find("idget \""), std::string::npos) << problem;
-        }
-    }
-    void TearDown() override { expectWidgetsFound(); }
-    static void forgetMatchProblems() { engine::takeProblems(); }
-
-    ~LobbyScreens() override {
-        engine::java::forgetAll();
-        // Before the lobby that the runtime's scene still holds goes.
-        runtime.reset();
-    }
-
-    void open(MenuState state) {
-        auto scene = engine::make<engine::Scene>();
-        scene->addChild(BgLayer::create());
-        lobby = LoadingLayer::create();
-        scene->addChild(lobby);
-        lobby->initUILayer(state);
-        lobby->Loading();
-        engine::director::replaceScene(scene);
-        advance(engine::kUpdateSeconds);
-    }
-
-    void shot(const std::string& name) {
-        if (!shotFolder.empty()) {
-            EXPECT_TRUE(runtime->saveFrame(shotFolder + "/" + name + ".png"));
-        }
-    }
-
-    template <class T>
-    std::shared_ptr<T> onScene() const {
-        for (const auto& child : engine::director::runningScene().children()) {
-            if (auto found = std::dynamic_pointer_cast<T>(child)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-
-    static CGameEconomyManager& coins() { return GameEconomyInfo::sharedEconomyinfo().coins(); }
-
-    GameSession& session = GameSession::sharedInstance();
-    std::string shotFolder;
-    std::shared_ptr<LoadingLayer> lobby;
+    explicit LobbyScreens(engine::Size window = {640, 960}) : LobbyFixture("lobby", window) {}
 };
 
 TEST_F(LobbyScreens, AgainstTheComputerFromTheLobbyToTheMatch) {
