@@ -3,12 +3,15 @@
 
 #include "backend/parse_manager.h"
 #include "backend/player_identity.h"
+#include "backend/social/facebook.h"
 #include "core/constants/notifications.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/notification.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
+#include "core/util/lists.h"
 #include "core/util/text.h"
+#include "engine/clock.h"
 #include "engine/notifications.h"
 #include "multiplayer/challenge.h"
 #include "multiplayer/private_chat.h"
@@ -18,11 +21,24 @@
 namespace {
 
 constexpr float kToastSeconds = 2.0f;
+// Challenges that come one after another are all in the backend's one answer.
+constexpr double kChallengeListSeconds = 10;
 // The version of the rooms that this game makes.
 constexpr char kRoomVersion[] = "v3";
 
 void toast(const std::string& text) {
     Notification::getInstance().show(text, kToastSeconds);
+}
+
+// Who may reach the player outside a match: his buddies, and his friends on the social network, whom the
+// invite panel lets challenge him before they ever met.
+bool isAcquaintance(const std::string& sender) {
+    if (MenuDataManager::isExitInBuddyVec(GameSession::sharedInstance().buddies, sender)) {
+        return true;
+    }
+    const auto friends = social::facebook::Facebook::getInstance().getFriends();
+    return std::any_of(friends.begin(), friends.end(),
+                       [&](const social::facebook::GraphUser& user) { return user.getId() == sender; });
 }
 
 } // namespace
@@ -60,11 +76,17 @@ void RelayManager::onPrivateChatReceived(const std::string& sender, const std::s
     }
     GameSession& session = GameSession::sharedInstance();
     const private_chat::Received chat = private_chat::read(text);
-    // Only the opponent may speak as the opponent.
+    // Only the opponent may speak as the opponent; the notices outside a match come from those the player
+    // knows. Anyone online can send a private chat to anyone.
     const std::string& opponent = session.opponent.userId;
     const bool fromOpponent = !opponent.empty() && sender == opponent;
+    const bool known = fromOpponent || isAcquaintance(sender);
     switch (chat.kind) {
-        case private_chat::Kind::Challenge: readChallenge(sender, text); break;
+        case private_chat::Kind::Challenge:
+            if (known) {
+                readChallenge(sender, text);
+            }
+            break;
         case private_chat::Kind::Line:
             if (fromOpponent) {
                 session.chat.received.push_back(chat.field(2));
@@ -72,9 +94,11 @@ void RelayManager::onPrivateChatReceived(const std::string& sender, const std::s
             }
             break;
         case private_chat::Kind::Online:
-            toast(chat.field(3) + " Is Online Now.");
-            if (chat.fields.size() >= 4) {
-                session.updateStarPlayerDataOFBuddy(sender, UtilHelper::toFloat(chat.field(4)));
+            if (known) {
+                toast(chat.field(3) + " Is Online Now.");
+                if (chat.fields.size() >= 4) {
+                    session.updateStarPlayerDataOFBuddy(sender, UtilHelper::toFloat(chat.field(4)));
+                }
             }
             break;
         case private_chat::Kind::AddedBuddy:
@@ -82,7 +106,11 @@ void RelayManager::onPrivateChatReceived(const std::string& sender, const std::s
                 readBuddyNotice(sender, chat.field(3));
             }
             break;
-        case private_chat::Kind::Tournament: toast(chat.field(3) + " Started Tournamnet."); break;
+        case private_chat::Kind::Tournament:
+            if (known) {
+                toast(chat.field(3) + " Started Tournamnet.");
+            }
+            break;
         case private_chat::Kind::None: break;
     }
 }
@@ -97,10 +125,23 @@ void RelayManager::readChallenge(const std::string& sender, const std::string& t
         return;
     }
     GameSession& session = GameSession::sharedInstance();
+    if (contains(session.challenges.received, text)) {
+        return; // the same challenge again tells nothing new
+    }
     session.addToChallengesReceived(text);
     session.challenges.isNew = true;
-    ParseManager::sharedInstance().downloadUserChallanges();
+    askForChallenges();
     toast(challenge->challengerName + " Challenged You.");
+}
+
+void RelayManager::askForChallenges() {
+    const double now = engine::clock::now();
+    if (m_challengesAskedAt && now >= *m_challengesAskedAt &&
+        now < *m_challengesAskedAt + kChallengeListSeconds) {
+        return;
+    }
+    m_challengesAskedAt = now;
+    ParseManager::sharedInstance().downloadUserChallanges();
 }
 
 void RelayManager::readBuddyNotice(const std::string& sender, const std::string& name) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "multiplayer/client/listeners.h"
@@ -132,6 +133,7 @@ private:
     void checkOwnPlaceAfterReconnect(const Relay::liveuser_struct& user);
     void readChallenge(const std::string& sender, const std::string& text);
     void readBuddyNotice(const std::string& sender, const std::string& name);
+    void askForChallenges();
 
     int m_connectionCode = kNoAnswerYet;
     RelayConnectionCode m_relayConnectionCode = RelayConnectionCode::None;
@@ -140,4 +142,5 @@ private:
     bool m_tournamentGameplayEnabled = false;
     bool m_inRoom = false;      // a join was asked, and no leave has been answered since
     std::string m_updateBuffer; // the last peer update, as sent
+    std::optional<double> m_challengesAskedAt;
 };

@@ -6,7 +6,6 @@ nothing outside its folders.
     live_peer.py KOVALTA_DRIVE KOVALTA_SERVER
 """
 import glob
-import json
 import os
 import sys
 import tempfile
@@ -15,7 +14,8 @@ import threading
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
 from kovalta_journey import Server  # noqa: E402
 from link_proxy import LinkProxy  # noqa: E402
-from live_pair import both, enter_quick_match, make_players, open_pair, play_out, result_of  # noqa: E402
+from live_pair import (both, config_through, enter_quick_match, make_players, open_pair, play_out,  # noqa: E402
+                       relay_port, result_of)
 
 NAMES = ("Asha", "Bilal")
 ESCAPE = "kovalta-escape"
@@ -52,19 +52,12 @@ def junk_for(body, escape_dir):
 def main():
     drive, server_binary = sys.argv[1], sys.argv[2]
     server = Server(server_binary)
-    with open(server.config) as source:
-        relay_port = json.load(source)["port"]
     escape_dir = tempfile.mkdtemp(prefix="kovalta-outside-")
-    proxy = LinkProxy(relay_port, rewrite=lambda body: junk_for(body, escape_dir))
+    proxy = LinkProxy(relay_port(server.config), rewrite=lambda body: junk_for(body, escape_dir))
     try:
         with tempfile.TemporaryDirectory() as root:
             dirs = make_players(drive, root, server.config, NAMES)
-            with open(server.config) as source:
-                settings = json.load(source)
-            settings["port"] = proxy.port
-            rubbish_config = os.path.join(root, "through-proxy.json")
-            with open(rubbish_config, "w") as target:
-                json.dump(settings, target)
+            rubbish_config = config_through(server.config, proxy.port, root)
             sender, receiver = open_pair(drive, dirs, [rubbish_config, server.config], NAMES)
             enter_quick_match(sender, receiver)
             receiver_done = threading.Event()

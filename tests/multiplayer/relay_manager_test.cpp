@@ -4,8 +4,12 @@
 
 #include <algorithm>
 
+#include "core/notification.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
+#include "engine/director.h"
+#include "engine/java.h"
+#include "engine/label.h"
 #include "multiplayer/data_buffer_manager.h"
 #include "multiplayer/data_transfer.h"
 #include "relay_fixture.h"
@@ -101,6 +105,7 @@ TEST_F(RelayRouting, OnlyTheOpponentChatsOrAddsTheBuddyAsTheOpponent) {
 TEST_F(RelayRouting, ChallengesMustBeWholeNameARoomOfTheTableAndComeFromTheChallenger) {
     GameSession& session = GameSession::sharedInstance();
     RelayManager& relay = RelayManager::sharedInstance();
+    session.buddies = {{"U5", "Asha", 1}, {"U6", "Ravi", 1}};
     for (const char* broken :
          {"1", "1;U5;Asha", "1;U5;Asha;0", "1;U5;Asha;999;room7;v3", "1;U5;Asha;-1;room7;v3",
           // in the name of someone else
@@ -112,6 +117,71 @@ TEST_F(RelayRouting, ChallengesMustBeWholeNameARoomOfTheTableAndComeFromTheChall
     relay.onPrivateChatReceived("U5", "1;U5;Asha;0;room7;v3");
     ASSERT_EQ(session.challenges.received.size(), 1u);
     EXPECT_TRUE(session.challenges.isNew);
+    session.buddies.clear();
+}
+
+// The text on the toast, "" while it is hidden.
+std::string shownToast() {
+    const Notification& toast = Notification::getInstance();
+    std::string text;
+    for (const engine::NodePtr& child : toast.children()) {
+        if (const auto* label = dynamic_cast<const engine::Label*>(child.get()); label && toast.isVisible()) {
+            text += label->text();
+        }
+    }
+    return text;
+}
+
+TEST_F(RelayRouting, OnlyBuddiesAndTheOpponentReachThePlayerAndAFloodAsksTheBackendOnce) {
+    GameSession& session = GameSession::sharedInstance();
+    RelayManager& relay = RelayManager::sharedInstance();
+    int downloads = 0;
+    engine::java::define("com/brelmomobile/parse/ParseHelper", "downloadUserChallanges",
+                         "(Ljava/lang/String;)V", [&](const engine::ValueList&) {
+                             ++downloads;
+                             return engine::Value();
+                         });
+    engine::director::setNotificationNode(engine::Node::shared(&Notification::getInstance()));
+    advance(engine::kUpdateSeconds);
+    session.buddies = {{"U5", "Asha", 1}};
+    meet("U2");
+
+    // Anyone online can name the player; a stranger's kinds show nothing and cost nothing.
+    for (const char* text : {"1;U9;Your Best Buddy;0;room7;v3", "4;U9;Your Best Buddy;3.0",
+                             "7;U9;Your Best Buddy;3.0", "3;hello", "6;U1;Your Best Buddy"}) {
+        relay.onPrivateChatReceived("U9", text);
+    }
+    advance(0.5f);
+    EXPECT_EQ(shownToast(), "");
+    EXPECT_TRUE(session.challenges.received.empty());
+    EXPECT_TRUE(session.chat.received.empty());
+    EXPECT_EQ(session.buddies.size(), 1u);
+    EXPECT_EQ(downloads, 0);
+
+    // A buddy's challenge, sent 400 times, is one challenge, one toast and one call to the backend.
+    for (int again = 0; again < 400; ++again) {
+        relay.onPrivateChatReceived("U5", "1;U5;Asha;0;room7;v3");
+    }
+    advance(0.5f);
+    EXPECT_EQ(shownToast(), "Asha Challenged You.");
+    EXPECT_EQ(session.challenges.received.size(), 1u);
+    EXPECT_EQ(downloads, 1);
+    // New challenges soon after are in the same answer; later ones ask again.
+    relay.onPrivateChatReceived("U5", "1;U5;Asha;1;room8;v3");
+    EXPECT_EQ(downloads, 1);
+    advance(10.5f);
+    relay.onPrivateChatReceived("U5", "1;U5;Asha;0;room9;v3");
+    EXPECT_EQ(downloads, 2);
+    EXPECT_EQ(session.challenges.received.size(), 3u);
+
+    // The opponent of the match may challenge too.
+    relay.onPrivateChatReceived("U2", "1;U2;Rival;0;room10;v3");
+    EXPECT_EQ(session.challenges.received.size(), 4u);
+
+    engine::java::define("com/brelmomobile/parse/ParseHelper", "downloadUserChallanges",
+                         "(Ljava/lang/String;)V", [](const engine::ValueList&) { return engine::Value(); });
+    session.buddies.clear();
+    session.challenges.received.clear();
 }
 
 TEST_F(RelayRouting, ChallengesSentForAFriendMatchKeepTheirFieldsApart) {

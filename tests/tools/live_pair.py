@@ -141,6 +141,22 @@ def pair_on_server(drive, server_binary, names):
         server.stop()
 
 
+def relay_port(config):
+    with open(config) as source:
+        return json.load(source)["port"]
+
+
+def config_through(config, port, folder):
+    """A copy of the server's client.json whose relay is at another port (a proxy's), written in the folder."""
+    with open(config) as source:
+        settings = json.load(source)
+    settings["port"] = port
+    path = os.path.join(folder, "through-proxy.json")
+    with open(path, "w") as target:
+        json.dump(settings, target)
+    return path
+
+
 def enter_quick_match(first, second):
     """Both players pick the first room; the first one a moment earlier, so that the second finds his room."""
     for game in (first, second):

@@ -1,6 +1,7 @@
 #include "engine/http.h"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include <cctype>
 #include <chrono>
@@ -56,8 +57,20 @@ bool hasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
-std::size_t collect(char* data, std::size_t size, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(data, size * count);
+struct Collected {
+    std::string& body;
+    std::size_t maxBytes;
+    bool tooLarge = false;
+};
+
+// Fewer bytes than offered make the transfer fail.
+std::size_t collect(char* data, std::size_t size, std::size_t count, void* into) {
+    auto& collected = *static_cast<Collected*>(into);
+    if (collected.body.size() + size * count > collected.maxBytes) {
+        collected.tooLarge = true;
+        return 0;
+    }
+    collected.body.append(data, size * count);
     return size * count;
 }
 
@@ -154,8 +167,11 @@ private:
         curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &Worker::progress);
         curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
         curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
+        Collected collected{response.body, request.maxBytes};
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &collect);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &response.body);
+        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &collected);
+        // An answer that says beforehand that it is too large is not begun.
+        curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
         if (request.method == "GET") {
             curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
         } else if (request.method == "HEAD") {
@@ -177,6 +193,11 @@ private:
         curl_slist_free_all(headers);
         if (result != CURLE_OK) {
             response.body.clear();
+        }
+        if (collected.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            // Without the query, which may carry what is not for a log.
+            fmt::print(stderr, "the answer from {} is over {} bytes, and was dropped\n",
+                       request.url.substr(0, request.url.find('?')), request.maxBytes);
         }
         response.status = static_cast<int>(status);
         return response;

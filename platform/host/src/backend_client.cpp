@@ -8,6 +8,7 @@
 #include "engine/json.h"
 #include "engine/settings.h"
 #include "screen.h"
+#include "token_file.h"
 
 namespace host {
 namespace {
@@ -15,6 +16,8 @@ namespace {
 constexpr float kRetrySeconds = 3;
 constexpr float kWatchSeconds = 5;
 constexpr int kTimeoutSeconds = 5;
+// A board of a hundred rows is a few tens of kilobytes.
+constexpr std::size_t kLargestReply = 1 << 20;
 
 std::string tokensPath() {
     return engine::files::writablePath() + "tokens.json";
@@ -31,13 +34,11 @@ std::string newToken() {
 } // namespace
 
 BackendClient::BackendClient(Screen& screen) : m_screen(screen) {
-    const auto file = engine::files::read(tokensPath());
-    const engine::Value tokens = engine::parseJson(file.value_or("")).value_or(engine::Value());
-    m_installationToken = tokens["installation"].asString();
-    m_socialToken = tokens["social"].asString();
-    if (m_installationToken.empty()) {
-        if (file)
-            engine::files::setAside(tokensPath());
+    // A file that neither copy of holds whole is set aside, so a new token does not destroy the old one.
+    if (const std::optional<Tokens> tokens = readTokens(tokensPath())) {
+        m_installationToken = tokens->installation;
+        m_socialToken = tokens->social;
+    } else {
         m_installationToken = newToken();
         saveTokens();
     }
@@ -45,9 +46,7 @@ BackendClient::BackendClient(Screen& screen) : m_screen(screen) {
 }
 
 void BackendClient::saveTokens() const {
-    const engine::ValueMap tokens{{"installation", m_installationToken}, {"social", m_socialToken}};
-    if (!engine::files::write(tokensPath(), engine::toJson(tokens), engine::files::Access::OwnerOnly))
-        fmt::print(stderr, "cannot write {}\n", tokensPath());
+    writeTokens(tokensPath(), {m_installationToken, m_socialToken});
 }
 
 void BackendClient::setSocialToken(std::string token) {
@@ -65,14 +64,14 @@ void BackendClient::call(const std::string& operation, const engine::ValueMap& f
 }
 
 void BackendClient::insist(const std::string& operation, const engine::ValueMap& fields, const Done& done,
-                           const std::function<void()>& onRetry) {
+                           const Done& onRetry) {
     call(operation, fields, [=, this](const Reply& reply) {
         if (reply.ok() || reply.refused()) {
             done(reply);
             return;
         }
         if (onRetry)
-            onRetry();
+            onRetry(reply);
         m_screen.after(kRetrySeconds, [=, this] { insist(operation, fields, done, onRetry); });
     });
 }
@@ -93,6 +92,7 @@ void BackendClient::post(const std::string& operation, const char* type, std::st
     request.url = engine::deployment()["backend_url"].asString() + "/api/" + operation;
     request.method = "POST";
     request.body = std::move(body);
+    request.maxBytes = kLargestReply;
     request.headers = {fmt::format("Content-Type: {}", type), "X-Installation-Token: " + m_installationToken};
     if (hasSocialToken())
         request.headers.push_back("X-Social-Token: " + m_socialToken);

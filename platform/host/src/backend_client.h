@@ -16,12 +16,16 @@ class Screen;
 inline constexpr char kNoNetwork[] = "No Network Available";
 
 struct Reply {
+    static constexpr int kTooManyRequests = 429;
+
     int status = 0; // 0 when the server could not be reached
     engine::Value body;
 
     bool ok() const { return status == 200 && body.isMap(); }
     // The server has understood and said no, so asking again will not help.
-    bool refused() const { return status >= 400 && status < 500; }
+    bool refused() const { return status >= 400 && status < 500 && !busy(); }
+    // The server has said not yet: asking again later will.
+    bool busy() const { return status == kTooManyRequests; }
     std::string text(std::string_view member) const { return body[member].asString(); }
 };
 
@@ -34,8 +38,9 @@ public:
 
     void call(const std::string& operation, const engine::ValueMap& fields, Done done = {});
     // For answers without which the game would wait for ever: asks again until the server accepts or refuses.
+    // Before each new try, onRetry hears the answer that was not good enough.
     void insist(const std::string& operation, const engine::ValueMap& fields, const Done& done,
-                const std::function<void()>& onRetry = {});
+                const Done& onRetry = {});
     void upload(const std::string& operation, std::string bytes, Done done);
     void download(const std::string& address, std::function<void(const engine::http::Response&)> done);
 

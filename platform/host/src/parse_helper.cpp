@@ -143,7 +143,9 @@ void ParseHelper::saveRecord(Arguments arguments) {
 // Start-up has no time-outs and no way to say why it is waiting, so the phone says it.
 void ParseHelper::insistForStartUp(const std::string& operation, const ValueMap& fields,
                                    const BackendClient::Done& done) {
-    m_backend.insist(operation, fields, done, [this] { m_screen.toast(kNoNetwork); });
+    m_backend.insist(operation, fields, done, [this](const Reply& reply) {
+        m_screen.toast(reply.busy() ? "The server is busy: " + reply.text("error") : kNoNetwork);
+    });
 }
 
 void ParseHelper::checkVersion() {

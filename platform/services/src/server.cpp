@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "backend/backend.h"
+#include "http_front.h"
 #include "relay/listener.h"
 
 namespace services {
@@ -85,8 +86,6 @@ struct Server::Parts {
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         });
         http.set_tcp_nodelay(true);
-        // An idle connection would hold one of the few threads.
-        http.set_keep_alive_max_count(1);
         http.set_payload_max_length(kMaxBodyBytes);
         http.Get("/lookup", [this](const httplib::Request& request, httplib::Response& response) {
             if (request.get_param_value("api") == keys.application)
@@ -115,7 +114,7 @@ struct Server::Parts {
     relay::Keys keys;
     Backend backend;
     relay::Listener relay;
-    httplib::Server http;
+    HttpFront http{{.workers = static_cast<int>(std::max(8u, std::thread::hardware_concurrency()))}};
     int httpPort = 0;
     std::thread httpThread;
 };

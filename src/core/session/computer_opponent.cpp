@@ -177,6 +177,18 @@ void GameSession::replaceLiveOpponent(bool leaveRoom) {
     ConnectToAI();
 }
 
+// One who took the free seat and never answered: a random lobby gives his seat to the computer, a friend's
+// lobby says that he has gone.
+void GameSession::leaveSilentOpponent() {
+    m_handshakeDeadline.reset();
+    if (isInRandomLobby()) {
+        replaceLiveOpponent(true);
+    } else if (sceneState == SceneState::Lobby && gameMode == GameMode::Friend &&
+               startKind != StartKind::Rematch) {
+        checkConnectToAI_OnUserLeft(opponent.userId, RelayManager::sharedInstance().currentRoomId);
+    }
+}
+
 void GameSession::checkConnectToAI_OnUserReconnecting() {
     if (isInRandomLobby()) {
         replaceLiveOpponent(true);

@@ -334,10 +334,12 @@ private:
     void seatComputer();
     bool isInRandomLobby() const;
     void replaceLiveOpponent(bool leaveRoom);
+    void leaveSilentOpponent();
     void settleAbandonedTournamentMatch(const std::string& userId, const std::string& roomId) const;
 
     ConnectionStatus m_connectionStatus = ConnectionStatus::PeerHeard;
     std::int64_t m_connectionStartTime = 0;
+    std::optional<double> m_handshakeDeadline; // while an opponent's texts are awaited
     int m_pot = 0;
     IntList m_selectedIds;
     std::string m_selectedIdsText;

@@ -9,6 +9,7 @@
 #include "core/tables/data_manager.h"
 #include "core/util/random.h"
 #include "core/util/safe_paths.h"
+#include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/notifications.h"
 #include "match/rules/game_engine.h"
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr int kTossRange = 24999;
+// Two games that both run trade the whole handshake in a few frames; who is silent this long is no opponent.
+constexpr double kHandshakeSeconds = 10;
 constexpr int kPictureSize = 160;
 // The name that the lobby shows until the opponent has told his.
 constexpr char kConnectingName[] = "Connecting";
@@ -60,14 +63,29 @@ std::string joined(const Records& records, Field field) {
     return peer_text::listField(values);
 }
 
+bool awaitsOpponent(HandshakeState state) {
+    return state == HandshakeState::AwaitName || state == HandshakeState::AwaitUserId ||
+           state == HandshakeState::AwaitPhoto || state == HandshakeState::AwaitToss;
+}
+
 } // namespace
 
 void GameSession::TrasferData() {
+    if (m_handshakeDeadline && awaitsOpponent(handshakeState) &&
+        engine::clock::now() > *m_handshakeDeadline) {
+        leaveSilentOpponent();
+        return;
+    }
     const User& me = UserProfile::sharedInstance().user;
     switch (handshakeState) {
         case HandshakeState::SendName:
             send(tagged(peer_text::kName) + peer_text::asField(me.name) + constructBufferMessageToSend());
             handshakeState = HandshakeState::AwaitName;
+            // A tournament's opponent is an entrant with a seat, and the tournament's clocks settle his
+            // match.
+            if (gameMode != GameMode::Tournament) {
+                m_handshakeDeadline = engine::clock::now() + kHandshakeSeconds;
+            }
             break;
         case HandshakeState::AwaitName:
             if (!opponent.name.empty() && opponent.name != kConnectingName) {
@@ -111,6 +129,7 @@ void GameSession::TrasferData() {
             handshakeState = HandshakeState::SetStakes;
             break;
         case HandshakeState::SetStakes:
+            m_handshakeDeadline.reset();
             markReady();
             handshakeState = HandshakeState::Done;
             break;

@@ -40,12 +40,17 @@ constexpr char kVideoPayTimer[] = "videoPay";
 constexpr float kHintBob = 20;
 constexpr float kHintSeconds = 0.2f;
 constexpr float kHandMargin = 20;
+// The room's hint hand stands level with the room's Play button, where on a narrow phone it covers the card's
+// edge rather than the card's figures.
+constexpr float kRoomHandDrop = 140;
 constexpr float kRewardDelay = 1;
 constexpr float kVideoCheckSeconds = 1;
 constexpr float kVideoPayDelay = 0.5f;
 constexpr float kPulseSeconds = 0.3f;
 constexpr float kSpinSeconds = 1;
 constexpr int kVideoRewardRow = 1;
+// Above every popup of the hub, whichever one the log-in was started from.
+constexpr int kLoginFailedZOrder = 20;
 constexpr char kSplashTimer[] = "toSplash";
 constexpr char kVideoTimer[] = "videoCheck";
 constexpr char kRewardTimer[] = "loginReward";
@@ -60,6 +65,15 @@ bool contains(const IntList& list, Unlock feature) {
 
 Layer* uiLayer(const WidgetPtr& layout) {
     return layout ? dynamic_cast<Layer*>(layout->parent()) : nullptr;
+}
+
+// The settings popup, if one is open: the hub's own, or one that the credits or the controls handed back to,
+// which a push puts on the scene itself.
+NodePtr openSettings(const Node& hub) {
+    if (NodePtr own = hub.childByTag(node_tag::kSettings)) {
+        return own;
+    }
+    return director::runningScene().childByTag(node_tag::kSettings);
 }
 
 void setUiTouchable(const WidgetPtr& layout, bool touchable) {
@@ -161,7 +175,7 @@ void viewTutorail(const WidgetPtr& layout) {
     const auto roomHand = panel(layout, "roompanel")->child("hand");
     roomHand->setPosition(
         {VisibleRect::origin().x + VisibleRect::width() - roomHand->size().width - kHandMargin,
-         VisibleRect::center().y});
+         VisibleRect::center().y - kRoomHandDrop});
     const auto modeHand = modePanel->child("hand");
     const auto friends = modePanel->child<Widget>("fbfriendbtn");
     friends->setVisible(true);
@@ -274,8 +288,12 @@ void onSessionStateChanged(CricketLayer& hub, const WidgetPtr& layout) {
         game.loginInProgress = false;
         hub.schedule(kSplashTimer, 0, [&hub] { disconnectAndMoveToSplash(hub); });
     } else if (session->isClosed()) {
-        hub.removeChildByTag(node_tag::kSettings);
-        hub.addChild(LoginFailedLayer::create());
+        if (const NodePtr settingsPopup = openSettings(hub)) {
+            settingsPopup->removeFromParent(true);
+            // As its own close would: the notice then comes over the bare hub.
+            menu().setCurrentState(MenuState::Hub);
+        }
+        hub.addChild(LoginFailedLayer::create(), kLoginFailedZOrder);
         if (auto friends = std::dynamic_pointer_cast<Widget>(
                 panel(layout, "gameselection")->childOrNull("fbfriendbtn"))) {
             if (auto button = std::dynamic_pointer_cast<Widget>(friends->childOrNull("button"))) {
@@ -288,7 +306,7 @@ void onSessionStateChanged(CricketLayer& hub, const WidgetPtr& layout) {
 void addForceLoadingScreen(CricketLayer& hub, const WidgetPtr& layout, bool shown) {
     auto cover = std::dynamic_pointer_cast<Widget>(panel(layout, "testimg"));
     auto spinner = panel(layout, "circularloading");
-    auto settingsPopup = std::dynamic_pointer_cast<Layer>(hub.childByTag(node_tag::kSettings));
+    auto settingsPopup = std::dynamic_pointer_cast<Layer>(openSettings(hub));
     setUiTouchable(layout, !shown);
     if (cover) {
         setActive(*cover, shown);

@@ -195,6 +195,7 @@ void Client::adoptAttempt() {
     if (state == SocketState::Up) {
         m_tcp = std::move(attempt->socket);
         m_awaitedAnswers = 1; // the log-in
+        m_logInDeadline = engine::clock::now() + kLogInSeconds;
     }
     m_socketState = state;
 }
@@ -209,8 +210,14 @@ void Client::loseSocket() {
     m_awaitedAnswers = 0;
 }
 
+bool Client::awaitsLogIn() const {
+    return m_tcp && (m_state == ConnectionState::Connecting || m_state == ConnectionState::Recovering);
+}
+
 void Client::update(float /*seconds*/) {
     adoptAttempt();
+    if (awaitsLogIn() && engine::clock::now() > m_logInDeadline)
+        loseSocket(); // and so on as for a connect that failed
     if (m_tcp && (m_state == ConnectionState::Connected || m_socketState == SocketState::Up)) {
         checkMessages();
         if (m_udp)
@@ -285,7 +292,7 @@ void Client::socketNewMsgCallback(std::string_view bytes) {
 void Client::handleAuthResponse(const response_struct& response) {
     int result = response.resultCode;
     if (result == Result::kSuccess) {
-        m_sessionId = std::atoi(getJSONString("sessionid", response.payload).c_str());
+        m_sessionId = std::atoi(JsonPayload(response.payload).text("sessionid").c_str());
         if (m_state == ConnectionState::Recovering)
             result = Result::kRecovered;
         m_state = ConnectionState::Connected;
@@ -295,7 +302,7 @@ void Client::handleAuthResponse(const response_struct& response) {
     }
     int reason = kNoReason;
     if (result == Result::kRefused && response.payloadType == static_cast<int>(PayloadType::Json)) {
-        reason = getJSONInt("reasonCode", response.payload);
+        reason = JsonPayload(response.payload).integer("reasonCode");
         reason = reason < 0 ? kNoReasonGiven : reason;
     }
     m_sentSinceTick = false;

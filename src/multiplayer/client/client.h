@@ -42,6 +42,9 @@ public:
     static constexpr int kDefaultPort = 12346;
     static constexpr float kKeepAliveInterval = 2.0f;
     static constexpr int kMaxUnansweredKeepAlives = 2;
+    // Keep-alives start with the log-in's answer, so until then only this stands between a silent service and
+    // a client that waits for ever.
+    static constexpr double kLogInSeconds = 10;
     static constexpr std::size_t kReadBytes = 4096;
     static constexpr std::size_t kDatagramBytes = 2048;
     static constexpr std::size_t kMaxChatBytes = 511;
@@ -146,6 +149,7 @@ private:
     void checkMessages();
     void readDatagram();
     void loseSocket();
+    bool awaitsLogIn() const;
     void scheduleKeepAlive();
     void stopKeepAlive();
     void reportConnect(int result, int reason);
@@ -169,6 +173,7 @@ private:
     unsigned char m_unansweredKeepAlives = 0;
     bool m_lookupFailed = false;
     int m_awaitedAnswers = 0;
+    double m_logInDeadline = 0; // while the log-in has no answer
     std::unique_ptr<Utility::Socket> m_tcp;
     std::unique_ptr<Utility::UdpSocket> m_udp;
     FrameDecoder m_decoder;

@@ -127,6 +127,7 @@ void Tournament::onMatchRoomJoined(int result) {
     }
     currentRoomId = roomId;
     startMatchClock();
+    subscribeTournament();
     refreshCurrentRoom();
 }
 
@@ -169,11 +170,13 @@ void Tournament::subscribeTournament() {
     if (!usesService()) {
         return;
     }
-    if (!lobby.subscribed) {
+    // The service lets a player listen only to the room he sits in: the lobby first, then each match room as
+    // he joins it.
+    if (!lobby.subscribed && lobby.id == currentRoomId) {
         relay().SubscribeRoom(lobby.id);
     }
     for (const TGAMEROOM& room : bracket.rooms) {
-        if (!room.subscribed) {
+        if (!room.subscribed && !room.id.empty() && room.id == currentRoomId) {
             relay().SubscribeRoom(room.id);
         }
     }

@@ -162,6 +162,47 @@ TEST_F(Handshake, ALiveOpponentLostInARandomLobbyGivesWayToTheComputer) {
     EXPECT_TRUE(session.getexternalUserPausedValue());
 }
 
+TEST_F(Handshake, AnOpponentWhoTakesTheSeatAndSaysNothingIsLeftForTheComputer) {
+    session.sceneState = SceneState::Lobby;
+    session.opponentKind = OpponentKind::Live;
+    session.opponent.userId = "stranger";
+    session.TrasferData();
+    ASSERT_EQ(session.handshakeState, HandshakeState::AwaitName);
+    // He says his name and then no more; that is still short of the handshake.
+    session.setRecivedMessage("Z;P;Stranger", "stranger");
+    for (int second = 0; second < 10; ++second) {
+        engine::clock::advance(1);
+        session.TrasferData();
+        EXPECT_EQ(session.opponentKind, OpponentKind::Live) << second;
+    }
+    EXPECT_EQ(session.handshakeState, HandshakeState::AwaitPhoto);
+    engine::clock::advance(1);
+    session.TrasferData();
+    EXPECT_EQ(session.opponentKind, OpponentKind::Computer);
+    EXPECT_NE(session.opponent.name, "Stranger");
+    EXPECT_TRUE(session.ready);
+
+    // In a friend's lobby he is gone as an opponent who left.
+    session.gameMode = GameMode::Friend;
+    session.resetSessionStartData();
+    session.setexternalOppLeftValue(false);
+    session.opponentKind = OpponentKind::Live;
+    session.TrasferData();
+    engine::clock::advance(11);
+    session.TrasferData();
+    EXPECT_TRUE(session.getexternalOppLeftValue());
+
+    // A tournament's opponent is given the tournament's own time.
+    session.gameMode = GameMode::Tournament;
+    session.resetSessionStartData();
+    session.opponentKind = OpponentKind::Live;
+    session.TrasferData();
+    engine::clock::advance(60);
+    session.TrasferData();
+    EXPECT_EQ(session.opponentKind, OpponentKind::Live);
+    EXPECT_EQ(session.handshakeState, HandshakeState::AwaitName);
+}
+
 TEST_F(Handshake, PlayingOfflineNeverIgnoresALiveOpponent) {
     session.sceneState = SceneState::Lobby;
     session.setisplayingOffline(true);

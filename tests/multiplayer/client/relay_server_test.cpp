@@ -259,9 +259,9 @@ TEST_F(RelayServer, AReaderThatFallsBehindIsDroppedAlone) {
     ASSERT_TRUE(runUntil(clients(), [&] { return slow.frames().size() == 1; }));
     ASSERT_TRUE(slow.send(RequestCode::kJoinRoom, R"({"id":")" + roomId + R"("})"));
     ASSERT_TRUE(waitFor(*alice, "joined " + roomId + " slow"));
-    // Large answers, asked for and never read.
+    // Large answers, asked for and never read: data as large as the relay keeps for a user.
     ASSERT_TRUE(slow.send(RequestCode::kSetUserData,
-                          R"({"name":"slow","data":")" + std::string(7000, 'd') + R"("})"));
+                          R"({"name":"slow","data":")" + std::string(1000, 'd') + R"("})"));
     bool open = true;
     for (int asked = 0; asked < 20'000 && open; asked += 50) {
         for (int each = 0; each < 50 && open; ++each)

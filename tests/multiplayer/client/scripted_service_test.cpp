@@ -2,6 +2,8 @@
 // project does not serve, and the faults of a link.
 #include "multiplayer/client/scripted_service.h"
 
+#include "engine/clock.h"
+
 namespace Relay {
 namespace {
 
@@ -263,6 +265,43 @@ TEST_F(ScriptedClient, DisconnectSignsOut) {
     EXPECT_EQ(client->getSessionID(), 0);
     client->disconnect();
     EXPECT_EQ(recorder.calls.back(), "disconnect 4");
+}
+
+TEST_F(ScriptedClient, ALogInThatIsNeverAnsweredEndsAsAFailedConnect) {
+    engine::clock::freezeAt(1'774'872'000);
+    const auto waitSilently = [&](const char* outcome) {
+        ASSERT_TRUE(m_service->accept(*client));
+        ASSERT_EQ(m_service->next(*client).code, RequestCode::kAuth);
+        // The worker hands the link over just after it has sent the log-in.
+        runUntil(
+            {client.get()}, [] { return false; }, 0.1);
+        engine::clock::advance(Client::kLogInSeconds - 1);
+        runUntil(
+            {client.get()}, [] { return false; }, 0.05);
+        EXPECT_TRUE(recorder.calls.empty());
+        EXPECT_NE(client->getState(), static_cast<int>(ConnectionState::Disconnected));
+        engine::clock::advance(2);
+        ASSERT_TRUE(waitFor(outcome)) << (recorder.calls.empty() ? "" : recorder.calls.back());
+        EXPECT_EQ(recorder.calls.size(), 1u);
+        EXPECT_EQ(client->getState(), static_cast<int>(ConnectionState::Disconnected));
+        recorder.calls.clear();
+    };
+    client->connect("alice");
+    ASSERT_NO_FATAL_FAILURE(waitSilently("connect 5 0"));
+    // The same for a recovery, which keeps its session for the next try.
+    signIn("alice", 9);
+    m_service->cut();
+    ASSERT_TRUE(waitFor("connect 9 0"));
+    recorder.calls.clear();
+    client->recoverConnection();
+    ASSERT_NO_FATAL_FAILURE(waitSilently("connect 9 0"));
+    EXPECT_EQ(client->getSessionID(), 9);
+    // And the client is free to connect again.
+    client->recoverConnection();
+    ASSERT_TRUE(m_service->accept(*client));
+    ASSERT_EQ(m_service->next(*client).code, RequestCode::kAuth);
+    m_service->write(response(1, 0, R"({"sessionid":"9"})"));
+    ASSERT_TRUE(waitFor("connect 8 0"));
 }
 
 TEST_F(ScriptedClient, AFailedLookUpIsReportedWithItsReason) {

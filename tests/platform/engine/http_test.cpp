@@ -32,6 +32,19 @@ protected:
         server.Put("/echo", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content("put " + req.body, "text/plain");
         });
+        server.Get("/large", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(kLarge, 'x'), "text/plain");
+        });
+        // In chunks, with no length to say beforehand how large it is.
+        server.Get("/large-chunked", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+                const std::string piece(kLarge / 8, 'x');
+                for (int count = 0; count < 8; ++count)
+                    sink.write(piece.data(), piece.size());
+                sink.done();
+                return true;
+            });
+        });
         server.Get("/away",
                    [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
         // One request a connection, so that stopping the server need not wait for idle ones.
@@ -58,6 +71,7 @@ protected:
         engine::frame::runPostedTasks();
     }
 
+    static constexpr std::size_t kLarge = 1 << 20;
     httplib::Server server;
     int port = 0;
     std::thread listener;
@@ -89,6 +103,22 @@ TEST_F(Http, SendsMethodBodyAndHeaders) {
     http::send(request, [this](const http::Response& response) { answers.push_back(response.body); });
     settleAndRunAFrame();
     EXPECT_THAT(answers, ElementsAre("Asha:score=42", "put score=42"));
+}
+
+TEST_F(Http, AnAnswerOverItsBoundIsDroppedAndTheRequestFails) {
+    const auto record = [this](const http::Response& response) {
+        answers.push_back(std::to_string(response.status) + " " + std::to_string(response.body.size()));
+    };
+    for (const char* path : {"/large", "/large-chunked"}) {
+        http::Request request{url(path)};
+        request.maxBytes = kLarge - 1;
+        http::send(request, record);
+        request.maxBytes = kLarge;
+        http::send(request, record);
+    }
+    settleAndRunAFrame();
+    const std::string whole = "200 " + std::to_string(kLarge);
+    EXPECT_THAT(answers, ElementsAre("0 0", whole, "0 0", whole));
 }
 
 TEST_F(Http, RefusesWhatIsNotAPlainWebRequest) {

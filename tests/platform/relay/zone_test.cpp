@@ -269,7 +269,47 @@ TEST_F(RelayZone, RoomsAreFoundJoinedAndLeftByTheirRules) {
     EXPECT_EQ(ask(alice, Op::LeaveRoom, id(first)), "r10 2 ");
     EXPECT_EQ(ask(alice, Op::DeleteRoom, id(first)), "r11 2 ");
     const std::string third = makeRoom(carol);
-    EXPECT_GT(third, second); // never a number used before
+    EXPECT_GT(third, second); // never an id used before, and later ones sort after
+}
+
+TEST_F(RelayZone, OnlyThoseWhoSitInARoomHearItChangeItOrDeleteIt) {
+    const LinkId alice = signIn("alice");
+    const LinkId bob = signIn("bob");
+    const LinkId mallory = signIn("mallory");
+    const std::string room = makeRoom(alice);
+    ask(alice, Op::JoinRoom, id(room));
+    ask(alice, Op::Subscribe, id(room));
+
+    // The next room is not the one before plus one, nor anything else that can be counted to.
+    const std::string next = makeRoom(mallory);
+    const std::string after = makeRoom(mallory);
+    EXPECT_GE(next.size(), 24u) << next;
+    EXPECT_NE(next.substr(next.size() - 16), after.substr(after.size() - 16));
+
+    const std::string changed = Object().set("id", room).set("addOrUpdate", Properties{{"x", "1"}}).str();
+    EXPECT_EQ(ask(mallory, Op::Subscribe, id(room)), "r8 1 ");
+    EXPECT_EQ(ask(mallory, Op::UpdateProperties, changed), "r25 1 ");
+    EXPECT_EQ(ask(mallory, Op::DeleteRoom, id(room)), "r11 1 ");
+
+    ask(bob, Op::JoinRoom, id(room));
+    EXPECT_TRUE(ask(bob, Op::Subscribe, id(room)).starts_with("r8 0"));
+    EXPECT_TRUE(ask(bob, Op::UpdateProperties, changed).starts_with("r25 0"));
+    // Who has left keeps no ear and no say in the room, while the other still sits there.
+    ask(bob, Op::LeaveRoom, id(room));
+    notices(bob);
+    ask(alice, Op::Update, "ba 3;alice");
+    ask(alice, Op::Chat, R"({"chat":"hi"})");
+    EXPECT_TRUE(notices(bob).empty());
+    EXPECT_EQ(notices(mallory).size(), 0u);
+    EXPECT_EQ(ask(bob, Op::UpdateProperties, changed), "r25 1 ");
+    EXPECT_EQ(ask(bob, Op::DeleteRoom, id(room)), "r11 1 ");
+    EXPECT_TRUE(ask(mallory, Op::RoomInfo, id(room)).starts_with("r20 0"));
+
+    // Once nobody sits in it, one who sat there may clear it away; a stranger still may not.
+    ask(alice, Op::LeaveRoom, id(room));
+    EXPECT_EQ(ask(mallory, Op::DeleteRoom, id(room)), "r11 1 ");
+    EXPECT_TRUE(ask(bob, Op::DeleteRoom, id(room)).starts_with("r11 0"));
+    EXPECT_TRUE(ask(alice, Op::RoomInfo, id(room)).starts_with("r20 2"));
 }
 
 TEST_F(RelayZone, TournamentLobbiesCloseToNewcomersAndEmptyRoomsWaitForTheirMatch) {
@@ -302,10 +342,10 @@ TEST_F(RelayZone, UpdatesAndChatsCarryTheSenderFromTheLink) {
 
     EXPECT_EQ(ask(alice, Op::Update, "ba 3;bob"), "r13 1 ");
     EXPECT_EQ(ask(alice, Op::Update, "ba 3;alice"), "r13 0 ");
-    EXPECT_EQ(notices(watcher), std::vector<std::string>{"n10 ba 3;alice"});
+    EXPECT_TRUE(notices(watcher).empty()); // not in the room, so not subscribed
     EXPECT_EQ(notices(bob), std::vector<std::string>{"n10 ba 3;alice"});
     notices(alice);
-    EXPECT_EQ(ask(watcher, Op::Update, "x;watcher"), "r13 2 "); // subscribed, not in the room
+    EXPECT_EQ(ask(watcher, Op::Update, "x;watcher"), "r13 2 ");
 
     ask(bob, Op::PrivateChat, R"({"to":"alice","chat":"hi","sender":"mallory"})");
     ask(alice, Op::PrivateChat, R"({"to":"alice","chat":"me"})");
@@ -346,6 +386,39 @@ TEST_F(RelayZone, AClientThatBreaksABoundIsDroppedAlone) {
         EXPECT_EQ(ask(bob, Op::KeepAlive, "{}"), "r63 0 ") << breach.what;
         pass(64, {bob}); // the paused session ends
     }
+}
+
+TEST_F(RelayZone, SessionsRoomsAndUserDataHaveABoundAndARefusal) {
+    const LinkId bob = signIn("bob");
+    const auto userData = [](std::size_t bytes) {
+        return Object().set("name", "bob").set("data", std::string(bytes, 'd')).str();
+    };
+    EXPECT_TRUE(ask(bob, Op::SetUserData, userData(Zone::kMaxUserDataBytes)).starts_with("r22 0 "));
+    EXPECT_EQ(ask(bob, Op::SetUserData, userData(Zone::kMaxUserDataBytes + 1)), "r22 4 ");
+
+    // Each under his own bound, fresh names fill the relay with rooms.
+    for (std::size_t made = 0, user = 0; made < Zone::kMaxRooms; ++user) {
+        const LinkId maker = signIn("maker" + std::to_string(user));
+        for (int room = 0; room < 100 && made < Zone::kMaxRooms; ++room, ++made)
+            ASSERT_FALSE(makeRoom(maker).empty());
+    }
+    EXPECT_EQ(makeRoom(bob), "");
+    EXPECT_EQ(response(bob), "r6 1 ");
+    EXPECT_FALSE(wire.closed.contains(bob));
+
+    // And with sessions, paused ones included.
+    for (std::size_t user = 0; user < Zone::kMaxSessions; ++user)
+        signIn("visitor" + std::to_string(user));
+    const LinkId late = signIn("late");
+    EXPECT_EQ(response(late), "r1 1 ");
+    EXPECT_TRUE(wire.closed.contains(late));
+    const LinkId again = signIn("bob");
+    EXPECT_TRUE(response(again).starts_with("r1 0 "));
+
+    // What has gone makes room.
+    pass(1201, {again});
+    EXPECT_TRUE(response(signIn("late")).starts_with("r1 0 "));
+    EXPECT_FALSE(makeRoom(again).empty());
 }
 
 TEST_F(RelayZone, AnswersKeepTheOrderOfTheRequests) {

@@ -1,6 +1,7 @@
 // What the game costs, measured on this machine: a benchmark to read, not a test that passes or fails.
 // Each figure comes from one run and is printed beside the figure it should reach.
-//   kovalta-bench [--matches N] [--relay-matches N] [--relay-only] [--config CLIENT_JSON]
+//   kovalta-bench [--matches N] [--relay-matches N] [--relay-only] [--backend-players N] [--backend-only]
+//                 [--config CLIENT_JSON]
 // The program also runs as its own subjects, each in a process of its own: --first-frame (the game up to its
 // first frame with content) and --memory (the game through its first match and into the hub, drawn at 60
 // frames a second). They are measured against kovalta-bare, a program that links SDL alone.
@@ -10,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
@@ -23,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "backend_load.h"
 #include "engine/clock.h"
 #include "engine/runtime.h"
 #include "frame_record.h"
@@ -527,8 +530,9 @@ std::string machineLoad() {
 }
 
 int measureRelay(int relayMatches);
+int measureBackend(int players);
 
-int measure(int matches, int relayMatches, const std::string& config) {
+int measure(int matches, int relayMatches, int backendPlayers, const std::string& config) {
     std::printf("(the machine's load at the start: %s, on %u cores)\n", machineLoad().c_str(),
                 std::thread::hardware_concurrency());
     const std::string bareProgram = besideThisProgram("kovalta-bare");
@@ -669,9 +673,10 @@ int measure(int matches, int relayMatches, const std::string& config) {
     std::printf("(draw batches and triangles' corners: match %d and %d, hub %d and %d)\n",
                 matchDrawing.most().batches, matchDrawing.most().vertices, hubDrawing.most().batches,
                 hubDrawing.most().vertices);
-    const int relayed = measureRelay(relayMatches);
+    measureRelay(relayMatches);
+    const int measured = measureBackend(backendPlayers);
     std::printf("(the machine's load at the end: %s)\n", machineLoad().c_str());
-    return relayed;
+    return measured;
 }
 
 int measureRelay(int relayMatches) {
@@ -692,6 +697,24 @@ int measureRelay(int relayMatches) {
     return 0;
 }
 
+int measureBackend(int players) {
+    const bench::BackendFigures backend = bench::backendLoad(players);
+    for (const auto& [board, latencies] : backend.boards) {
+        row(fmt::format("board \"{}\" at {} players, median / 99th percentile", board, players).c_str(),
+            format("%.2f / %.2f ms", latencies.percentile(0.5), latencies.percentile(0.99)), "10 ms",
+            latencies.percentile(0.99) < 10);
+    }
+    // Nothing but the machine's own load stands between a version check and the boards being read.
+    const double alone = backend.versionAlone.percentile(0.5);
+    const double beside = backend.versionBesideBoards.percentile(0.5);
+    row("version check beside two clients reading boards, median / 99th percentile, against alone (median)",
+        format("%.2f / %.2f ms against %.2f ms", beside, backend.versionBesideBoards.percentile(0.99), alone),
+        "no wait", beside <= 2 * alone + 1);
+    row(fmt::format("write-ahead log at its largest over {} score saves", backend.saves).c_str(),
+        format("%.0f kB", backend.largestLogKilobytes), "bounded (1 MB)", backend.largestLogKilobytes < 1100);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -703,12 +726,16 @@ int main(int argc, char** argv) {
     bool first = false;
     bool memory = false;
     bool relayOnly = false;
+    int backendPlayers = 10'000;
+    bool backendOnly = false;
     CLI::App app("What the game costs on this machine");
     app.add_option("--matches", matches, "Matches to play for the memory figure");
     app.add_option("--relay-matches", relayMatches, "Matches at once through the relay");
     std::string config;
     app.add_option("--config", config, "A server's client.json, for a game whose services run outside it");
     app.add_flag("--relay-only", relayOnly, "Measure the relay alone");
+    app.add_option("--backend-players", backendPlayers, "Player records for the backend's figures");
+    app.add_flag("--backend-only", backendOnly, "Measure the backend alone");
     app.add_flag("--first-frame", first)->group("");
     app.add_flag("--memory", memory)->group("");
     CLI11_PARSE(app, argc, argv);
@@ -722,7 +749,10 @@ int main(int argc, char** argv) {
         if (relayOnly) {
             return measureRelay(relayMatches);
         }
-        return measure(matches, relayMatches, config);
+        if (backendOnly) {
+            return measureBackend(backendPlayers);
+        }
+        return measure(matches, relayMatches, backendPlayers, config);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kovalta-bench: %s\n", error.what());
         return 1;

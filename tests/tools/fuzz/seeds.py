@@ -116,6 +116,25 @@ SEEDS = {
         ]),
         bytes([0]) + b"tKEY=value;OTHER_KEY=;X=a=b\nt=novalue\nu\xff\xd8\xff\xe0jpeg",
     ],
+    "relay_sockets": [
+        bytes([0x40]) + request(6, {"name": "PrivateRoom", "owner": "asha", "maxUsers": 2, "properties": "{}"})
+        + request(27, {"properties": "{}"}) + request(63, b""),
+        bytes([0x41]) + request(19, {"name": "asha"}) + b"\x00\x0d\x00\x00\x00\x07" + b"\xff" * 40,
+        bytes([0xe2]) + request(1, {"user": "mallory", "apiKey": "x", "signature": "y"}) + request(18, b""),
+        bytes([0x64]) + bytes([0, 13]) + word(7) + word(0) + bytes([0, 1]) + word(0xFFFFFFF0) + b"x" * 64,
+    ],
+    "http_requests": [
+        bytes([0]) + b"GET /lookup?api=nobody HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+        bytes([1]) + b"POST /api/version HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\n{}"
+        + b"POST /api/time HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\n{}",
+        bytes([2]) + b"POST /api/players/save HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n"
+        b"X-Installation-Token: 0123456789abcdef0123456789abcdef\r\n\r\n"
+        b"1c\r\n{\"record\":\"USER_NAME=Asha\"}\r\nffffffffffffffff\r\nx\r\n0\r\n\r\n",
+        bytes([4]) + b"POST /api/social/photo HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\n"
+        b"Content-Length: 99999999\r\n\r\n\xff\xd8",
+        bytes([6]) + b"GET /graph/abc/picture?width=99999 HTTP/1.1\r\nHost: x\r\nRange: bytes=0-1,-5\r\n\r\n",
+        bytes([9]) + b"GET /events/eventRuntimeList.html?eventId=%00%ff HTTP/1.0\r\n" + b"X: y\r\n" * 300 + b"\r\n",
+    ],
     "saves": [
         bytes([0]) + b'<?xml version="1.0" encoding="UTF-8"?>\n<plist version="1.0"><dict>'
                      b"<key>###1</key><string>Asha</string><key>###2</key><string>5000</string>"

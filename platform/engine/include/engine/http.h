@@ -1,6 +1,7 @@
 // HTTP requests that run on a worker thread and complete on the main thread, in a later frame.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@ struct Request {
     std::string body;
     std::vector<std::string> headers; // "Name: value"
     int timeoutSeconds = 10;
+    // An answer larger than this is dropped as it comes, and the request fails.
+    std::size_t maxBytes = 8 * 1024 * 1024;
 };
 
 struct Response {

@@ -27,7 +27,8 @@ struct Call {
 inline constexpr char kDone[] = "{}";
 
 // players.cpp
-// The object id in the field "player", once the caller is known to own that record.
+// The object id in the field "player", once the caller is known to own that record: it was granted to his
+// installation token, or he is logged in to the social account that it is linked to, which grants it anew.
 std::string ownPlayer(const Call& call);
 std::string savePlayer(const Call& call);
 std::string linkPlayer(const Call& call);
@@ -39,6 +40,8 @@ std::string listChallenges(const Call& call);
 // A series is "match", "tournament" or an event's.
 void addScore(const Call& call, const std::string& series, const std::string& player);
 std::string eventSeries(const std::string& eventId);
+// Refuses a ranked figure of a player record that is no whole number the game can hold.
+void checkRankedFields(const Fields& pairs);
 std::string saveScore(const Call& call);
 std::string readBoard(const Call& call);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <limits>
 
 #include "backend/api.h"
 
@@ -12,7 +13,17 @@ namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr std::int64_t kMostRows = 100;
-constexpr std::int64_t kHighestScore = 1'000'000;
+// A won match gives the game points of its room, and the dearest room gives 80.
+constexpr std::int64_t kMostPointsOfAMatch = 80;
+// A tournament saves 1 for a win and -1 for anything else.
+constexpr std::int64_t kMostPointsOfATournament = 1;
+constexpr std::int64_t kHighestEventScore = 1'000'000;
+// Two overs of a few deliveries, a toss and a line-up take longer than this, so no player wins more often.
+constexpr std::int64_t kShortestMatchSeconds = 20;
+// What the game keeps its counters in.
+constexpr std::int64_t kHighestCounter = std::numeric_limits<std::int32_t>::max();
+// The figures of the record that the boards rank.
+constexpr const char* kRankedFields[] = {"GAME_POINTS", "PARSE_TROPHY_POINTS_ECO", "TOTAL_TOUNRANAMENT_WON"};
 
 enum class Scope { Everyone, Friends, Today, ThisMonth };
 
@@ -33,39 +44,27 @@ constexpr Board kBoards[] = {
     {"event-daily", Scope::Today, nullptr}, // of the event that the player last joined or played
 };
 
-// In all of these ?1 is the source and ?2 the scope's limit.
-const char* scoresOf(Scope scope) {
-    switch (scope) {
-        case Scope::Everyone: return "SELECT player, CAST(value AS INTEGER) FROM fields WHERE key = ?1";
-        case Scope::Friends:
-            return "SELECT player, CAST(value AS INTEGER) FROM fields JOIN players ON id = player "
-                   "WHERE key = ?1 AND instr(',' || ?2 || ',', ',' || social_id || ',')";
-        case Scope::Today:
-        case Scope::ThisMonth: break;
-    }
-    return "SELECT player, sum(score) FROM scores WHERE series = ?1 AND day >= ?2 GROUP BY player";
+// The players that a board ranks, from their standings (see the database's schema): ?1 is the standings'
+// source and ?2, for friends, their social ids.
+const char* rankedOf(Scope scope) {
+    if (scope != Scope::Friends)
+        return "WITH ranked AS (SELECT player, score, serial FROM standings WHERE source = ?1) ";
+    return "WITH RECURSIVE cut (social, rest) AS (SELECT NULL, ?2 || ',' UNION ALL "
+           "SELECT substr(rest, 1, instr(rest, ',') - 1), substr(rest, instr(rest, ',') + 1) FROM cut "
+           "WHERE rest <> ''), ranked AS (SELECT standings.player, score, standings.serial "
+           "FROM (SELECT DISTINCT social FROM cut) JOIN players ON social_id = social "
+           "JOIN standings ON source = ?1 AND standings.player = id) ";
 }
 
-Database::Parameter limitOf(Scope scope, const Call& call) {
+std::string standingsOf(Scope scope, const std::string& source, std::int64_t now) {
     using namespace std::chrono;
-    const std::int64_t today = call.now / kSecondsPerDay;
-    if (scope == Scope::Friends)
-        return call.field("friends");
+    const std::int64_t today = now / kSecondsPerDay;
+    if (scope == Scope::Today)
+        return fmt::format("{}/day/{}", source, today);
     if (scope != Scope::ThisMonth)
-        return today;
+        return source;
     const year_month_day date{sys_days{days{today}}};
-    return today - static_cast<unsigned>(date.day()) + 1;
-}
-
-// Of equal scores the older record comes first.
-std::string rankingOf(Scope scope) {
-    return fmt::format(
-        "WITH totals (player, score) AS ({}), ranking AS ("
-        "SELECT player, score, name.value AS name, "
-        "row_number() OVER (ORDER BY score DESC, serial) AS rank FROM totals "
-        "JOIN players ON id = totals.player JOIN fields AS name USING (player) WHERE name.key = "
-        "'USER_NAME') ",
-        scoresOf(scope));
+    return fmt::format("{}/month/{}", source, today - static_cast<unsigned>(date.day()) + 1);
 }
 
 std::int64_t wholeNumber(const std::string& text, std::int64_t least, std::int64_t most) {
@@ -90,11 +89,29 @@ std::string eventSeries(const std::string& eventId) {
 }
 
 void addScore(const Call& call, const std::string& series, const std::string& player) {
+    const std::int64_t most = series == "match"        ? kMostPointsOfAMatch
+                              : series == "tournament" ? kMostPointsOfATournament
+                                                       : kHighestEventScore;
     // -1 stands for a match that was not won: it puts the player on the board and adds nothing.
-    const std::int64_t score = std::max<std::int64_t>(wholeNumber(call.field("score"), -1, kHighestScore), 0);
+    const std::int64_t score = std::max<std::int64_t>(wholeNumber(call.field("score"), -1, most), 0);
+    if (score > 0) {
+        const std::string last = call.database.first(
+            "SELECT saved FROM score_times WHERE series = ?1 AND player = ?2", {series, player});
+        require(last.empty() || call.now - std::stoll(last) >= kShortestMatchSeconds,
+                "sooner than a match can end", Status::TooMany);
+        call.database.run("INSERT OR REPLACE INTO score_times VALUES (?1, ?2, ?3)",
+                          {series, player, call.now});
+    }
     call.database.run(
         "INSERT INTO scores VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO UPDATE SET score = score + ?4",
         {series, call.now / kSecondsPerDay, player, score});
+}
+
+void checkRankedFields(const Fields& pairs) {
+    for (const char* ranked : kRankedFields) {
+        if (pairs.contains(ranked))
+            wholeNumber(valueOf(pairs, ranked), 0, kHighestCounter);
+    }
 }
 
 std::string saveScore(const Call& call) {
@@ -109,16 +126,27 @@ std::string readBoard(const Call& call) {
                                     [&](const Board& known) { return call.field("board") == known.name; });
     require(board != std::end(kBoards), "no such board");
     const std::int64_t count = wholeNumber(call.field("rows"), 1, kMostRows);
-    const std::string ranking = rankingOf(board->scope);
-    const std::string source = sourceOf(*board, call);
-    const Database::Parameter limit = limitOf(board->scope, call);
+    const std::string ranked = rankedOf(board->scope);
+    const std::string source = standingsOf(board->scope, sourceOf(*board, call), call.now);
+    const std::string friends = call.field("friends");
+    const std::string player = call.field("player");
+    const auto number = [&](const std::string& sql, const std::vector<Database::Parameter>& more = {}) {
+        std::vector<Database::Parameter> parameters{source, friends};
+        parameters.insert(parameters.end(), more.begin(), more.end());
+        return std::stoll("0" + call.database.first(ranked + sql, parameters));
+    };
 
-    const Database::Row standing =
-        call.database.run(ranking +
-                              "SELECT count(*), coalesce(max(rank) FILTER (WHERE player = ?3), -1), "
-                              "coalesce(max(score) FILTER (WHERE player = ?3), 0) FROM ranking",
-                          {source, limit, call.field("player")})[0];
-    const std::int64_t players = std::stoll(standing[0]), rank = std::stoll(standing[1]);
+    // Of equal scores the older record comes first.
+    const std::int64_t players = number("SELECT count(*) FROM ranked");
+    const auto mine = call.database.run(ranked + "SELECT score, serial FROM ranked WHERE player = ?3",
+                                        {source, friends, player});
+    std::int64_t rank = -1, score = 0;
+    if (!mine.empty()) {
+        score = std::stoll(mine[0][0]);
+        rank = 1 + number("SELECT count(*) FROM ranked WHERE score > ?3", {score}) +
+               number("SELECT count(*) FROM ranked WHERE score = ?3 AND serial < ?4",
+                      {score, std::stoll(mine[0][1])});
+    }
     // A daily board shows the player's neighbours; the others show the top.
     const std::int64_t skipped =
         board->scope == Scope::Today
@@ -127,15 +155,17 @@ std::string readBoard(const Call& call) {
 
     std::vector<std::string> rows;
     for (auto& row : call.database.run(
-             ranking +
-                 "SELECT (SELECT value FROM fields WHERE player = ranking.player AND key = 'USER_IMG_PATH'), "
-                 "(SELECT value FROM fields WHERE player = ranking.player AND key = 'USER_FLAG_IMG_PATH'), "
-                 "name, score, player FROM ranking ORDER BY rank LIMIT ?3 OFFSET ?4",
-             {source, limit, count, skipped})) {
+             ranked +
+                 "SELECT (SELECT value FROM fields WHERE player = ranked.player AND key = 'USER_IMG_PATH'), "
+                 "(SELECT value FROM fields WHERE player = ranked.player AND key = 'USER_FLAG_IMG_PATH'), "
+                 "(SELECT value FROM fields WHERE player = ranked.player AND key = 'USER_NAME'), "
+                 "score, player FROM ranked ORDER BY score DESC, serial LIMIT ?3 OFFSET ?4",
+             {source, friends, count, skipped})) {
         std::transform(row.begin(), row.end(), row.begin(), asRowField);
         rows.push_back(join(row, ";"));
     }
-    return jsonObject({{"rows", join(rows, ",")}, {"rank", standing[1]}, {"score", standing[2]}});
+    return jsonObject(
+        {{"rows", join(rows, ",")}, {"rank", std::to_string(rank)}, {"score", std::to_string(score)}});
 }
 
 } // namespace services::backend

@@ -1,18 +1,26 @@
 #include "backend/database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 #include <stdexcept>
 
+#include "backend/standings.h"
+
 namespace services::backend {
 namespace {
 
-// A full sync at each commit is what lets an acknowledged write survive a kill or a power cut.
+// A full sync at each commit is what lets an acknowledged write survive a kill or a power cut. The log is
+// folded back into the database every megabyte or so and then cut back, so that it never grows past that.
 constexpr char kSchema[] = R"(
 PRAGMA busy_timeout = 5000;
 PRAGMA journal_mode = WAL;
 PRAGMA synchronous = FULL;
+PRAGMA wal_autocheckpoint = 256;
+PRAGMA journal_size_limit = 1048576;
 BEGIN;
 CREATE TABLE IF NOT EXISTS players (
     id TEXT NOT NULL UNIQUE, social_id TEXT UNIQUE, serial INTEGER PRIMARY KEY);
@@ -23,6 +31,9 @@ CREATE TABLE IF NOT EXISTS grants (
 CREATE TABLE IF NOT EXISTS scores (
     series TEXT NOT NULL, day INTEGER NOT NULL, player TEXT NOT NULL, score INTEGER NOT NULL,
     PRIMARY KEY (series, day, player)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS score_times (
+    series TEXT NOT NULL, player TEXT NOT NULL, saved INTEGER NOT NULL, PRIMARY KEY (series, player))
+    WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS challenges (
     player TEXT NOT NULL, record TEXT NOT NULL, sent INTEGER NOT NULL, UNIQUE (player, record));
 CREATE TABLE IF NOT EXISTS entries (
@@ -35,6 +46,7 @@ CREATE TABLE IF NOT EXISTS logins (token_hash TEXT PRIMARY KEY, account TEXT NOT
 CREATE TABLE IF NOT EXISTS posts (
     id INTEGER PRIMARY KEY, account TEXT NOT NULL, kind TEXT NOT NULL, recipients TEXT NOT NULL,
     message TEXT NOT NULL);
+
 COMMIT;
 )";
 
@@ -56,15 +68,41 @@ Database::Row readRow(sqlite3_stmt* statement) {
     return row;
 }
 
+// The file holds the hashes of passphrases and tokens, so only its owner may read it, as with the keys.
+// SQLite makes its journal files with the mode of the database; those of an older run are mended here.
+void makePrivate(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor >= 0) {
+        ::fchmod(descriptor, 0600);
+        ::close(descriptor);
+    }
+    for (const char* journal : {"-wal", "-shm", "-journal"})
+        ::chmod((file.string() + journal).c_str(), 0600);
+}
+
 } // namespace
 
-Database::Database(const std::filesystem::path& file) {
-    if (sqlite3_open(file.c_str(), &m_handle) != SQLITE_OK ||
-        sqlite3_exec(m_handle, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+Database::Database(const std::filesystem::path& file, Access access) {
+    if (access == Access::Writer)
+        makePrivate(file);
+    const int mode =
+        access == Access::Reader ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const auto fails = [this](const char* sql) {
+        return sqlite3_exec(m_handle, sql, nullptr, nullptr, nullptr) != SQLITE_OK;
+    };
+    if (sqlite3_open_v2(file.c_str(), &m_handle, mode, nullptr) != SQLITE_OK ||
+        (access == Access::Reader
+             ? fails("PRAGMA busy_timeout = 5000")
+             : fails(kSchema) || fails(standingsSchema().c_str()) ||
+                   (version() < kStandingsVersion && fails(rankStoredPlayers().c_str())))) {
         const std::string reason = sqlite3_errmsg(m_handle);
         sqlite3_close(m_handle);
         throw std::runtime_error("cannot use " + file.string() + ": " + reason);
     }
+}
+
+int Database::version() {
+    return std::stoi("0" + first("PRAGMA user_version"));
 }
 
 Database::~Database() {

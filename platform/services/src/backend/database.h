@@ -1,4 +1,5 @@
-// SQLite through prepared statements only. Not thread-safe: its owner holds a lock. Failures throw.
+// SQLite through prepared statements only. One connection is not thread-safe: its owner holds a lock, or
+// gives each thread a connection of its own. Failures throw.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,10 @@ public:
     // Every column as text; NULL is the empty text.
     using Row = std::vector<std::string>;
 
-    explicit Database(const std::filesystem::path& file);
+    // The writer makes the file and its tables, and brings a stored one up to date; a reader opens them as
+    // they are, and reads beside the writer and the other readers.
+    enum class Access { Writer, Reader };
+    explicit Database(const std::filesystem::path& file, Access access = Access::Writer);
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
     ~Database();
@@ -44,6 +48,8 @@ public:
     };
 
 private:
+    int version();
+
     sqlite3* m_handle = nullptr;
 };
 

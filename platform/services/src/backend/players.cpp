@@ -7,6 +7,8 @@ namespace {
 
 constexpr std::size_t kShortestToken = 32;
 constexpr std::size_t kMostFields = 64;
+// Several times what a long-played game sends.
+constexpr std::size_t kLargestRecord = 32 * 1024;
 constexpr std::size_t kLongestName = 128;
 constexpr std::size_t kLongestChallenge = 512;
 constexpr std::size_t kMostRecipients = 100;
@@ -55,18 +57,41 @@ Fields readRecord(const Call& call, const std::string& player) {
 void mergeRecord(const Call& call, const std::string& player, const Fields& pairs) {
     for (const char* shown : {"USER_NAME", "USER_IMG_PATH", "USER_FLAG_IMG_PATH"})
         require(valueOf(pairs, shown).size() <= kLongestName, "a name is too long");
+    checkRankedFields(pairs);
     for (const auto& [key, value] : pairs)
         call.database.run("INSERT OR REPLACE INTO fields VALUES (?1, ?2, ?3)", {player, key, value});
-    require(readRecord(call, player).size() <= kMostFields, "too many fields");
+    const Fields record = readRecord(call, player);
+    require(record.size() <= kMostFields, "too many fields");
+    std::size_t bytes = 0;
+    for (const auto& [key, value] : record)
+        bytes += key.size() + value.size();
+    require(bytes <= kLargestRecord, "the record is too large", Status::TooLarge);
+}
+
+// Whether the caller is logged in to the social account that the record is linked to. That proves the
+// record his, so an installation that lost its token finds its way back to it.
+bool ownsThroughAccount(const Call& call, const std::string& player) {
+    return !call.socialToken.empty() &&
+           !call.database
+                .first(
+                    "SELECT players.id FROM players JOIN logins ON logins.account = players.social_id "
+                    "WHERE players.id = ?1 AND logins.token_hash = ?2",
+                    {player, hashToken(call.socialToken)})
+                .empty();
 }
 
 } // namespace
 
 std::string ownPlayer(const Call& call) {
-    std::string player =
-        call.database.first("SELECT player FROM grants WHERE token_hash = ?1 AND player = ?2",
-                            {tokenHash(call), call.field("player")});
-    require(!player.empty(), "not this installation's record", Status::Forbidden);
+    std::string player = call.field("player");
+    const bool granted = !call.database
+                              .first("SELECT player FROM grants WHERE token_hash = ?1 AND player = ?2",
+                                     {tokenHash(call), player})
+                              .empty();
+    if (!granted) {
+        require(ownsThroughAccount(call, player), "not this installation's record", Status::Forbidden);
+        grant(call, player);
+    }
     return player;
 }
 

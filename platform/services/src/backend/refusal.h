@@ -6,7 +6,14 @@
 
 namespace services::backend {
 
-enum class Status { BadRequest = 400, Unauthorized = 401, Forbidden = 403, NotFound = 404, TooLarge = 413 };
+enum class Status {
+    BadRequest = 400,
+    Unauthorized = 401,
+    Forbidden = 403,
+    NotFound = 404,
+    TooLarge = 413,
+    TooMany = 429
+};
 
 struct Refusal : std::runtime_error {
     Refusal(Status code, const std::string& reason) : std::runtime_error(reason), status(code) {}

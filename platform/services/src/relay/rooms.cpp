@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <random>
 
 #include "relay/zone.h"
 
@@ -12,6 +13,14 @@ constexpr std::size_t kMaxNameBytes = 128;
 constexpr std::size_t kMaxPropertyBytes = 4096;
 // After this a tournament lobby is about to close, and a newcomer had better open another.
 constexpr double kLobbyOpenSeconds = 20;
+
+// The serial keeps the ids in the order of making, which matchmaking goes by; the random tail keeps a room
+// that one has not been told of from being found by counting.
+std::string newRoomId(std::uint64_t serial) {
+    std::random_device device;
+    const std::uint64_t tail = std::uniform_int_distribution<std::uint64_t>()(device);
+    return fmt::format("{:x}{:016x}", serial, tail);
+}
 
 std::string presence(const std::string& user, const std::string& roomId) {
     return Object().set("user", user).set("id", roomId).setFalse("isLobby").str();
@@ -59,7 +68,9 @@ void Zone::announcePresence(const Session& session) {
 }
 
 Zone::Answer Zone::createRoom(const Session& session, const Object& request) {
-    Room room{fmt::format("{:x}", m_nextRoom++), request.text("name"), request.text("owner"), session.user,
+    if (m_rooms.size() >= kMaxRooms)
+        return {Result::Refused};
+    Room room{newRoomId(m_nextRoom++), request.text("name"), request.text("owner"), session.user,
               request.number("maxUsers")};
     if (room.maxUsers < 1 || room.maxUsers > kMaxSeats || room.name.size() > kMaxNameBytes ||
         room.owner.size() > kMaxNameBytes ||
@@ -74,22 +85,25 @@ Zone::Answer Zone::roomRequest(Session& session, Op op, const Object& request) {
     Room* room = findRoom(request.text("id"));
     if (!room)
         return {Result::NotFound};
-    const bool involved = room->creator == session.user || room->visitors.contains(session.user);
+    // Listening, rewriting and deleting take a seat: one who has left a room has no say in it any more. An
+    // empty room may still be cleared away by one who sat in it, as the games do when they leave.
+    const bool seated = session.roomId == room->id;
     switch (op) {
         case Op::JoinRoom: return join(session, *room);
         case Op::RoomInfo: return roomInfo(*room);
         case Op::UpdateProperties:
-            return involved
-                       ? writeProperties(*room, request.properties("addOrUpdate"), request.text("remove"))
-                       : Answer{Result::Refused};
+            return seated ? writeProperties(*room, request.properties("addOrUpdate"), request.text("remove"))
+                          : Answer{Result::Refused};
         case Op::DeleteRoom: {
-            if (!involved)
+            if (!seated && !(room->users.empty() && room->visitors.contains(session.user)))
                 return {Result::Refused};
             Answer last{Result::Success, describe(*room).str()};
             destroy(*room);
             return last;
         }
         case Op::Subscribe:
+            if (!seated)
+                return {Result::Refused};
             room->subscribers.insert(session.user);
             session.subscriptions.insert(room->id);
             break;
@@ -136,6 +150,9 @@ void Zone::leave(Session& session) {
         return;
     session.roomId.clear();
     std::erase(room->users, session.user);
+    // What is said in the room is for those who sit in it.
+    room->subscribers.erase(session.user);
+    session.subscriptions.erase(room->id);
     room->emptySince = m_clock();
     notify(*room, Notice::UserLeft, describe(*room).set("user", session.user).str());
 }

@@ -127,6 +127,8 @@ Zone::Session* Zone::admit(const Object& logIn, std::uint32_t sessionId) {
         return old != m_sessions.end() && old->second.id == sessionId ? &old->second : nullptr;
     if (old != m_sessions.end())
         endSession(user);
+    else if (m_sessions.size() >= kMaxSessions)
+        return nullptr;
     Session& session = m_sessions[user];
     session.user = user;
     session.id = newSessionId();
@@ -174,6 +176,8 @@ Zone::Answer Zone::answer(Session& session, const Request& request) {
         case Op::SetUserData:
             if (body.text("name") != session.user)
                 return {Result::Refused};
+            if (body.text("data").size() > kMaxUserDataBytes)
+                return {Result::BadRequest};
             session.customData = body.text("data");
             return userInfo(session.user);
         case Op::PrivateChat: return privateChat(session, body);

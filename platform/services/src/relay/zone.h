@@ -28,6 +28,11 @@ public:
 
 class Zone {
 public:
+    // What the relay holds at most. A log-in past the sessions, or a room past the rooms, is refused.
+    static constexpr std::size_t kMaxSessions = 20'000;
+    static constexpr std::size_t kMaxRooms = 10'000;
+    static constexpr std::size_t kMaxUserDataBytes = 1024;
+
     Zone(Keys keys, Clock clock, Transport& transport);
 
     void opened(LinkId link);
