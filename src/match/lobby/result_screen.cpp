@@ -37,16 +37,28 @@ constexpr float kLeastNameHeight = 20;
 
 // The ways of writing a name, longest first: whole, as initial and surname, then that cut shorter and
 // shorter.
+// Names are UTF-8: they are cut only where a letter begins.
+bool startsLetter(const std::string& text, std::size_t at) {
+    return at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+}
+
 std::vector<std::string> shorterNames(const std::string& name) {
     std::vector<std::string> names{name};
     const std::size_t space = name.find_last_of(' ');
     if (space == std::string::npos || space == 0 || space + 1 == name.size()) {
         return names;
     }
-    const std::string initialled = name.substr(0, 1) + ". " + name.substr(space + 1);
+    std::size_t initial = 1;
+    while (!startsLetter(name, initial)) {
+        ++initial;
+    }
+    const std::string initialled = name.substr(0, initial) + ". " + name.substr(space + 1);
     names.push_back(initialled);
-    for (std::size_t letters = initialled.size() - 1; letters > 3; --letters) {
-        names.push_back(initialled.substr(0, letters) + ".");
+    // Down to the initial, its stop, its space and a letter of the surname.
+    for (std::size_t bytes = initialled.size() - 1; bytes > initial + 2; --bytes) {
+        if (startsLetter(initialled, bytes)) {
+            names.push_back(initialled.substr(0, bytes) + ".");
+        }
     }
     return names;
 }
