@@ -210,19 +210,20 @@ def room_page():
 
 
 def energy_popup():
-    bar = widget("team_energy", (0, -120), [label("timer", "", None, "small", mid=[0, 0])], style="bar-green", size=[420, 40], percent=0)
+    # Narrow enough that the tall phone's width shows it at nearly its size, its buttons a finger's.
+    bar = widget("team_energy", (0, -120), [label("timer", "", None, "small", mid=[0, 0])], style="bar-green", size=[364, 40], percent=0)
     panel = widget("Panel_6", (320, 480), [
-        widget(None, style="dialog", size=[580, 660]),
+        widget(None, style="dialog", size=[460, 660]),
         widget(None, (0, 310), style="ribbon", title="Team Energy"),
         label(None, "Players whose energy", (0, 236), "text"),
         label("text_header_0", "is Less than 0 %", (0, 202), "text", color="gold"),
-        widget(None, (0, 50), style="well", size=[500, 260]),
-        widget("ListView_1", (-240, -74), type="list", size=[480, 248], direction="vertical", spacing=6),
-        widget(None, (0, -120), style="well", size=[436, 56]),
+        widget(None, (0, 50), style="well", size=[400, 260]),
+        widget("ListView_1", (-190, -74), type="list", size=[380, 248], direction="vertical", spacing=6),
+        widget(None, (0, -120), style="well", size=[380, 56]),
         bar,
         widget("Button_19", (0, -230), [label(None, "Refill", None, "heading", mid=[-70, 0])], style="button-green", size=[320, 96]),
         label("text_amount", "^ 0", (60, -230), "heading", fit=150),
-        widget("cancel_btn", (262, 300), style="button-close"),
+        widget("cancel_btn", (206, 300), style="button-close"),
     ])
     return widget("root", None, [widget(None, style="scrim"), panel])
 
@@ -258,13 +259,13 @@ def backdrop():
 def player_energy():
     """A row of the energy popup: a tired member's face and energy."""
     return widget("root", None, [
-        widget(None, (240, 40), style="card", size=[470, 76]),
-        image("img", "GameData/batsman/101.png", (50, 40), (64, 64)),
-        widget(None, (270, 40), style="well", size=[360, 40]),
-        widget("team_energy", (270, 40), style="bar-green", size=[348, 28], percent=0),
+        widget(None, (190, 40), style="card", size=[370, 76]),
+        image("img", "GameData/batsman/101.png", (44, 40), (64, 64)),
+        widget(None, (225, 40), style="well", size=[270, 40]),
+        widget("team_energy", (225, 40), style="bar-green", size=[258, 28], percent=0),
         # Only tired members get a row, so their bars are nearly empty: say so.
-        label(None, "Needs a rest", (270, 40), "small"),
-    ], size=[480, 80])
+        label(None, "Needs a rest", (225, 40), "small"),
+    ], size=[380, 80])
 
 
 def logo():

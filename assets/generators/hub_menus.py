@@ -83,33 +83,35 @@ def free_coins():
 
 
 def settings():
-    size = (580, 760)
+    # Narrow enough that the tall phone's width shows it at nearly its size, its buttons a finger's.
+    size = (460, 760)
+    column, tile_width, wide = 108, 200, 400
 
     def tile(name, style, picture, caption, at, **keys):
         return widget(name, at, [icon("icon", picture, None, 60, mid=[0, 20]),
-                                 label("caption", caption, None, "text", mid=[0, -34], fit=220)],
-                      style=style, size=[240, 130], **keys)
+                                 label("caption", caption, None, "text", mid=[0, -34], fit=tile_width - 20)],
+                      style=style, size=[tile_width, 130], **keys)
 
-    sound = widget("soundBtn", (-130, 190), [
+    sound = widget("soundBtn", (-column, 190), [
         icon("soundon", "sound", None, 60, mid=[0, 20]),
         icon("soundoff", "mute", None, 60, mid=[0, 20], visible=False),
         label("caption", "Sound", None, "text", mid=[0, -34]),
-    ], style="button-navy", size=[240, 130])
+    ], style="button-navy", size=[tile_width, 130])
     return widget("root", None, [
         widget(None, style="scrim"),
         popup(size, "Settings", [
             sound,
-            tile("edit_btn", "button-navy", "edit", "Edit Name", (130, 190)),
-            tile("game_selection", "button-navy", "bat", "Controls", (-130, 40)),
-            tile("tutorial", "button-navy", "ball", "Practice", (130, 40)),
-            tile("flagBtn", "button-navy", "shirt", "Shirt", (-130, -110)),
-            tile("tutorial_0", "button-navy", "info", "About", (130, -110)),
-            widget("fb_loging", (0, -260), [icon(None, "friends", None, 56, mid=[-150, 0]),
+            tile("edit_btn", "button-navy", "edit", "Edit Name", (column, 190)),
+            tile("game_selection", "button-navy", "bat", "Controls", (-column, 40)),
+            tile("tutorial", "button-navy", "ball", "Practice", (column, 40)),
+            tile("flagBtn", "button-navy", "shirt", "Shirt", (-column, -110)),
+            tile("tutorial_0", "button-navy", "info", "About", (column, -110)),
+            widget("fb_loging", (0, -260), [icon(None, "friends", None, 56, mid=[-wide / 2 + 60, 0]),
                                             label(None, "Log In", None, "heading", mid=[30, 0])],
-                   style="button-blue", size=[500, 100]),
-            widget("logout_btn", (0, -260), [icon(None, "exit", None, 56, mid=[-150, 0]),
+                   style="button-blue", size=[wide, 100]),
+            widget("logout_btn", (0, -260), [icon(None, "exit", None, 56, mid=[-wide / 2 + 60, 0]),
                                              label(None, "Log Out", None, "heading", mid=[30, 0])],
-                   style="button-red", size=[500, 100], visible=False, touch=False),
+                   style="button-red", size=[wide, 100], visible=False, touch=False),
             close_button("back Button", size),
         ]),
     ])

@@ -4,6 +4,12 @@ THEME_BUTTONS = ("button-blue", "button-green", "button-purple", "button-navy")
 DISC = "tournament_02_round.png"
 CENTRE = [0.5, 0.5]
 TROPHIES = 12
+# The cup's screen and its lobby are drawn smaller on a display longer than the design, by about three
+# quarters on the tallest phones: their small texts and corner buttons are laid out big enough that, even so,
+# the one stays 20 units high (with its line's air) and the other 64 units wide.
+SMALL_TEXT = 24
+CORNER_BUTTON = 86
+CORNER_INSET = CORNER_BUTTON // 2 + 8
 
 
 def widget(name, at=None, children=(), **keys):
@@ -29,7 +35,9 @@ def board(name, at, size, children=(), **keys):
 
 
 def icon_button(name, style, picture, at):
-    return widget(name, at, [icon("icon", picture, (40, 42), 48)], style=style, size=[80, 80])
+    middle = CORNER_BUTTON / 2
+    return widget(name, at, [icon("icon", picture, (middle, middle + 2), 52)], style=style,
+                  size=[CORNER_BUTTON, CORNER_BUTTON])
 
 
 def themed_buttons(prefix, picture, at):
@@ -37,8 +45,8 @@ def themed_buttons(prefix, picture, at):
 
 
 def corner_buttons():
-    return [widget("right_bottom", (640, 0), themed_buttons("back_btn", "back", (-48, 50)), z=6),
-            widget("top_right", (640, 960), [icon_button("tinfo0", "button-navy", "info", (-48, -48))], z=6)]
+    return [widget("right_bottom", (640, 0), themed_buttons("back_btn", "back", (-CORNER_INSET, CORNER_INSET)), z=6),
+            widget("top_right", (640, 960), [icon_button("tinfo0", "button-navy", "info", (-CORNER_INSET, -CORNER_INSET))], z=6)]
 
 
 def trophy_counter():
@@ -50,14 +58,14 @@ def trophy_counter():
 def seat(letter, x, caption):
     at, middle = (x, 80), (38, 38)
     dots = [image(f"txt_waiting{dot}", DISC, (38 + 18 * (dot - 2), 38), (11, 11), visible=False) for dot in (1, 2, 3)]
-    bubble = widget("t_chat_popup", (38, 88), [board("backing", None, (150, 44)), label("text", "", None, "dark", fontSize=20, fit=136)],
+    bubble = widget("t_chat_popup", (38, 88), [board("backing", None, (150, 44)), label("text", "", None, "dark", fontSize=SMALL_TEXT, fit=136)],
                     visible=False)
     view = widget(f"user_{letter}", at, [
         image("disc", DISC, middle, (76, 76)),
-        label("user_a_name_0_5", caption, middle, "small"), *dots,
+        label("user_a_name_0_5", caption, middle, "small", fontSize=SMALL_TEXT), *dots,
         widget("img_gray", middle, [image(None, DISC, None, (76, 76), color="ink", opacity=150),
                                     image("eliminate_img", "tournament/eliminated.png", None, (46, 46))], opacity=0),
-        board("name_panel", (38, -17), (128, 32)), label("name", "TBD", (38, -17), "small", fit=118),
+        board("name_panel", (38, -17), (140, 34)), label("name", "TBD", (38, -17), "small", fontSize=SMALL_TEXT, fit=130),
         widget("select_winplayer", (70, 66), [icon("bronze_coin", "star", None, 36)], visible=False), bubble,
     ], size=[76, 76], anchor=CENTRE, z=5)
     return [image(f"liveuser_place_{letter}", "tournament/seat_ring.png", at, (96, 96), visible=False, z=2),
@@ -66,7 +74,7 @@ def seat(letter, x, caption):
 
 def match(name, at, caption="", width=296, sign_x=0):
     middle = width / 2
-    live = widget("vs_live", (middle + sign_x, 80), [widget(None, style="plate-red", size=[62, 34]), label(None, "LIVE", None, "small", fontSize=20)],
+    live = widget("vs_live", (middle + sign_x, 80), [widget(None, style="plate-red", size=[72, 36]), label(None, "LIVE", None, "small", fontSize=SMALL_TEXT)],
                   visible=False, z=4)
     return widget(name, at, [
         widget(None, style="card", size=[width, 130]), label("vs", "VS", (middle, 80), color="gold"), live,
@@ -95,7 +103,7 @@ def bracket():
         image("winnerTrophy_glow_back", "ui/rays.png", centre, (220, 220), color="gold", visible=False, z=2),
         image("trophyimg", "tournament/cup.png", centre, (136, 144), [
             widget("img_winner", (68, 90), size=[56, 56], anchor=CENTRE, visible=False),
-            board(None, (68, 12), (128, 32), color="navy"), label("name", "TBD", (68, 12), "small", fit=118)], z=2),
+            board(None, (68, 12), (140, 34), color="navy"), label("name", "TBD", (68, 12), "small", fontSize=SMALL_TEXT, fit=130)], z=2),
     ]
 
 
@@ -105,14 +113,14 @@ def bottom_bar():
     balls = [widget(str(ball), (-128 + 51 * ball, 46), [
         image(None, DISC, None, (46, 46), color="#1d3f73"), image(None, "tournament/ball_slot.png", None, (46, 46)),
         image("img", DISC, None, (40, 40), color="red"),
-        label("runlabel", "", None), label("runlabel_0", "", (14, 24), "small", color="gold")]) for ball in range(1, 7)]
+        label("runlabel", "", None), label("runlabel_0", "", (14, 24), "small", fontSize=SMALL_TEXT, color="gold")]) for ball in range(1, 7)]
     return widget("center_bottm", (320, 0), [
         widget("match_stratTime", (0, 0), [board("liveScore_board", (0, 56), (420, 92)), label("text", "Match Starts in", (-44, 56), "heading"),
                                            label("time_no", "9", (146, 56), "title")], visible=False),
         widget("live_score", (0, 0), [
             board("liveScore_board", at, size), widget("tshirt_img", (-160, 84), size=[68, 68], anchor=CENTRE),
-            widget(None, (-160, 84), style="ring", size=[76, 76]), label("player_name", "", (-160, 28), "small", fit=104),
-            label("text", "", (50, 104), fit=316), label("playerWinnerInfo", "", (50, 52), "small", wrap=310),
+            widget(None, (-160, 84), style="ring", size=[76, 76]), label("player_name", "", (-160, 28), "small", fontSize=SMALL_TEXT, fit=104),
+            label("text", "", (50, 104), fit=316), label("playerWinnerInfo", "", (50, 52), "small", fontSize=SMALL_TEXT, wrap=310),
             widget("overpanel", (0, 0), balls)], visible=False),
         widget("fb_share_btn", (0, 52), style="button-blue", title="Share", visible=False),
         label("googleplay_txt_1", "Play Kovalta!", (0, 52), "title", visible=False),
@@ -121,7 +129,7 @@ def bottom_bar():
 
 def scoreboard():
     def row(figure, title, y, name=None):
-        return [label(name or f"txt_{figure}", title, (-92, y), "small", align="left"), label(figure, "", (92, y), align="right")]
+        return [label(name or f"txt_{figure}", title, (-92, y), "small", fontSize=SMALL_TEXT, align="left"), label(figure, "", (92, y), align="right")]
 
     def side(letter, x):
         return widget(f"user_{letter}", (x, 0), [
@@ -130,7 +138,7 @@ def scoreboard():
             icon("batsman", "bat", (72, 312), 44), icon("bowler", "ball", (-72, 312), 36), label("name", "TBD", (0, 218), color="gold", fit=190),
             *row("score", "Score", 166), *row("over", "Over", 118, "txt_sover"), *row("score_txt", "Score", 176, "BitmapLabel_208"),
             *row("wickets", "Wickets", 136), *row("sixes", "Sixes", 96),
-            board("result", (0, 38), (208, 60), [label("result_text", "Result is awaited!!", None, "small", fontSize=20, wrap=192)], visible=False)])
+            board("result", (0, 38), (208, 60), [label("result_text", "Result is awaited!!", None, "small", fontSize=SMALL_TEXT, wrap=192)], visible=False)])
 
     # Whichever half was touched, the scoreboard comes to rest in the middle of the screen.
     card = board("player_info_panel_left", (320, 520), (456, 364), [
@@ -165,7 +173,7 @@ def result_card():
 def tournament_screen():
     return widget("root", None, [
         widget(None, (320, 480), size=[1280, 1920], anchor=CENTRE, fill="#07122680"), *bracket(), bottom_bar(), trophy_counter(), *corner_buttons(),
-        widget("left_bottom", (0, 0), themed_buttons("chat_btn", "chat", (48, 50)), z=6), *scoreboard(), *result_card()])
+        widget("left_bottom", (0, 0), themed_buttons("chat_btn", "chat", (CORNER_INSET, CORNER_INSET)), z=6), *scoreboard(), *result_card()])
 
 
 def waiting_panel():
@@ -177,12 +185,12 @@ def waiting_panel():
         widget("filler_bar", (0, -66))], visible=False)
     card = widget("lock_btn", (0, -130), [
         icon("lock_img", "lock", (44, 288), 48), label("BitmapLabel_125_0", "", (250, 288), "heading", fit=350),
-        label("BitmapLabel_71_0_0", "", (250, 238), fit=460), label("BitmapLabel_71_0", "Winner takes", (250, 186), "small", color="sky"),
+        label("BitmapLabel_71_0_0", "", (250, 238), fit=460), label("BitmapLabel_71_0", "Winner takes", (250, 186), "small", fontSize=SMALL_TEXT, color="sky"),
         label("unlock_prize", "", (250, 146), "number"),
         widget("Button_10", (250, 62), [label("amount", "", (130, 46), "heading")], style="button-green", size=[260, 88])],
         style="well", size=[500, 330], visible=False)
     panel = widget("root_panel", (320, 490), [
-        widget(None, style="dialog", size=[590, 680]), board("Image_2", (0, 176), (500, 230)),
+        widget(None, style="dialog", size=[560, 680]), board("Image_2", (0, 176), (500, 230)),
         image(None, "ui/rays.png", (0, 176), (220, 220), opacity=120),
         image("trophy_4", "tournament/cup.png", (0, 172), (176, 187), visible=False),
         image("trophy_8", "tournament/cup_grand.png", (0, 172), (176, 187), visible=False),

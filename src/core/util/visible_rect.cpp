@@ -17,6 +17,10 @@ const engine::Rect& rect() {
 
 } // namespace
 
+void forget() {
+    s_visibleRect = {};
+}
+
 engine::Size size() {
     return rect().size;
 }

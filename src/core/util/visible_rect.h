@@ -22,4 +22,7 @@ engine::Vec2 rightTop();
 engine::Vec2 leftBottom();
 engine::Vec2 rightBottom();
 
+// Lets the rectangle be read again from the view, once the window has been given another shape.
+void forget();
+
 } // namespace VisibleRect

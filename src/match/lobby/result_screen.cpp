@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "backend/parse_manager.h"
 #include "backend/social/session.h"
@@ -34,6 +36,51 @@ bool socialSessionOpen() {
 
 // Between a best performer's name and his figures.
 constexpr float kNameGap = 14;
+// The least height of a name's line on screen.
+constexpr float kLeastNameHeight = 20;
+
+// The ways of writing a name, longest first: whole, as initial and surname, then that cut shorter and
+// shorter.
+// Names are UTF-8: they are cut only where a letter begins.
+bool startsLetter(const std::string& text, std::size_t at) {
+    return at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+}
+
+std::vector<std::string> shorterNames(const std::string& name) {
+    std::vector<std::string> names{name};
+    const std::size_t space = name.find_last_of(' ');
+    if (space == std::string::npos || space == 0 || space + 1 == name.size()) {
+        return names;
+    }
+    std::size_t initial = 1;
+    while (!startsLetter(name, initial)) {
+        ++initial;
+    }
+    const std::string initialled = name.substr(0, initial) + ". " + name.substr(space + 1);
+    names.push_back(initialled);
+    // Down to the initial, its stop, its space and a letter of the surname.
+    for (std::size_t bytes = initialled.size() - 1; bytes > initial + 2; --bytes) {
+        if (startsLetter(initialled, bytes)) {
+            names.push_back(initialled.substr(0, bytes) + ".");
+        }
+    }
+    return names;
+}
+
+// The name as long as it can stay, squeezed into `room` units, with its line at least the least height on
+// screen.
+void setReadableName(engine::Label& label, const std::string& name, float room, float scale) {
+    label.setFitWidth(0);
+    for (const std::string& written : shorterNames(name)) {
+        label.setText(written);
+        const engine::Size size = label.size();
+        const float squeeze = size.width > room ? room / size.width : 1;
+        if (size.height * squeeze * scale >= kLeastNameHeight) {
+            break;
+        }
+    }
+    label.setFitWidth(room);
+}
 
 void fillPerformer(engine::Node& slot, const std::string& score, const std::string& name,
                    const std::string& picture, const std::string& shirt) {
@@ -41,12 +88,13 @@ void fillPerformer(engine::Node& slot, const std::string& score, const std::stri
     setLabelText(slot, "name", name);
     showPicture(*slot.child("img"), picture);
     showPicture(*slot.child("tshirt_img"), shirt);
-    // The name takes what the figures leave of the row, and is drawn smaller only where that is too little.
+    // The name takes what the figures leave of the row, is drawn smaller where that is too little, and
+    // gives way to a shorter form where it would be drawn too small to read.
     const auto nameLabel = slot.child<engine::Label>("name");
     const float scale = nameLabel->toWorld().a;
     if (scale > 0) {
         const float room = (slot.child("score")->worldBox().minX() - nameLabel->worldBox().minX()) / scale;
-        nameLabel->setFitWidth(std::max(0.0f, room - kNameGap));
+        setReadableName(*nameLabel, name, std::max(0.0f, room - kNameGap), scale);
     }
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -138,6 +139,28 @@ TEST_P(LobbyShapes, TheResultCardsKeepNamesFiguresPhotosAndButtonsApart) {
         layout_facts::expectInsideScreen(*root.child(part), part);
     }
     layout_facts::expectTextsOnScreenAndApart(root);
+}
+
+// However far the cards shrink, a best performer's name is drawn readable: one too long for its row at that
+// size is written shorter, its initial and surname first.
+TEST_P(LobbyShapes, TheBestPerformersNamesReadAtTextSize) {
+    longNamedResult();
+    const Node& root = *lobby->find("root");
+    for (const char* side : {"player_panal", "opponent_panal"}) {
+        for (const char* slot : {"batsman/batsman_1", "batsman/batsman_2", "bowler/bowler_1"}) {
+            const auto name = root.child(side)->child(slot)->child<engine::Label>("name");
+            const std::string where = std::string(side) + " " + slot + " \"" + name->text() + "\"";
+            EXPECT_GE(name->worldBox().size.height, layout_facts::kLeastText) << where;
+            ASSERT_FALSE(name->text().empty()) << where;
+            const bool whole =
+                std::find(std::begin(kLongNames), std::end(kLongNames), name->text()) != std::end(kLongNames);
+            const bool initialled =
+                std::any_of(std::begin(kLongNames), std::end(kLongNames), [&](const char* full) {
+                    return name->text().size() > 3 && name->text()[0] == full[0] && name->text()[1] == '.';
+                });
+            EXPECT_TRUE(whole || initialled) << where;
+        }
+    }
 }
 
 TEST_P(LobbyShapes, APhotoOfAnyShapeIsDrawnInsideItsRoundFrame) {
