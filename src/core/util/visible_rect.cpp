@@ -6,10 +6,14 @@
 namespace VisibleRect {
 namespace {
 
+SingleInstance<engine::Rect>& held() {
+    static SingleInstance<engine::Rect> visible;
+    return visible;
+}
+
 // Read again while the view has not been sized yet.
 const engine::Rect& rect() {
-    static SingleInstance<engine::Rect> visible;
-    engine::Rect& known = visible.get();
+    engine::Rect& known = held().get();
     if (known.size.width == 0 && known.size.height == 0)
         known = engine::director::visibleRect();
     return known;
@@ -18,7 +22,7 @@ const engine::Rect& rect() {
 } // namespace
 
 void forget() {
-    s_visibleRect = {};
+    held().end();
 }
 
 engine::Size size() {
