@@ -119,7 +119,7 @@ def hub_tournament():
 def stat_row(index, caption, y):
     """A row of the card; the code finds the value among the card's own children."""
     return [
-        widget(None, (0, y), style="card", size=[500, 56]),
+        widget(f"row{index}", (0, y), style="card", size=[500, 56]),
         label(None, caption, (-110, y), "text", fit=260),
         label(f"valuelabel{index}", "0", (150, y), "number", fontSize=30, fit=180),
     ]
@@ -146,15 +146,22 @@ def player_profile():
 
 
 def profile_edit():
+    """A sheet that rises from the bottom edge over a dimmed profile; a tap on the dimmed part closes it."""
     choice = [("edit_btn", "edit", "Name", -180), ("tshirt_btn", "shirt", "Shirt", 0), ("flag_btn", "flag", "Flag", 180)]
-    buttons = widget("Panel_2", (0, 120), [
+    buttons = widget("Panel_2", (0, 100), [
         widget(name, (x, 0), [icon(None, picture, None, 52, mid=[0, 14]), label(None, caption, None, "small", mid=[0, -34])],
                style="button-navy", size=[150, 120])
         for name, picture, caption, x in choice])
-    return widget("profile_edit", (320, 0), [
-        image("bg", "ui/card.png", (0, 0), (640, 1200), slice=26, color="#10233f", opacity=200, touch=True),
-        widget(None, (0, 230), style="ribbon", title="Edit Profile"),
+    sheet = widget("sheet", (0, 0), [
+        # Its lower edge sinks below the window's, so that only its rounded top shows; it ends between two
+        # rows of the profile, its title inside it.
+        widget("sheet_bg", (0, 126), style="dialog", size=[600, 292], touch=True),
+        widget(None, (0, 228), style="ribbon", size=[380, 70], title="Edit Profile"),
         buttons,
+    ])
+    return widget("profile_edit", (320, 0), [
+        widget("bg", (0, 0), size=[1920, 2880], anchor=[0.5, 0.5], fill="#0d1f3dbb", touch=True),
+        sheet,
     ], size=[0, 0])
 
 
@@ -201,6 +208,11 @@ def tshirt_panel():
             image("bg", "ui/card.png", None, (124, 130), slice=26, mid=[0, 0]),
             image("bg_gray", "ui/card_light.png", None, (124, 130), slice=26, mid=[0, 0], color="#4a5466", visible=False),
             image("shirts_select", "ui/glow.png", None, (150, 150), mid=[0, 0], color="gold", visible=False),
+            # A shirt still in the shop wears a padlock and its price, above its picture.
+            icon("lock", "lock", None, 40, mid=[40, 43], visible=False, z=101),
+            widget("price", None, [widget(None, style="well", size=[108, 34], mid=[0, 0]),
+                                   label("prize", "^ 0", None, "small", mid=[0, 0], fit=100)],
+                   mid=[0, -44], visible=False, z=100),
         ], size=[124, 130], anchor=[0.5, 0.5]))
     root = widget("rootpanel", (320, 480), [
         widget(None, style="dialog", size=[600, 900]),

@@ -39,11 +39,14 @@ def popup(name, size, title, children, at=(320, 480)):
 
 def feature_unlocked():
     def named_unlock(name, line):
+        # One message: the name is the headline, standing on its own raised shadow (the second of the labels
+        # that carry the name), over a sentence that ends with it.
         return widget(name, (0, 20), [
-            label(None, line, (0, 88), "text"),
-            label("BitmapLabel_37", "", (0, 34), "title", fit=440),
-            label("room_no", "", (0, -18), "heading", fit=440, color="sky"),
-            label("text_0", "", (0, -66), "text", fit=440),
+            icon(None, "trophy", (0, 108), 64),
+            label("room_no", "", (3, 32), "title", fit=440, color="ink"),
+            label("BitmapLabel_37", "", (0, 37), "title", fit=440),
+            label(None, line, (0, -28), "text"),
+            label("text_0", "", (0, -64), "text", fit=440),
         ], visible=False)
     return widget("root", None, [
         widget(None, style="scrim"),
@@ -55,7 +58,7 @@ def feature_unlocked():
                                          label(None, "Play your friends online", (0, -30), "heading", fit=480),
                                          label(None, "Log in and challenge them", (0, -74), "small")], visible=False),
             named_unlock("random", "Your coins are enough"),
-            named_unlock("runs", "Your runs have opened"),
+            named_unlock("runs", "Your runs are enough"),
             widget("back", (0, -160), style="button-green", title="OK"),
         ]),
     ])

@@ -3,6 +3,11 @@ that only they show."""
 
 INK = "#10233f"
 PANEL = (290, 500)
+# In a card: the photo's middle and the name's line; a best performer's row leaves its score room.
+PHOTO_Y = 398
+NAME_Y = 296
+PERFORMER_NAME_FIT = 124
+PERFORMER_SCORE_FIT = 60
 HIRE_CARD = (118, 206)
 DRAW_CARD_HEIGHT = 430
 STARS = 5
@@ -92,18 +97,20 @@ def player_panel(name, opponent):
         return widget(slot, (middle, y), [
             widget(None, style="card-light", size=[266, 48], anchor=[0.5, 0.5]),
             holder("tshirt_img", (-108, 0), 44), holder("img", (-108, 2), 40),
-            label("name", "", (-78, 0), "dark", fontSize=21, align="left", fit=150),
-            label("score", "", (118, 0), "dark", fontSize=24, align="right", fit=70)])
+            label("name", "", (-78, 0), "dark", fontSize=21, align="left", fit=PERFORMER_NAME_FIT),
+            label("score", "", (118, 0), "dark", fontSize=24, align="right", fit=PERFORMER_SCORE_FIT)])
 
-    search = [widget("opponents", (middle - 55, 280), type="scroll", size=[110, 237], clip=True, touch=False)]
+    # The search reel turns inside the photo's frame.
+    search = [widget("opponents", (middle - 55, PHOTO_Y - 65), type="scroll", size=[110, 130], clip=True,
+                     touch=False)]
     children = [
-        widget(None, style="card", size=list(PANEL)),
-        image("popup_selected", "ui/glow.png", (middle, 398), (190, 190), visible=False),
-        widget("img", (middle, 398), [image(None, "ToolData/avatar_02.png", None, (124, 124), z=-1),
+        widget("card", style="card", size=list(PANEL)),
+        image("popup_selected", "ui/glow.png", (middle, PHOTO_Y), (190, 190), visible=False),
+        widget("img", (middle, PHOTO_Y), [image(None, "ToolData/avatar_02.png", None, (124, 124), z=-1),
                                       widget(None, style="ring", size=[138, 138], mid=[0, 0])],
                size=[130, 130], anchor=[0.5, 0.5]),
         holder("flag_img", (middle + 92, 448), 44),
-        label("name", "", (middle, 306), "heading", fit=160),
+        label("name", "", (middle, NAME_Y), "heading", fit=160),
         plate("amount_bg", "well", (middle, 246), (200, 60), anchor=[0.5, 0.5]),
         label("amount", "", (middle, 246), "number", fit=180),
         widget("batsman", (0, 0), [performer("batsman_1", 246), performer("batsman_2", 192)], visible=False),
@@ -116,17 +123,20 @@ def player_panel(name, opponent):
             label("pointsno", "0", (-22, 0), "number", fontSize=28, fit=56),
             icon(None, "coin", (34, 0), 32), label("reward_txt", "0", (90, 0), "number", fontSize=28, fit=80),
         ], visible=False),
-        plate("winner_bar", "plate-gold", (middle, 478), (200, 46), [label(None, "WINNER", None, "text")],
+        # Across the foot of the photo, so that the top of the card is left to the chat bubble.
+        plate("winner_bar", "plate-gold", (middle, PHOTO_Y - 58), (200, 46), [label(None, "WINNER", None, "text")],
               anchor=[0.5, 0.5], visible=False),
         widget("profilepanel", (0, 0), [widget("Panel_15", (middle, 250), [
             label("retrivingData_txt", "Retrieving Data...", None, "small", visible=False)])], visible=False),
-        widget("chat_bar", (middle, 380), [
+        # Over the top edge of the card, clear of the face and of the name.
+        widget("chat_bar", (middle, PANEL[1] - 14), [
             widget(None, style="card-light", size=[250, 58], anchor=[0.5, 0.5]),
             label("chat_label", "", None, "dark", fontSize=21, fit=232)], visible=False, z=8),
     ]
     if opponent:
         children += search + [
-            widget("buddyBtn", (PANEL[0] - 34, 306), [icon("icon", "plus", None, 40)], style="button-green",
+            # Beside the photo, between the flag and the name, clear of both at its touch size.
+            widget("buddyBtn", (PANEL[0] - 34, PHOTO_Y - 28), [icon("icon", "plus", None, 40)], style="button-green",
                    size=[64, 64], visible=False),
             widget("touchimg", None, size=list(PANEL), z=9)]
     return widget(name, (20 if not opponent else 330, 280), children, size=list(PANEL), z=2)
@@ -338,14 +348,29 @@ def member_card(name, at, width=250):
     ], size=[width, 150], anchor=[0.5, 0.5])
 
 
+# The pictogram of each shop item, in the shop table's order, as the best-score rewards print it.
+REWARD_PICTOGRAMS = ("bat", "bat", "ball", "refresh", "wicket", "energy", "star", "shirt")
+
+
 def best_score():
-    items = [icon(f"item{i}", "gift", (70 + 58 * i, 0), 44, visible=False) for i in range(8)]
-    counts = [label(f"text{i + 1}", "", (70 + 58 * i, -36), "small") for i in range(8)]
+    # Each reward prints as a black pictogram on a light token, with its count on a navy tab at its corner.
+    def token(i, picture):
+        return icon(f"item{i}", picture, (60 + 66 * i, 22), 40, visible=False, children=[
+            image(None, "ui/token.png", (20, 20), (52, 52), z=-1),
+            widget(None, (42, 33), style="card", size=[30, 26], z=1)])
+
+    def count(i):
+        return label(f"text{i + 1}", "", (60 + 66 * i, -10), "small", visible=False)
+
+    items = [token(i, picture) for i, picture in enumerate(REWARD_PICTOGRAMS)]
+    counts = [count(i) for i in range(len(REWARD_PICTOGRAMS))]
     return popup("Personal Best!", (580, 720), [
-        label("text_header_0", "New best in this match", (290, 600), "heading", color="gold"),
-        member_card("player_1", (290, 470), 500),
-        widget("ListView_76", (30, 300), type="list", size=[520, 320], direction="vertical", spacing=8),
-        widget("reward_panel", (0, 220), [label(None, "Rewards", (290, 50), "text"), *items, *counts]),
+        label("text_header_0", "New best in this match", (290, 636), "heading", color="gold"),
+        member_card("player_1", (290, 450), 500),
+        widget("ListView_76", (30, 292), type="list", size=[520, 320], direction="vertical", spacing=8),
+        widget("reward_panel", (0, 204), [label(None, "Rewards", (290, 73), "text"),
+                                          widget(None, style="well", size=[540, 64], at=[290, 18]),
+                                          *items, *counts]),
         widget("row_up", (0, 0), [image("active_item", "ui/well.png", (290, 140), (52, 52), visible=False),
                                 label("matches_no", "", (290, 110), "small")]),
         widget("my_team_btn", (290, 54), [label(None, "My Team", None, "text")], style="button-green",

@@ -72,11 +72,12 @@ def _controls():
 
 def _innings_change():
     return {"name": "root", "children": [
+        # The ribbon is the panel's heading: it sits across the panel's top edge, as on every dialog.
         {"name": "Image_5", "style": "plate", "size": [520, 200], "at": [320, 470]},
-        {"name": "your_score", "style": "ribbon", "title": "YOUR SCORE", "at": [320, 640]},
-        {"name": "your_target", "style": "ribbon", "title": "TARGET", "at": [320, 640]},
-        {"name": "text1", "style": "title", "text": "", "at": [320, 500]},
-        {"name": "text2", "style": "heading", "text": "", "at": [320, 430]},
+        {"name": "your_score", "style": "ribbon", "title": "YOUR SCORE", "at": [320, 566]},
+        {"name": "your_target", "style": "ribbon", "title": "TARGET", "at": [320, 566]},
+        {"name": "text1", "style": "title", "text": "", "at": [320, 486]},
+        {"name": "text2", "style": "heading", "text": "", "at": [320, 416]},
     ]}
 
 

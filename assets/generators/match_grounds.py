@@ -246,6 +246,43 @@ def _roof(style, top):
     return "".join(shapes)
 
 
+def _big_screen(style, x, y, width, height):
+    """The big screen above the sight screen, showing the ball in play between the ground's colours. The ground is
+    mirrored for a left-hander, so the picture on it is the same both ways round and carries no lettering."""
+    night = style["sky"][0].startswith("#0d")
+    colours = style["boards"]
+    mid = x + width / 2
+    face = (x + 8, y + 8, width - 16, height - 22)
+    shapes = [
+        # Legs, the bezel with its lamps, and the face lit from within.
+        rect(mid - 40, y + height - 16, 10, 16, "#8d9aae", **ink(2)),
+        rect(mid + 30, y + height - 16, 10, 16, "#8d9aae", **ink(2)),
+        rect(x, y, width, height - 10, "#2b3445", 8, **ink(3)),
+        rect(*face, fade("#123a6b", "#0a1f3d") if night else fade("#2f8fe8", "#164a94"), 4, **ink(1.5)),
+    ]
+    for i in range(7):
+        shapes.append(circle(x + 14 + i * (width - 28) / 6, y + height - 14, 1.8, "#ffe066"))
+    fx, fy, fw, fh = face
+    # A band of the ground's board colours along the bottom of the face, the same from either side.
+    band = fw / 5
+    for i in range(5):
+        shapes.append(rect(fx + i * band, fy + fh - 10, band, 10, colours[min(i, 4 - i) % len(colours)]))
+    # The ball with its seam, and speed lines to both sides of it.
+    cy = fy + (fh - 10) / 2
+    for side in (-1, 1):
+        for k, length in enumerate((26, 18, 12)):
+            start = mid + side * 20
+            shapes.append(line(f"M{start:.1f} {cy - 8 + 8 * k:.1f}h{side * length:.1f}", WHITE, 3, opacity=0.7,
+                               stroke_linecap="round"))
+    shapes.append(circle(mid, cy, 14, fade("#ff7d6b", "#c42032"), **ink(2.5)))
+    shapes.append(path(f"M{mid - 5:.1f} {cy - 13:.1f}q6 13 0 26M{mid + 5:.1f} {cy - 13:.1f}q-6 13 0 26", "none",
+                       stroke=WHITE, stroke_width=1.6))
+    # The glare of the glass.
+    shapes.append(polygon([(fx, fy), (fx + fw * 0.45, fy), (fx + fw * 0.3, fy + fh), (fx, fy + fh)], WHITE,
+                          opacity=0.08))
+    return "".join(shapes)
+
+
 STAND_SVG_TOP = 90  # the roof's line, from the picture's top
 UPPER_TIER = (118, 196)
 LOWER_TIER = (204, 302)
@@ -279,9 +316,7 @@ def _stadium(style):
     # Stairways through the lower tier.
     for x in range(80, WIDTH, 160):
         shapes.append(rect(x - 6, LOWER_TIER[0], 12, LOWER_TIER[1] - LOWER_TIER[0], "#c3ccd9", **ink(1.5)))
-    # The sight screen behind the bowler, dark under lights and pale by day.
-    screen = "#1b2233" if lit and style["sky"][0].startswith("#0d") else "#f2f6fb"
-    shapes.append(rect(250, LOWER_TIER[0] + 20, 140, LOWER_TIER[1] - LOWER_TIER[0] - 18, screen, 4, **ink(3)))
+    shapes.append(_big_screen(style, 250, LOWER_TIER[0] + 20, 140, LOWER_TIER[1] - LOWER_TIER[0] - 18))
     shapes.append(_roof(style, STAND_SVG_TOP))
     shapes.append(_boards(style, BOARD_ROWS[0], BOARD_ROWS[1] - BOARD_ROWS[0]))
     return document(WIDTH, STAND_HEIGHT, *shapes)

@@ -9,7 +9,7 @@ ITEMS = ["Power Bat", "Pro Bat", "Speed Ball", "Spin Wax", "Steady Grip", "Energ
          "Golden Kit"]
 SHIRT_IDS = [0] + list(range(2, 15))
 # Item cards, two rows of four under the shirts, measured from "shop_item" (the screen's centre).
-ITEM_COLUMNS = [-225, -75, 75, 225]
+ITEM_COLUMNS = [-228, -76, 76, 228]
 ITEM_ROWS = [-110, -254]
 
 
@@ -30,15 +30,17 @@ def price_tag(name, at, width=120):
 def item_card(number, name):
     at = (ITEM_COLUMNS[number % 4], ITEM_ROWS[number // 4])
     return widget(str(number), at, [
-        widget(None, (0, -2), style="card", size=[140, 140]),
+        # Wide enough for the longest names to stay readable where the shop is drawn small.
+        widget(None, (0, -2), style="card", size=[148, 140]),
         widget("hilght", (0, 10), image="ui/glow.png", size=[150, 150], visible=False),
-        widget(name, (0, 30), image=f"small_item/{name}.png", size=[80, 80]),
-        label(None, name, (0, -22), "small", fit=130),
-        price_tag("prize_tag", (0, -52)),
+        # Room for the name and the price to grow where the shop is drawn small.
+        widget(name, (0, 36), image=f"small_item/{name}.png", size=[80, 80]),
+        label(None, name, (0, -17), "small", fit=146),
+        price_tag("prize_tag", (0, -51)),
         widget("no_bg", (50, 62), image="ui/icon/gift.png", size=[44, 44], visible=False),
         label("matches_no", "0", (50, 58), "small", visible=False),
-        widget("active_item", (0, 30), image="ui/icon/check.png", size=[56, 56], visible=False),
-        widget("matches", (0, -52), [widget(None, style="well", size=[120, 36]),
+        widget("active_item", (0, 36), image="ui/icon/check.png", size=[56, 56], visible=False),
+        widget("matches", (0, -51), [widget(None, style="well", size=[120, 36]),
                                      label("matches_no", "0", (0, 0), "small", color="green")], visible=False),
     ])
 
@@ -87,10 +89,38 @@ def edge_fades(box, colour, z):
     ]
 
 
+# The shop's ground colour; the backdrop reaches far past the design so that no window shape shows its edge.
+SHOP_GROUND = "#15305a"
+BACKDROP_SIZE = [1920, 2880]
+# The carousels' boxes span the panel they sit on, from one of its rounded sides to the other.
+STADIUM_BOX = (40, 577, 560, 166)
+SHIRT_BOX = (40, 441, 560, 115)
+STRIP_BOX = (40, 165, 560, 166)
+
+
+def backdrop():
+    return widget("backdrop", (320, 480), anchor=[0.5, 0.5], size=BACKDROP_SIZE, fill=SHOP_GROUND, touch=True, z=-1)
+
+
+def coin_balance():
+    """What the player has to spend, under the shelves."""
+    return widget("coins", (0, -402), [
+        widget(None, style="well", size=[280, 64]),
+        label("totalcoins", "^0", (0, 0), "number", fit=250),
+    ])
+
+
+def page_box(name, box, drop=15):
+    """A carousel's box in the layout, `drop` higher than the shop puts the carousel, from its place in the
+    design (left, bottom, width, height)."""
+    left, bottom, width, height = box
+    return widget(name, (left - 320, bottom + drop - 480), type="pages", size=[width, height])
+
+
 def shop_panel():
     return widget("root", None, [
-        widget(None, (0, 0), anchor=[0, 0], size=[640, 960], fill="#15305a", touch=True),
-        widget("Image_221", (0, 0), anchor=[0, 0], size=[640, 960], touch=False),
+        backdrop(),
+        widget("Image_221", (320, 480), anchor=[0.5, 0.5], size=BACKDROP_SIZE, touch=False),
         widget("root_panel", (320, 480), [
             widget(None, (0, 430), style="ribbon", title="Shop"),
             widget("exit_btn", (262, 430), style="button-close"),
@@ -98,18 +128,20 @@ def shop_panel():
                 widget(None, (0, 200), style="card", size=[600, 250]),
                 label("stadium_name", "", (-60, 296), "heading", fit=380),
                 label("stadium_no", "", (210, 296), "text", color="gold", fit=140),
-                # Both boxes sit 15 higher than where the shop puts its carousels.
-                widget("stadium", (-184, 112), type="pages", size=[380, 166]),
+                page_box("stadium", STADIUM_BOX),
                 widget(None, (0, 17), style="well", size=[600, 130]),
-                widget("t-shirt", (-183, -24), type="pages", size=[380, 115]),
+                page_box("t-shirt", SHIRT_BOX),
                 *[item_card(i, name) for i, name in enumerate(ITEMS)],
+                coin_balance(),
             ]),
         ]),
         widget("apply_btn", (320, 400), style="button-green", size=[200, 76], title="Apply"),
-        *edge_fades((136, 577, 380, 166), "#2c62b3", 3),
+        *edge_fades(STADIUM_BOX, "#2c62b3", 3),
+        *edge_fades(SHIRT_BOX, "#0b1a33", 3),
         item_info(),
         shirt_info(),
-        widget("loading", (0, 0), [widget("Panel_139", (0, 0), size=[640, 960], fill="#000000a0")], visible=False),
+        widget("loading", (0, 0), [widget("Panel_139", (320, 480), anchor=[0.5, 0.5], size=BACKDROP_SIZE,
+                                          fill="#000000a0")], visible=False),
     ])
 
 
@@ -133,16 +165,16 @@ def stadium_card():
 
 def stadium_room():
     return widget("root", None, [
-        widget(None, style="scrim"),
+        widget("scrim", style="scrim"),
         widget("rootpanel", (0, 0), [
-            widget(None, (0, 0), anchor=[0, 0], size=[640, 960], fill="#15305a"),
+            widget("backdrop", (320, 480), anchor=[0.5, 0.5], size=BACKDROP_SIZE, fill=SHOP_GROUND, z=-1),
             widget("stadium_panel", (160, 345), anchor=[0, 0], size=[320, 480]),
-            widget("stadium_small", (138, 165), type="pages", size=[380, 166]),
+            widget("stadium_small", STRIP_BOX[:2], type="pages", size=list(STRIP_BOX[2:])),
             widget("back_btn", (60, 900), style="button-back"),
             widget(None, (320, 900), style="ribbon", title="Stadiums"),
             widget("stadium_random_btn", (320, 80), style="button-blue", size=[300, 80], title="Random stadium"),
         ], anchor=[0, 0], size=[640, 960]),
-        *edge_fades((138, 165, 380, 166), "#15305a", 5),
+        *edge_fades(STRIP_BOX, SHOP_GROUND, 5),
     ])
 
 

@@ -39,18 +39,25 @@ def my_players():
     return widget("root", None, [widget("my_players", (0, 0), [card, glow, swap], size=[560, 100])], size=[560, 104])
 
 
+# The drawer under a player: his figures on top, and below them the two things to do with him, each a full
+# finger's size even where the squad is drawn small.
+DRAWER = [560, 176]
+DRAWER_BUTTON = [230, 94]
+
+
 def my_players_info():
     def figure(name, value, caption, x):
-        return [label(name, caption, (x, 58), "small", fontSize=20), label(value, "0", (x, 28), "heading", fontSize=28, fit=100)]
+        return [label(name, caption, (x, 148), "small", fontSize=20), label(value, "0", (x, 116), "heading", fontSize=28, fit=100)]
 
-    info = widget("player_info", (280, 40), [
-        *figure("matches", "matches_no", "M", 50), *figure("runs", "no_of_runs", "R", 140),
-        *figure("best", "best_no", "HS", 230), *figure("50", "50_no", "50", 320), *figure("100", "100_no", "100", 410),
-        widget("remove_player", (500, 56), [label(None, "Hire", None, "small", fontSize=18)], style="button-green", size=[100, 36]),
-        widget("Button_261", (500, 20), [label(None, "Swap", None, "small", fontSize=18)], style="button-blue", size=[100, 32]),
-        widget("replace_anim", (280, 40), style="plate-gold", size=[560, 80], opacity=0),
-    ], type="image", image="ui/card.png", slice=26, size=[560, 80], color="#c8d6ee")
-    return widget("root", None, [info], size=[560, 80],
+    width, height = DRAWER
+    info = widget("player_info", (width / 2, height / 2), [
+        *figure("matches", "matches_no", "M", 80), *figure("runs", "no_of_runs", "R", 180),
+        *figure("best", "best_no", "HS", 280), *figure("50", "50_no", "50", 380), *figure("100", "100_no", "100", 480),
+        widget("remove_player", (145, 52), [label(None, "Hire", None, "heading", fontSize=30)], style="button-green", size=DRAWER_BUTTON),
+        widget("Button_261", (415, 52), [label(None, "Swap", None, "heading", fontSize=30)], style="button-blue", size=DRAWER_BUTTON),
+        widget("replace_anim", (width / 2, height / 2), style="plate-gold", size=DRAWER, opacity=0),
+    ], type="image", image="ui/card.png", slice=26, size=DRAWER, color="#c8d6ee")
+    return widget("root", None, [info], size=DRAWER,
                   actions={"replace_anim": {"loop": True, "tracks": {"replace_anim": [
                       {"t": 0, "opacity": 0}, {"t": 0.5, "opacity": 60}, {"t": 1, "opacity": 0}]}}})
 
@@ -165,14 +172,48 @@ def my_team_info_panel():
     ])])
 
 
+# The chart's frame, in the panel's units: bars stand on the floor and reach the roof when full, one pitch apart
+# from the first bar's middle.
+CHART_FLOOR, CHART_ROOF = 50, 450
+CHART_LEFT, CHART_RIGHT = 40, 500
+FIRST_BAR = 60
+SUCCESS_GREEN = "#84ff00"
+
+
+def chart_frame():
+    """Grid lines at every quarter, the runs (0 to 36) on the left and the success on the right, the floor
+    heavier than the rest, and the matches counted below it."""
+    parts = []
+    for quarter in range(5):
+        y = CHART_FLOOR + (CHART_ROOF - CHART_FLOOR) * quarter / 4
+        parts.append(widget(None, ((CHART_LEFT + CHART_RIGHT) / 2, y), size=[CHART_RIGHT - CHART_LEFT, 4 if quarter == 0 else 2], anchor=[0.5, 0.5],
+                            fill="#8fd0ff" if quarter == 0 else "#8fd0ff40"))
+        parts.append(label(None, str(9 * quarter), (CHART_LEFT - 20, y), "small", color="sky"))
+        parts.append(label(None, f"{25 * quarter}%", (CHART_RIGHT + 36, y), "small", color="green"))
+    parts.append(widget(None, (CHART_LEFT, (CHART_FLOOR + CHART_ROOF) / 2), size=[4, CHART_ROOF - CHART_FLOOR], anchor=[0.5, 0.5],
+                        fill="#8fd0ff"))
+    parts.append(label("matches_caption", "Matches", ((CHART_LEFT + CHART_RIGHT) / 2, -6), "small", color="sky"))
+    parts.append(label("runs_caption", "Runs", (CHART_LEFT - 12, CHART_ROOF + 32), "small", color="sky"))
+    return parts
+
+
 def teamgraph():
     panel = widget("remove_player", (30, 200), [
         widget(None, (290, 300), style="dialog", size=[600, 660]),
         widget(None, (290, 620), style="ribbon", title="Team Graph"),
-        label(None, "Runs", (170, 560), "small", color="sky"),
-        label(None, "Success %", (390, 560), "small", color="green"),
-        widget("p_rooms_match", (60, 285), type="bar", image="sprites/graph_rooms_match.png", size=[400, PITCH - 6], visible=False),
-        widget("p_tournament", (60, 285), type="bar", image="sprites/graph_tournametn.png", size=[400, PITCH - 6], visible=False),
+        # The legend: a bar is a match's runs, in a room or in a cup; the line is the success after it.
+        # Each word starts just after its sign, with room to grow where the chart is drawn small.
+        image(None, "sprites/graph_rooms_match.png", (77, 540), (44, 24)),
+        label(None, "Rooms", (103, 540), "small", color="sky", align="left"),
+        image(None, "sprites/graph_tournametn.png", (231, 540), (44, 24)),
+        label(None, "Cups", (257, 540), "small", color="sky", align="left"),
+        widget(None, (365, 540), size=[40, 5], anchor=[0.5, 0.5], fill=SUCCESS_GREEN),
+        image(None, "sprites/graph_point.png", (365, 540), (16, 16)),
+        label(None, "Success %", (389, 540), "small", color="green", align="left"),
+        *chart_frame(),
+        label("empty_text", "Play a match to see your form here", (290, 250), "small", wrap=400, visible=False),
+        widget("p_rooms_match", (FIRST_BAR, 285), type="bar", image="sprites/graph_rooms_match.png", size=[400, PITCH - 6], visible=False),
+        widget("p_tournament", (FIRST_BAR, 285), type="bar", image="sprites/graph_tournametn.png", size=[400, PITCH - 6], visible=False),
         widget("back_btn", (562, 620), style="button-close"),
     ], size=[580, 640])
     return widget("root", None, [widget(None, style="scrim"), panel])
@@ -197,6 +238,8 @@ def generate():
     yield "sprites/graph_rooms_match.png", bar_picture("#56c2ff", "#1d5fa8")
     yield "sprites/graph_tournametn.png", bar_picture("#ff9f1c", "#a84d00")
     yield "sprites/trophy_icon.png", TROPHY
+    yield "sprites/graph_point.png", ('<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">'
+                                      f'<circle cx="8" cy="8" r="6" fill="{SUCCESS_GREEN}" stroke="#10233f" stroke-width="2"/></svg>')
     yield from swap_armature()
 
 

@@ -79,6 +79,13 @@ def generate():
     yield "tournament_02_round.png", disc("#fff")
     yield "img.png", disc("#52668c", figure("#8497b8"))
     yield "tournament/seat_taken.png", disc("#4cc445", figure("#fff"))
+    # The seat that the next entrant takes: a dashed ring with three dots, over the blinking seat.
+    yield "tournament/seat_waiting.png", svg(104, 104, '<circle cx="52" cy="52" r="47" fill="none" stroke="#ffffff" stroke-width="6" '
+                                                       'stroke-dasharray="16 10"/>' + "".join(
+                                                           f'<circle cx="{x}" cy="88" r="6" fill="#fff" stroke="{INK}" stroke-width="2"/>'
+                                                           for x in (34, 52, 70)))
+    yield "tournament/ball_slot.png", svg(46, 46, '<circle cx="23" cy="23" r="20" fill="none" stroke="#8fd0ff" stroke-width="3" '
+                                                 'stroke-dasharray="7 5"/>')
     yield "tournament/seat_ring.png", svg(104, 104, '<circle cx="52" cy="52" r="48" fill="none" stroke="#ffe066" stroke-width="6" stroke-dasharray="24 13.7"/>')
     cross = '<path d="M12 12 52 52M52 12 12 52" stroke="{}" stroke-width="{}"/>'
     yield "tournament/eliminated.png", svg(64, 64, cross.format(INK, 17) + cross.format("#f0434b", 10))

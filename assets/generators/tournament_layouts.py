@@ -101,8 +101,10 @@ def bracket():
 
 def bottom_bar():
     size, at = (440, 124), (0, 68)
+    # Each ball's place is an empty slot, ringed, until its ball is bowled: the next one's ball blinks in it.
     balls = [widget(str(ball), (-128 + 51 * ball, 46), [
-        image(None, DISC, None, (46, 46), color="ink"), image("img", DISC, None, (40, 40), color="red"),
+        image(None, DISC, None, (46, 46), color="#1d3f73"), image(None, "tournament/ball_slot.png", None, (46, 46)),
+        image("img", DISC, None, (40, 40), color="red"),
         label("runlabel", "", None), label("runlabel_0", "", (14, 24), "small", color="gold")]) for ball in range(1, 7)]
     return widget("center_bottm", (320, 0), [
         widget("match_stratTime", (0, 0), [board("liveScore_board", (0, 56), (420, 92)), label("text", "Match Starts in", (-44, 56), "heading"),
@@ -130,11 +132,12 @@ def scoreboard():
             *row("wickets", "Wickets", 136), *row("sixes", "Sixes", 96),
             board("result", (0, 38), (208, 60), [label("result_text", "Result is awaited!!", None, "small", fontSize=20, wrap=192)], visible=False)])
 
-    card = board("player_info_panel_left", (250, 520), (456, 364), [
+    # Whichever half was touched, the scoreboard comes to rest in the middle of the screen.
+    card = board("player_info_panel_left", (320, 520), (456, 364), [
         widget(None, (0, 0), size=[456, 364], touch=True), side("a", 118), side("b", 338),
         # Under the figures, where the verdicts come once it has gone, not over the pictures.
         label("BitmapLabel_210", "Match Draw!", (228, 38), "title", visible=False)], visible=False, z=9)
-    return [card, widget("player_info_panel_right", (390, 520))]
+    return [card, widget("player_info_panel_right", (320, 520))]
 
 
 def result_card():
@@ -170,6 +173,7 @@ def waiting_panel():
     seats = widget("add_player", (0, -110), [
         *(image(str(place), "img.png", at, (60, 60)) for place, at in enumerate(places)),
         *(image(f"{place}_add", "tournament/seat_taken.png", at, (60, 60)) for place, at in enumerate(places)),
+        *(image(f"{place}_wait", "tournament/seat_waiting.png", at, (68, 68), visible=False, z=2) for place, at in enumerate(places)),
         widget("filler_bar", (0, -66))], visible=False)
     card = widget("lock_btn", (0, -130), [
         icon("lock_img", "lock", (44, 288), 48), label("BitmapLabel_125_0", "", (250, 288), "heading", fit=350),
@@ -189,10 +193,14 @@ def waiting_panel():
 
 def rules_popup():
     rows = widget("Image_19", (0, -200), [widget("info_start", (0, 572)), widget("info_end", (0, -8))])
+    # The popup of every other screen, with the cup's colour as a rim round the rules; each theme's close
+    # button is the one close button of the game.
+    closes = [widget(f"exit_btn_{theme}", (262, 352), style="button-close") for theme in range(len(THEME_BUTTONS))]
     return widget("root", None, [widget("rootpanel_0", (320, 480), [
-        board("Image_48", None, (560, 720)), widget(None, (0, 10), style="well", size=[510, 630]), rows,
+        widget(None, style="dialog", size=[560, 720]), board("Image_48", (0, 10), (530, 650)),
+        widget(None, (0, 10), style="well", size=[510, 630]), rows,
         label(None, "Drag to read on", (0, -330), "small"), widget(None, (0, 366), style="ribbon", title="Rules"),
-        *themed_buttons("exit_btn_", "close", (262, 352))])])
+        *closes])])
 
 
 def message_popup():

@@ -1,10 +1,13 @@
 """The tutorial's guidance overlay, its welcome panel and the three small popups that lead into it."""
 
 from generators.lobby_layouts import widget, label, image
+from kit.sketch import GOLD, GREEN, INK, WHITE, document, ink, lettering, rect
 
 
 def guidance():
-    strip = widget("instraction", (320, 560), [
+    # The strip stands in the stands, below the skip button, so that it hides neither the bowler running in
+    # nor the launch button.
+    strip = widget("instraction", (320, 700), [
         widget("msgBg", (0, 0), style="plate", size=[600, 110], anchor=[0.5, 0.5]),
         label("msgText", "", (0, 0), "heading", fit=560),
         image("niceShootImg", "ToolData/nice_shot.png", (0, 0), (360, 120), anchor=[0.5, 0.5], visible=False),
@@ -69,10 +72,10 @@ def controls():
 
 
 def nice_shot():
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="360" height="120">'
-            '<rect x="6" y="6" width="348" height="108" rx="30" fill="#3cbf3f" stroke="#10233f" stroke-width="8"/>'
-            '<text x="180" y="80" font-family="sans-serif" font-weight="900" font-size="58" text-anchor="middle"'
-            ' fill="#ffd23f" stroke="#10233f" stroke-width="3">NICE SHOT</text></svg>')
+    """The praise after the first guided ball, lettered and edged as every sign of the match is."""
+    plate = (rect(8, 14, 344, 100, INK, 30, opacity=0.5) + rect(8, 6, 344, 100, GREEN, 30, **ink(6))
+             + rect(22, 16, 316, 26, WHITE, 13, opacity=0.22))
+    return document(360, 120, plate + lettering("NICE SHOT", 180, 76, 56, GOLD, 5))
 
 
 def pointing_hand():

@@ -47,6 +47,23 @@ def flat(fill, edge, radius=20, size=96, gloss=False):
                            f'stroke="{edge}" stroke-width="4"/>{extra}')
 
 
+def check_box():
+    """An empty slot sunk into its row, lit at the rim, so that it reads as a box to tick on any panel."""
+    body = (f'<rect x="2" y="2" width="60" height="60" rx="14" fill="#0b1a33" stroke="{INK}" stroke-width="4"/>'
+            f'<rect x="8" y="8" width="48" height="48" rx="10" fill="none" stroke="#56c2ff" stroke-width="3"/>'
+            f'<rect x="10" y="10" width="44" height="9" rx="4.5" fill="#000" opacity=".35"/>'
+            f'<rect x="12" y="47" width="40" height="5" rx="2.5" fill="#56c2ff" opacity=".35"/>')
+    return svg(64, 64, body)
+
+
+def token():
+    """A light disc with a gold rim, on which a black pictogram reads as printed."""
+    body = (f'<circle cx="32" cy="34" r="28" fill="{INK}" opacity=".5"/>'
+            f'<circle cx="32" cy="31" r="28" fill="#f7ecd2" stroke="{INK}" stroke-width="4"/>'
+            f'<circle cx="32" cy="31" r="22" fill="none" stroke="#f5b83d" stroke-width="3"/>')
+    return svg(64, 64, body)
+
+
 def dialog():
     body = (f'<rect x="3" y="10" width="194" height="187" rx="40" fill="{INK}" opacity=".6"/>'
             f'<rect x="3" y="3" width="194" height="187" rx="40" fill="url(#n)" stroke="{INK}" stroke-width="5"/>'
@@ -216,7 +233,8 @@ def generate():
     yield "ui/card_light.png", flat("#f2f6fb", INK)
     yield "ui/well.png", well()
     yield "ui/ribbon.png", ribbon()
-    yield "ui/check_box.png", flat("#f2f6fb", INK, radius=14, size=64)
+    yield "ui/check_box.png", check_box()
+    yield "ui/token.png", token()
     yield "ui/check_mark.png", svg(64, 64, lines("M13 34 26 47 51 19", "#7be04f", 10))
     yield "ui/ring.png", ring()
     yield "ui/glow.png", glow()

@@ -14,6 +14,8 @@ namespace {
 constexpr float kEdgeMargin = 8;
 // The least height of text on screen.
 constexpr float kLeastText = 20;
+// The least side of what a finger touches.
+constexpr float kLeastTouch = 64;
 
 struct Extent {
     float minX = std::numeric_limits<float>::max();
@@ -148,4 +150,12 @@ void fitToScreen(engine::Node& panel, float reserved) {
     }
     panel.setScale(panel.scale() * scale);
     keepTextReadable(panel);
+}
+
+void keepTouchable(engine::Node& button) {
+    const engine::Rect box = button.worldBox();
+    const float side = std::min(box.size.width, box.size.height);
+    if (side > 0 && side < kLeastTouch) {
+        button.setScale(button.scale() * kLeastTouch / side);
+    }
 }

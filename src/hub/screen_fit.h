@@ -25,3 +25,6 @@ void fitToScreen(engine::Node& panel, float reserved = 0);
 // draws at least 20 units high smaller than that, as far as its fit width allows; a fitted panel does so
 // itself, rows added to it later call it.
 void keepTextReadable(engine::Node& part);
+
+// Grows a button about its anchor where the screen's shrinking leaves it smaller than a finger's 64 units.
+void keepTouchable(engine::Node& button);

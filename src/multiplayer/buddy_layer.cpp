@@ -37,6 +37,9 @@ constexpr int kFeatureBuddies = 1;
 constexpr int kFrontOrder = 2;
 constexpr int kLoadingOrder = 5;
 constexpr int kRoomAction = 51;
+constexpr int kBackdropTag = 52;
+// The panel's own navy, for the part of a squarer or a longer window that the panel leaves uncovered.
+constexpr engine::Color kBackdrop{16, 35, 63, 255};
 
 int roomCount() {
     return static_cast<int>(CRoomDataManager::sharedDataManager().getRoomDataMgrVector().size());
@@ -54,6 +57,7 @@ bool BuddyLayer::init() {
 
 void BuddyLayer::Loading() {
     m_built = false;
+    addScreenBackdrop(*this, kBackdrop, kBackdropTag);
     m_layout = addLayoutLayer(*this, kLayout);
     m_panel = m_layout->find<engine::Widget>("Challenge_panel");
     // Fitted before it slides in, so that it comes to rest with its middle on the screen's.
@@ -154,6 +158,8 @@ void BuddyLayer::setUpRooms() {
         const bool locked =
             isRoomLocked(rooms[static_cast<std::size_t>(i)], i, runs, session.getUnLockedRoomID());
         setChildVisible(*button, "lock", locked);
+        // A padlock stands in for the number of a room not yet open.
+        setChildVisible(*button, "room_no", !locked);
         if (locked) {
             setChildVisible(*button, "gray", false);
             continue;

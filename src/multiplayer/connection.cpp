@@ -10,6 +10,7 @@
 #include "core/util/visible_rect.h"
 #include "engine/notifications.h"
 #include "hub/screen_fit.h"
+#include "multiplayer/connection_rules.h"
 #include "multiplayer/data_transfer.h"
 #include "multiplayer/relay_manager.h"
 #include "tournament/tournament.h"
@@ -25,6 +26,9 @@ constexpr float kSpinDegreesPerSecond = 360.0f;
 constexpr float kHiddenY = 960.0f;
 constexpr float kFullPercent = 100.0f;
 constexpr int kTryAgainWaiting = 1;
+// Long enough to read why the match is over before its end is played.
+constexpr float kTimedOutShownSeconds = 2.0f;
+constexpr char kTimedOutTimer[] = "timed out";
 constexpr engine::Color kOwnWaitColor{255, 0, 0, 255};
 constexpr engine::Color kOpponentWaitColor{0, 255, 0, 255};
 
@@ -57,6 +61,7 @@ void Connection::Loading() {
     setActive(*plainExit, false);
     setActive(*m_popup->child<engine::Widget>("refreshbtn"), false);
     m_popup->child("disconnectimg")->setVisible(true);
+    m_statusY = m_popup->child("connectionstatus")->position().y;
     setVisible(false);
     m_background = m_ui->addLayout("blue_bg.ExportJson", 0);
 
@@ -102,8 +107,17 @@ void Connection::addConnectionNode(std::string_view message, ConnectionType type
     if (session.playoffline(static_cast<int>(m_type))) {
         return;
     }
+    const connection_rules::Change change = connection_rules::change(m_type, m_shown, inMatch(), type);
+    if (change == connection_rules::Change::Ignore) {
+        return;
+    }
     session.setisConpopupForceExit(false);
     setLabelText(*m_popup, "connectionstatus", message);
+    if (change == connection_rules::Change::KeepCountdown) {
+        m_message = message;
+        DataTransfer::Instance().connectionPopupCallBack(DataTransfer::kOverlayOpened);
+        return;
+    }
     changeUIColor();
     setActive(*m_exitButton, false);
     setChildVisible(*m_popup, "leav_test", false);
@@ -149,6 +163,9 @@ void Connection::startCountdown() {
         if (!inTournament()) {
             showSeconds(m_countdown);
         }
+        if (connection_rules::countdownTimesOut(m_type, m_countdown, inMatch(), inTournament())) {
+            timeOut();
+        }
     });
     setActive(*m_exitButton, true);
     setChildVisible(*m_popup, "leav_test", true);
@@ -169,6 +186,15 @@ void Connection::startCountdown() {
         }
     });
     unschedule(stopped.timer);
+}
+
+void Connection::timeOut() {
+    unschedule("countdown");
+    addConnectionNode("Connection TimeOut", ConnectionType::TimedOut);
+    RelayManager::sharedInstance().LeaveRoom();
+    // Its removal tells the match, which then ends as lost.
+    scheduleOnce(kTimedOutTimer, kTimedOutShownSeconds,
+                 [this] { removeConnectionNode(ConnectionRemoval::RoomGone); });
 }
 
 void Connection::tickTournamentWait(TournamentWait& wait, std::string_view message, ConnectionType outcome) {
@@ -209,6 +235,12 @@ void Connection::showPictures(Pictures pictures) {
         m_progress->setPercent(0);
         m_progress->setVisible(false);
     };
+    // With no picture and no button below it, a message stands in the middle of the popup, not over a
+    // blank box.
+    const auto status = m_popup->child("connectionstatus");
+    status->setPosition({status->position().x, pictures == Pictures::None
+                                                   ? m_popup->child("white_popup")->position().y
+                                                   : m_statusY});
     switch (pictures) {
         case Pictures::None:
             panel->setVisible(false);
@@ -283,7 +315,10 @@ void Connection::open() {
     m_opening = true;
     m_pendingRemoval.reset();
     MenuDataManager& menu = MenuDataManager::sharedInstance();
-    menu.setCurrentState(MenuState::Connection);
+    if (menu.getCurrentState() != MenuState::Connection) {
+        m_stateBefore = menu.getCurrentState();
+        menu.setCurrentState(MenuState::Connection);
+    }
     GameSession& session = GameSession::sharedInstance();
     const auto refresh = m_popup->child<engine::Widget>("refreshbtn");
     m_spinner->stopAction(kSpinAction);
@@ -337,7 +372,7 @@ void Connection::endOpening() {
 void Connection::close() {
     MenuDataManager& menu = MenuDataManager::sharedInstance();
     if (menu.getCurrentState() == MenuState::Connection) {
-        menu.setCurrentState(menu.getPreviousState());
+        menu.setCurrentState(m_stateBefore);
     }
     m_spinner->stopAction(kSpinAction);
     const GameSession& session = GameSession::sharedInstance();

@@ -2,6 +2,7 @@
 // awaited, and offers a way out.
 #pragma once
 
+#include "core/menu/menu_state.h"
 #include "engine/ui.h"
 #include "multiplayer/connection_type.h"
 
@@ -52,6 +53,8 @@ private:
     void showPictures(Pictures pictures);
     void showSeconds(int seconds);
     void startCountdown();
+    // The player's own link did not come back in time: the match is given up.
+    void timeOut();
     void tickTournamentWait(TournamentWait& wait, std::string_view message, ConnectionType outcome);
     void open();
     void slideIn();
@@ -72,6 +75,10 @@ private:
     TournamentWait m_opponentWait{"opponent wait"};
     TournamentWait m_ownWait{"own wait"};
     int m_countdown = kWaitSeconds;
+    float m_statusY = 0; // where the layout puts the message, above the pictures
+    // The screen's state when the overlay took it over; an overlay opened again while it holds the state
+    // keeps the first one, so that closing gives the screen its own state back.
+    MenuState m_stateBefore = MenuState::Hub;
     bool m_shown = false;
     bool m_final = false; // an outcome is on show, and no message replaces it
     bool m_opening = false;

@@ -53,6 +53,7 @@ void FriendList::attach(engine::Node& panel, std::function<void()> onTicksChange
     m_view = panel.child<engine::ListView>("listview");
     m_selectAll = panel.child<engine::CheckBox>("selectall");
     m_search = panel.child<engine::Widget>("textfillimg")->child<engine::TextField>("search");
+    m_emptyNote = panel.childOrNull("empty_note");
     m_onTicksChanged = std::move(onTicksChanged);
     m_selectAll->setTouchable(true);
     m_selectAll->onToggle([this](engine::CheckBox&, bool checked) {
@@ -71,6 +72,13 @@ void FriendList::clear() {
     m_entries.clear();
     if (m_view) {
         m_view->removeAllItems();
+    }
+    showEmptyNote();
+}
+
+void FriendList::showEmptyNote() {
+    if (m_emptyNote) {
+        m_emptyNote->setVisible(m_entries.empty());
     }
 }
 
@@ -104,6 +112,7 @@ engine::WidgetPtr FriendList::add(std::string_view layoutFile, std::string id, s
     if (m_view) {
         m_view->pushItem(row);
     }
+    showEmptyNote();
     return row;
 }
 

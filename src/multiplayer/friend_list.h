@@ -27,7 +27,8 @@ public:
         engine::WidgetPtr row;
     };
 
-    // Takes over the list, the select-all box and the search field of the panel, with no rows.
+    // Takes over the list, the select-all box and the search field of the panel, with no rows; the panel's
+    // "empty_note", where it has one, is shown while the list has no one in it.
     void attach(engine::Node& panel, std::function<void()> onTicksChanged);
     // Appends a row made from the layout, with the name filled in.
     engine::WidgetPtr add(std::string_view layoutFile, std::string id, std::string name);
@@ -48,8 +49,10 @@ private:
     void ticksChanged();
     void selectAll(bool checked);
     void textSearch();
+    void showEmptyNote();
 
     std::vector<Entry> m_entries;
+    engine::NodePtr m_emptyNote;
     std::shared_ptr<engine::ListView> m_view;
     std::shared_ptr<engine::CheckBox> m_selectAll;
     std::shared_ptr<engine::TextField> m_search;

@@ -18,6 +18,9 @@ constexpr int kTrophyPointsPerInvitable = 3;
 constexpr int kFrontOrder = 2;
 constexpr int kBackOrder = 0;
 constexpr int kTouchPriority = -127;
+constexpr int kBackdropTag = 3;
+// The panels' own navy, for the part of a squarer or a longer window that the panels leave uncovered.
+constexpr engine::Color kBackdrop{16, 35, 63, 255};
 
 void showRowPicture(const engine::WidgetPtr& row, const std::string& key) {
     if (auto holder = row->findOrNull("img_panel")) {
@@ -46,6 +49,7 @@ void InviteFBFriendsLayer::Loading(engine::Vec2 point) {
     if (m_ui) {
         m_ui->removeFromParent();
     }
+    addScreenBackdrop(*this, kBackdrop, kBackdropTag);
     m_ui = engine::make<engine::WidgetLayer>();
     addChild(m_ui);
     m_layout = m_ui->addLayout(kLayout);

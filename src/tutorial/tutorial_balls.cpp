@@ -73,8 +73,14 @@ void TutorialScene::changePlayMode(Role mode) {
 void TutorialScene::playBowllerAI() {
     rng::seedWithTime();
     const int r = static_cast<int>(rng::next() % 100);
-    m_swipeAccepted = !isGuided();
-    m_trailFollows = m_swipeAccepted;
+    // A guided ball takes its stroke only once it waits at its pitch with the hint running.
+    m_swipe.setScreen(m_visible, leftHanded());
+    if (isGuided()) {
+        m_swipe.close();
+    } else {
+        m_swipe.open();
+    }
+    m_trailFollows = m_swipe.isOpen();
     m_hit = false;
     m_scoreHit = 0;
     m_isBold = false;
@@ -84,7 +90,7 @@ void TutorialScene::playBowllerAI() {
     playGroundArmature(m_field.get(), ground_tag::kBowler, 0, 1);
 
     if (isGuided()) {
-        m_pitchPoint = guidePitch(static_cast<int>(m_state));
+        m_pitchPoint = guidePitch(m_state);
     } else {
         const float w = m_visible.size.width;
         const float h = m_visible.size.height;
@@ -127,7 +133,12 @@ void TutorialScene::resetReactionBar() {
 void TutorialScene::startDelivery(float runUpSeconds, bool toPlayer) {
     DeliveryStart start;
     start.ballAt = m_ballStart - engine::Vec2{0, 0.5f * m_ball->size().height};
+    // A shadow lies on the ground: under the hand, at the bowler's feet, not up in the stands where the hand
+    // is.
     start.shadowAt = m_ballStart;
+    if (auto bowler = m_field->childByTag<engine::Node>(ground_tag::kBowler)) {
+        start.shadowAt.y = bowler->position().y;
+    }
     start.shadowScale = toPlayer ? 0.2f : 0.7f;
     start.visibleHeight = m_visible.size.height;
     start.windowHeight = engine::director::windowSize().height;
@@ -138,6 +149,8 @@ void TutorialScene::startDelivery(float runUpSeconds, bool toPlayer) {
     if (toPlayer) {
         start.runUp.release = [this] { manageBallingTime(); };
     }
+    // Back among the figures, after a guided ball that waited in front of the batsman.
+    m_ball->setZOrder(ground_depth::kBall);
     // The practice ball is drawn a little bigger than the match's as it comes on.
     start.scales = PathScales{0.5f, 0.8f, 1.4f};
     launchDelivery(*m_ball, *m_shadow,
@@ -185,7 +198,7 @@ void TutorialScene::manageBallingTime() {
 bool TutorialScene::onTouchBegan(const engine::Touch& touch) {
     const engine::Vec2 point = touch.location;
     if (role() == Role::Bowling) {
-        if (!m_armed) {
+        if (!m_bowlingControls.isArmed()) {
             return false;
         }
         m_bowlingControls.beginDrag(point);
@@ -196,29 +209,26 @@ bool TutorialScene::onTouchBegan(const engine::Touch& touch) {
                 marker->stopAllActions();
             }
         }
-        m_markerDial.reset();
+        m_markerKnob.reset();
         m_bowlingControls.showMarkerKnob(0);
         unschedule(tutorial_timer::kMarkerDial);
         m_draggingMarker = true;
         return true;
     }
-    if (!m_swipeAccepted) {
+    if (!m_swipe.isOpen()) {
         return false;
     }
     if (m_trailFollows && m_lightTrail) {
         m_lightTrail->reset();
         m_lightTrail->setPosition(m_field->toNodeSpace(point));
     }
-    m_touchStart = point;
+    m_swipe.began(point);
     m_touchStarted = true;
     if (m_control == TutorialControl::Tap) {
-        // Side 2 for the first guided ball and side 1 for the third, wherever the tap falls.
-        ShotSide side = ShotSide::Off;
-        if (m_state == TuteState::Ball1) {
-            side = ShotSide::Off;
-        } else if (m_state == TuteState::Ball3) {
-            side = ShotSide::Leg;
-        } else {
+        // A guided ball may play to its own side wherever the tap falls; otherwise the ball decides.
+        const GuidedBall* guided = guidedBall(m_state);
+        ShotSide side = guided != nullptr ? guided->tapPlays : ShotSide::None;
+        if (side == ShotSide::None) {
             side = tapSide(m_ball->getBallTipPos(), m_visible.size.width, m_visible.origin.x);
             showRippleEffect(point);
         }
@@ -251,38 +261,27 @@ void TutorialScene::onTouchMoved(const engine::Touch& touch) {
     if (m_control == TutorialControl::Swipe && m_touchStarted && m_trailFollows && m_lightTrail) {
         m_lightTrail->setPosition(m_field->toNodeSpace(point));
     }
-    if (m_control == TutorialControl::Tap || !m_swipeAccepted || !m_touchStarted) {
+    if (m_control == TutorialControl::Tap) {
         return;
     }
-    const float w = m_visible.size.width;
-    const float h = m_visible.size.height;
-    const engine::Vec2 local = point - m_visible.origin;
-    if (local.x <= 0 || local.x > w || local.y <= 0 || local.y > h) {
+    const std::optional<Swipe> swipe = m_swipe.moved(point);
+    if (!swipe) {
         return;
     }
-    const float distance = (point - m_touchStart).length();
-    if (distance < SwipeInput::kShortest * m_diagonal || distance > SwipeInput::kLongest * m_diagonal) {
-        return;
-    }
-    const float angle = SwipManger::getAngle(m_touchStart, point);
+    const float angle = SwipManger::getAngle(swipe->start, swipe->end);
     const ShotSide side = SwipManger::getShotSide(angle);
-    if (m_state == TuteState::Ball1 && side != ShotSide::Off) {
+    const GuidedBall* guided = guidedBall(m_state);
+    // A guided ball swiped the wrong way keeps waiting, and the hint keeps running.
+    if (guided != nullptr && !guided->takesSwipeTo(side)) {
         return;
     }
-    if (m_state == TuteState::Ball3 && side != ShotSide::Leg) {
-        return;
-    }
-    if (m_state == TuteState::Ball2 && side != ShotSide::Leg && side != ShotSide::Off) {
-        return;
-    }
-    const bool guided = isGuided();
     swipeRegister(angle, side);
-    if (guided) {
+    if (guided != nullptr) {
         hideTute();
     }
 }
 
-void TutorialScene::onTouchEnded(const engine::Touch& touch) {
+void TutorialScene::onTouchEnded(const engine::Touch& /*touch*/) {
     if (role() == Role::Bowling) {
         if (!m_draggingMarker) {
             return;
@@ -294,28 +293,24 @@ void TutorialScene::onTouchEnded(const engine::Touch& touch) {
             showTutorialBowling();
             return;
         }
-        schedule(tutorial_timer::kMarkerDial, 0, [this] {
-            m_bowlingControls.showMarkerKnob(m_markerDial.percent());
-            if (m_markerDial.advance(engine::kUpdateSeconds)) {
-                servBall();
-            }
-        });
+        schedule(tutorial_timer::kMarkerDial, 0, [this] { updateMarkerTimer(engine::kUpdateSeconds); });
         // A double tap launches as in the match: exactly two touches within the window, read when it ends.
-        if (m_taps++ == 0) {
-            scheduleOnce(tutorial_timer::kDoubleTap, kDoubleTapSeconds, [this] {
-                const int taps = m_taps;
-                m_taps = 0;
-                if (taps == 2) {
-                    servBall();
-                }
-            });
+        if (m_tapCount++ == 0) {
+            scheduleOnce(tutorial_timer::kDoubleTap, kDoubleTapSeconds, [this] { tapHandler(); });
         }
-        (void)touch;
         return;
     }
     m_touchStarted = false;
-    if (!m_swipeAccepted) {
+    if (!m_swipe.isOpen()) {
         m_trailFollows = false;
+    }
+}
+
+void TutorialScene::tapHandler() {
+    const int taps = m_tapCount;
+    m_tapCount = 0;
+    if (taps == 2) {
+        servBall();
     }
 }
 
@@ -327,7 +322,7 @@ void TutorialScene::tapRegister(Stroke stroke, ShotSide side) {
     if (auto tick = barPiece(m_reaction, ReactionLayer::kTick)) {
         tick->stopAction(kTickAction);
     }
-    m_swipeAccepted = false;
+    m_swipe.close();
     m_clockRunning = false;
     unschedule(tutorial_timer::kBatBallClock);
     rng::seedWithTime();
@@ -344,16 +339,13 @@ void TutorialScene::tapRegister(Stroke stroke, ShotSide side) {
 
     // A guided ball always teaches the same stroke, whatever the timing.
     Timing zone = rules.getReactionType();
-    switch (m_state) {
-        case TuteState::Ball1: runs = 6, m_stroke = static_cast<Stroke>(1), zone = Timing::InTime; break;
-        case TuteState::Ball2: runs = 2, m_stroke = static_cast<Stroke>(3), zone = Timing::Early; break;
-        case TuteState::Ball3: runs = 6, m_stroke = static_cast<Stroke>(11), zone = Timing::InTime; break;
-        default:
-            m_warnings.show(zone);
-            if (m_isBold) {
-                runs = kBowled;
-            }
-            break;
+    if (const GuidedBall* guided = guidedBall(m_state)) {
+        runs = guided->runs;
+        m_stroke = guided->stroke;
+        zone = guided->timing;
+    } else {
+        m_warnings.show(zone);
+        runs = scoreAfterStroke(m_isBold, runs);
     }
     m_scoreHit = runs;
     showTimingResult(runs, zone);
@@ -431,32 +423,19 @@ void TutorialScene::manageRaeactions() {
 void TutorialScene::startBollingSession() {
     GameEngine& rules = GameEngine::Instance();
     rules.setIsBallServed(false);
-    m_pitchPoint = m_bowlingControls.resetMarker(m_visible, false);
+    m_pitchPoint = m_bowlingControls.resetMarker(m_visible, leftHanded());
     m_bowlingControls.arm();
-    m_armed = true;
     m_ball->resetBall();
     m_ball->setVisible(false);
-    m_launchDial.reset();
-    m_markerDial.reset();
+    m_timerKnob.reset();
+    m_markerKnob.reset();
     m_bowlingControls.showTimerKnob(0);
     m_bowlingControls.showMarkerKnob(0);
-    m_power = 0;
-    m_powerFalling = false;
-    schedule(tutorial_timer::kPowerBar, 0, [this] {
-        m_power += m_powerFalling ? -1 : 1;
-        if (m_power >= PowerBar::kFull) {
-            m_powerFalling = true;
-        } else if (m_power <= 0) {
-            m_powerFalling = false;
-        }
-        m_bowlingControls.showPower(m_power);
-    });
-    schedule(tutorial_timer::kLaunchDial, 0, [this] {
-        m_bowlingControls.showTimerKnob(m_launchDial.percent());
-        if (m_launchDial.advance(engine::kUpdateSeconds)) {
-            servBall();
-        }
-    });
+    // The practice's bar climbs and falls a step a frame, whoever bowls.
+    m_powerBar.loadSteady();
+    m_powerBar.setPercent(0);
+    schedule(tutorial_timer::kPowerBar, 0, [this] { updatePowerBar(engine::kUpdateSeconds); });
+    schedule(tutorial_timer::kLaunchDial, 0, [this] { updateTimerBar(engine::kUpdateSeconds); });
     if (TutorialSingleton::Instance().getIsFirstLaunch()) {
         if (m_bowlingGuides <= 1) {
             m_state = TuteState::Marker;
@@ -465,6 +444,23 @@ void TutorialScene::startBollingSession() {
         } else if (m_bowlingGuides == 2) {
             m_bowlingGuides = 3;
         }
+    }
+}
+
+void TutorialScene::updatePowerBar(float /*seconds*/) {
+    m_powerBar.step();
+    m_bowlingControls.showPower(m_powerBar.percent());
+}
+
+void TutorialScene::updateTimerBar(float seconds) {
+    if (m_bowlingControls.advanceTimerKnob(m_timerKnob, seconds)) {
+        servBall();
+    }
+}
+
+void TutorialScene::updateMarkerTimer(float seconds) {
+    if (m_bowlingControls.advanceMarkerKnob(m_markerKnob, seconds)) {
+        servBall();
     }
 }
 
@@ -491,12 +487,10 @@ void TutorialScene::onControllClicked(int tag) {
 }
 
 void TutorialScene::servBall() {
-    if (!m_armed) {
+    if (!m_bowlingControls.isArmed()) {
         return;
     }
-    m_armed = false;
     m_bowlingControls.lock();
-    m_bowlingControls.blinkServe(false);
     for (const char* key :
          {tutorial_timer::kPowerBar, tutorial_timer::kLaunchDial, tutorial_timer::kMarkerDial}) {
         unschedule(key);
@@ -506,7 +500,7 @@ void TutorialScene::servBall() {
     board.setBallDeliCount(board.getBallDeliCount() + 1);
     GameEngine& rules = GameEngine::Instance();
     rules.setIsBallServed(true);
-    m_ball->initBall(m_power, m_pitchPoint);
+    m_ball->initBall(m_powerBar.percent(), m_pitchPoint);
     m_ball->setVisible(false);
     rules.SetBallPitchPos(m_ball->getBallPitch());
     rules.SetBallAirTimeBeforeTip(m_ballStart, m_pitchPoint, m_ball->getBallPace(),
@@ -541,23 +535,14 @@ void TutorialScene::addRandomWaitBatsmanAI() {
 void TutorialScene::playBatting_AI() {
     rng::seedWithTime();
     const int d = static_cast<int>(rng::next() % 100) + 1;
-    int runs = 0;
-    if (d <= 29) {
-        runs = kCaught;
-    } else if (d <= 31) {
-        runs = 3;
-    } else if (d <= 36) {
-        runs = 2;
-    } else if (d <= 69) {
-        runs = 1;
-    }
+    const int runs = AIEngine::resultOf(kPracticeBatting, d);
     const StrokeChoice choice = computerStroke(m_ball->getBallSide(), m_ball->getBallPitch(), d);
     m_scoreHit = runs;
     m_randomValue = d;
     m_stroke = choice.stroke;
     m_hit = true;
-    const float speed = runs == 1 || runs == 2 || runs == kCaught ? 2.8f : runs == 3 ? 3.0f : 2.0f;
-    strokeAgainstBall(choice.stroke, speed);
+    // Played as the player's own strokes are, whatever the length: the practice bowler is no threat.
+    strokeAgainstBall(choice.stroke, strokeSpeed(m_ball->getBallPitch(), runs, false));
 }
 
 void TutorialScene::updateScore() {
@@ -590,7 +575,7 @@ void TutorialScene::updateBall() {
 
 void TutorialScene::endBollingSession() {
     unschedule(tutorial_timer::kBallHitWatch);
-    m_swipeAccepted = false;
+    m_swipe.close();
     m_trailFollows = false;
     m_pitchMarker->setVisible(false);
     const Role current = role();
@@ -626,10 +611,9 @@ void TutorialScene::endBollingSession() {
                              [this] { startBollingSession(); });
             } else {
                 rng::seedWithTime();
-                if (m_state == TuteState::Ball1) {
-                    showTutorialMessage(TuteMessage::NiceShot);
-                } else if (m_state == TuteState::Ball2) {
-                    showTutorialMessage(TuteMessage::EarlyShot);
+                const GuidedBall* guided = guidedBall(m_state);
+                if (guided != nullptr && guided->feedback) {
+                    showTutorialMessage(*guided->feedback);
                 } else {
                     scheduleOnce(tutorial_timer::kComputerBowler, kBowlerWait, [this] { playBowllerAI(); });
                 }

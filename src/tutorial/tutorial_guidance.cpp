@@ -5,6 +5,7 @@
 #include "core/constants/asset_names.h"
 #include "engine/director.h"
 #include "match/layers/reaction_layer.h"
+#include "match/play/ground_pieces.h"
 #include "match/rules/ball.h"
 #include "tutorial/tutorial_singleton.h"
 #include "tutorial/tutorial_timers.h"
@@ -134,7 +135,7 @@ void TutorialScene::showTutorialMessage(TuteMessage message) {
         default: break;
     }
     if (m_msgBg->scaleY() == 1) {
-        m_msgBg->setScale(m_msgBg->scaleX(), 0.6f);
+        m_msgBg->setScale(m_msgBg->scaleX(), kStripHeightShown);
     }
 }
 
@@ -163,25 +164,26 @@ void TutorialScene::showTutorialBatting() {
     }
     auto toHand = [this](engine::Vec2 world) { return m_hand->parent()->toNodeSpace(world); };
     m_hand->stopAllActions();
-    if (isGuided()) {
-        const int ball = static_cast<int>(m_state);
-        showTutorialMessage(static_cast<TuteMessage>(ball));
+    if (const GuidedBall* guided = guidedBall(m_state)) {
+        showTutorialMessage(guided->hint);
         m_ball->stopAllActions();
         m_shadow->stopAllActions();
+        // The waiting ball is what the hand points at: it is drawn in front of the batsman, whose pad would
+        // hide it at some of the lesson's pitch points.
+        m_ball->setZOrder(ground_depth::kLightTrail);
         m_hand->setOpacity(0);
         m_hand->setVisible(true);
         m_hand->runAction(engine::fadeIn(0.05f));
         if (m_control == TutorialControl::Tap) {
-            static constexpr float kTapX[] = {0.8f, 0.7f, 0.38f};
-            const engine::Vec2 from = toHand(visiblePoint(kTapX[ball], 0.2f));
-            const engine::Vec2 to = toHand(visiblePoint(kTapX[ball], 0.21f));
+            const engine::Vec2 from = toHand(visiblePoint(guided->tapHandX, 0.2f));
+            const engine::Vec2 to = toHand(visiblePoint(guided->tapHandX, 0.21f));
             m_hand->setPosition(from);
             m_hand->runAction(engine::repeatForever(
                                   engine::sequence({engine::moveTo(0.5f, to), engine::moveTo(0.5f, from)})),
                               kHandAction);
         } else {
-            const engine::Vec2 from = toHand(guidePitch(ball));
-            const engine::Vec2 to = toHand(guideEnd(ball));
+            const engine::Vec2 from = toHand(guidePitch(m_state));
+            const engine::Vec2 to = toHand(guideEnd(m_state));
             m_hand->setPosition(from);
             startTuteSwipeStreak();
             m_hint->setVisible(true);
@@ -195,7 +197,7 @@ void TutorialScene::showTutorialBatting() {
                               })),
                               kHandAction);
         }
-        m_swipeAccepted = true;
+        m_swipe.open();
         m_trailFollows = true;
         return;
     }
@@ -221,7 +223,7 @@ void TutorialScene::hideTute() {
         m_hint->setVisible(false);
         m_hint->reset();
         if (isGuided()) {
-            m_hint->setPosition(guidePitch(static_cast<int>(m_state)));
+            m_hint->setPosition(guidePitch(m_state));
         }
         stopTuteSwipeStreak();
     }
@@ -262,7 +264,7 @@ void TutorialScene::showTutorialBowling() {
                 knob->setVisible(false);
             }
         }
-        m_power = 0;
+        m_powerBar.setPercent(0);
         m_bowlingControls.showPower(0);
         unschedule(tutorial_timer::kLaunchDial);
         unschedule(tutorial_timer::kMarkerDial);
@@ -275,7 +277,7 @@ void TutorialScene::showTutorialBowling() {
         auto toHand = [this](engine::Vec2 world) { return m_hand->parent()->toNodeSpace(world); };
         const engine::Vec2 markerWorld = marker->worldPosition();
         const engine::Vec2 start = toHand(markerWorld - engine::Vec2{0, 0.15f * marker->size().height});
-        const engine::Vec2 target = guidePitch(2);
+        const engine::Vec2 target = guidePitch(TuteState::Ball3);
         m_hand->stopAllActions();
         m_hand->setAnchor({0, 1});
         m_hand->setPosition(start);
@@ -322,4 +324,14 @@ void TutorialScene::showTutorialBowling() {
 engine::Vec2 TutorialScene::markerPoint() const {
     auto marker = m_controls ? m_controls->findOrNull("marker") : nullptr;
     return marker ? marker->worldPosition() : engine::Vec2{};
+}
+
+engine::Vec2 TutorialScene::guidePitch(TuteState ball) const {
+    const GuidedBall* guided = guidedBall(ball);
+    return guided != nullptr ? visiblePoint(guided->pitch) : engine::Vec2{};
+}
+
+engine::Vec2 TutorialScene::guideEnd(TuteState ball) const {
+    const GuidedBall* guided = guidedBall(ball);
+    return guided != nullptr ? visiblePoint(guided->hintEnd) : engine::Vec2{};
 }

@@ -19,14 +19,15 @@
 #include "match/layers/reaction_layer.h"
 #include "match/lobby/loading_layer.h"
 #include "match/play/ground_pieces.h"
+#include "match/play/players.h"
 #include "match/rules/ball.h"
 #include "match/rules/board_manager.h"
 #include "match/rules/game_engine.h"
+#include "match/rules/line_up.h"
 #include "tutorial/tutorial_singleton.h"
 #include "tutorial/tutorial_timers.h"
 #include "tutorial/tutorial_variants.h"
 
-#include <cmath>
 #include <tuple>
 
 namespace {
@@ -36,6 +37,8 @@ constexpr int kOpponentCountry = 4;
 constexpr float kBallStartRise = 0.7f; // bowler heights above the bowler
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kPopupSlide = 0.25f;
+// The message strip keeps this far below the skip button.
+constexpr float kStripGap = 4;
 constexpr int kGroundArmatures[] = {ground_tag::kBowler, ground_tag::kRightFielder, ground_tag::kLeftFielder,
                                     ground_tag::kUmpire, ground_tag::kRunsSign,     ground_tag::kStumps,
                                     ground_tag::kBatsman};
@@ -108,13 +111,6 @@ bool TutorialScene::init() {
         return false;
     }
     m_visible = {VisibleRect::origin(), VisibleRect::size()};
-    m_diagonal = std::hypot(m_visible.size.width, m_visible.size.height);
-    const float w = m_visible.size.width;
-    const float h = m_visible.size.height;
-    m_guidePitch = {visiblePoint(0.67f, 0.22f), visiblePoint(0.57f, 0.30f), visiblePoint(0.38f, 0.26f)};
-    m_guideEnd = {visiblePoint(0.90f, 0.50f), visiblePoint(0.57f, 0.70f), visiblePoint(0.05f, 0.16f)};
-    (void)w;
-    (void)h;
 
     TutorialSingleton& settings = TutorialSingleton::Instance();
     m_receivedLimit = settings.getNumberOfBallsRecInTute();
@@ -131,6 +127,8 @@ bool TutorialScene::init() {
     rules.setOponentBowlers(BowlerList{bowler});
     rules.setUserCountry(0);
     rules.setOponCountry(kOpponentCountry);
+    // The practice batsman is one figure throughout, so his hand is set once for the whole lesson.
+    rules.setBatsmanHand(handOf(batsman->hand));
     rules.setPlayerControls(m_control == TutorialControl::Tap ? BattingControl::Tap : BattingControl::Swipe);
     BoardManager::Instance().setOverInMatch(std::max(1, m_totalLimit / kBallsPerOver));
 
@@ -198,12 +196,16 @@ engine::Vec2 TutorialScene::visiblePoint(float fx, float fy) const {
     return m_visible.origin + engine::Vec2{fx * m_visible.size.width, fy * m_visible.size.height};
 }
 
+bool TutorialScene::leftHanded() const {
+    return GameEngine::Instance().getBatsmanHand() == Hand::Left;
+}
+
 Role TutorialScene::role() const {
     return GameEngine::Instance().GetCurrentRole();
 }
 
 bool TutorialScene::isGuided() const {
-    return m_state == TuteState::Ball1 || m_state == TuteState::Ball2 || m_state == TuteState::Ball3;
+    return guidedBall(m_state) != nullptr;
 }
 
 void TutorialScene::buildField() {
@@ -240,6 +242,7 @@ LimitArea TutorialScene::markerArea() const {
     area.boundary =
         m_visible.origin + engine::Vec2{0.40f * m_visible.size.width, 0.22f * m_visible.size.height};
     area.type = BowlerType::Medium;
+    area.leftHanded = leftHanded();
     area.designWidth = engine::director::windowSize().width == kDesignWidth;
     area.visibleWidth = m_visible.size.width;
     area.visibleOriginX = m_visible.origin.x;
@@ -280,6 +283,7 @@ void TutorialScene::buildOverlay() {
     const engine::Vec2 corner{engine::director::windowSize().width, engine::director::windowSize().height};
     m_skip->setPosition(
         m_skip->parent()->toNodeSpace(VisibleRect::rightTop() + (m_skip->position() - corner)));
+    placeStripHome();
     m_hand->setScale(0.5f);
     if (m_control == TutorialControl::Swipe) {
         m_hand->setAnchor({0, 1});
@@ -295,6 +299,29 @@ void TutorialScene::buildOverlay() {
             onTutorialClicked(kSkipTag);
         }
     });
+}
+
+void TutorialScene::placeStripHome() {
+    // The strip stands in the stands below the skip button. Where the window shows less of the design's top
+    // there is no room there above the far end's players: it stands beside the skip button instead, drawn
+    // as wide as the room left of it.
+    const engine::Rect skip = m_skip->worldBox();
+    const float stripHalf = 0.5f * kStripHeightShown * m_msgBg->size().height * m_strip->scaleY();
+    const float farEndHeads =
+        VisibleRect::origin().y + kBowlerStandHeight * VisibleRect::height() + kBowlerHeadRise + kStripGap;
+    engine::Vec2 at = m_strip->worldPosition();
+    at.y = std::min(at.y, skip.minY() - kStripGap - stripHalf);
+    if (at.y - stripHalf < farEndHeads) {
+        const float left = VisibleRect::origin().x + kStripGap;
+        const float room = skip.minX() - kStripGap - left;
+        const float width = m_msgBg->size().width * m_strip->scaleX();
+        if (width > room) {
+            m_strip->setScale(m_strip->scaleX() * room / width);
+        }
+        at = {left + room / 2, skip.center().y};
+    }
+    m_strip->setPosition(m_strip->parent()->toNodeSpace(at));
+    m_stripHome = m_strip->position();
 }
 
 void TutorialScene::buildPopup() {
@@ -451,7 +478,7 @@ void TutorialScene::runSkip() {
             // Nothing of the batting part may fire once bowling has begun.
             stopEveryTimer();
             hideTute();
-            m_swipeAccepted = false;
+            m_swipe.close();
             m_trailFollows = false;
             m_ball->stopAllActions();
             m_ball->resetBall();

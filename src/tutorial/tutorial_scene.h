@@ -6,13 +6,14 @@
 
 #include "engine/effects.h"
 #include "engine/ui.h"
+#include "match/play/batting_input.h"
 #include "match/play/bowling_controls.h"
 #include "match/play/players.h"
 #include "match/play/power_bar.h"
 #include "match/play/timing_warnings.h"
 #include "match/rules/match_codes.h"
+#include "tutorial/guided_balls.h"
 
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -23,23 +24,14 @@ class ReactionLayer;
 
 enum class TutorialControl { Swipe = 1, Tap = 2 };
 
-// What the guidance is teaching now.
-enum class TuteState { Ball1 = 0, Ball2 = 1, Ball3 = 2, Timing = 3, Marker = 4, Launch = 5, None = 8 };
-
 // The welcome and completion popups.
 enum class TutePopup { BattingWelcome = 0, BattingDone = 1, BowlingWelcome = 2, BowlingDone = 3, None = 4 };
 
-// Messages of the guidance strip.
-enum class TuteMessage {
-    Hit = 0,
-    TryAgain = 1,
-    AnotherBall = 2,
-    SetMarker = 3,
-    Launch = 5,
-    NiceShot = 6,
-    EarlyShot = 7,
-    TimingAccuracy = 8
-};
+// The message strip's plate is drawn at this part of its height unless a message sets its own.
+inline constexpr float kStripHeightShown = 0.6f;
+
+// The practice's launch dial fills in twenty seconds, twice as long as the match's.
+inline constexpr float kPracticeTimerKnobRate = 5;
 
 class TutorialScene : public engine::Layer {
 public:
@@ -88,6 +80,10 @@ public:
     void swipeRegister(float angle, ShotSide side);
     void tapRegister(Stroke stroke, ShotSide side);
     void startBollingSession();
+    void updatePowerBar(float seconds);
+    void updateTimerBar(float seconds);
+    void updateMarkerTimer(float seconds);
+    void tapHandler();
     void servBall();
     void changeBowlerPos(int side);
     void addRandomWaitBatsmanAI();
@@ -104,12 +100,13 @@ public:
     int guidedBalls() const { return m_guidedBalls; }
     int bowlingGuides() const { return m_bowlingGuides; }
     bool isFinished() const { return m_finished; }
-    bool swipeAccepted() const { return m_swipeAccepted; }
+    bool swipeAccepted() const { return m_swipe.isOpen(); }
     int getScoreHit() const { return m_scoreHit; }
     int getBowlerSide() const { return m_bowlerSide; }
-    int powerPercent() const { return m_power; }
-    engine::Vec2 guidePitch(int ball) const { return m_guidePitch[static_cast<std::size_t>(ball)]; }
-    engine::Vec2 guideEnd(int ball) const { return m_guideEnd[static_cast<std::size_t>(ball)]; }
+    int powerPercent() const { return m_powerBar.percent(); }
+    // Where the guided ball of that state pitches and where its hint ends, on this screen.
+    engine::Vec2 guidePitch(TuteState ball) const;
+    engine::Vec2 guideEnd(TuteState ball) const;
     const engine::WidgetPtr& popupRoot() const { return m_popupRoot; }
     const engine::WidgetPtr& overlay() const { return m_overlay; }
     const engine::WidgetPtr& controls() const { return m_controls; }
@@ -122,6 +119,7 @@ private:
     void buildControls();
     void buildOverlay();
     void buildPopup();
+    void placeStripHome();
     void addArmatures(bool rebuild);
     void runGo();
     void runSkip();
@@ -144,11 +142,12 @@ private:
     void updateBall();
     LimitArea markerArea() const;
     Role role() const;
+    bool leftHanded() const;
     engine::Vec2 visiblePoint(float fx, float fy) const;
+    engine::Vec2 visiblePoint(engine::Vec2 fraction) const { return visiblePoint(fraction.x, fraction.y); }
 
     TutorialControl m_control;
     engine::Rect m_visible;
-    float m_diagonal = 1;
 
     // Limits and counters.
     int m_receivedLimit = 3;
@@ -162,11 +161,8 @@ private:
     TutePopup m_popupKind = TutePopup::None;
     bool m_singlePart = false;
     bool m_finished = false;
-    bool m_swipeAccepted = false;
     bool m_trailFollows = false;
     int m_bowlerSide = 0;
-    std::array<engine::Vec2, 3> m_guidePitch{};
-    std::array<engine::Vec2, 3> m_guideEnd{};
 
     // The ball in play.
     int m_scoreHit = 0;
@@ -179,20 +175,18 @@ private:
     bool m_clockRunning = false;
     engine::Vec2 m_pitchPoint;
     engine::Vec2 m_ballStart;
-    engine::Vec2 m_touchStart;
     engine::Vec2 m_tickStart; // where the timing bar's tick rests before a ball
     bool m_touchStarted = false;
     bool m_draggingMarker = false;
 
-    // Bowling.
-    int m_power = 0;
-    bool m_powerFalling = false;
-    LaunchClock m_launchDial{5};
-    LaunchClock m_markerDial{30};
+    // The match's controls: the swipe, the power bar, the two launch clocks and the bowler's widgets.
+    SwipeInput m_swipe;
+    PowerBar m_powerBar;
+    LaunchClock m_timerKnob{kPracticeTimerKnobRate};
+    LaunchClock m_markerKnob{kMarkerKnobRate};
     BowlingControls m_bowlingControls;
     TimingWarnings m_warnings;
-    bool m_armed = false;
-    int m_taps = 0;
+    int m_tapCount = 0;
 
     // Nodes.
     std::shared_ptr<FieldLayer> m_field;

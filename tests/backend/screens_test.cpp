@@ -4,6 +4,8 @@
 #include "backend/screens/phone_number_layer.h"
 #include "backend/screens/startup_steps.h"
 #include "backend/social/session.h"
+#include "engine/director.h"
+#include "engine/label.h"
 #include "hub/screen_fixture.h"
 #include "tournament/events/event_manger.h"
 
@@ -78,6 +80,12 @@ TEST_F(BackendScreens, TheFirstNameNeedsThreeLettersAndIsKeptAsTyped) {
         advance(1);
         EXPECT_EQ(UserProfile::sharedInstance().user.name, "Nila Rao") << refused;
         EXPECT_EQ(menu().startupStep, 5) << refused;
+        // The popup says why, where the player looks, in words on screen.
+        const auto hint = std::dynamic_pointer_cast<engine::Label>(find(*popup, "hint"));
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->text(), "At least 3 characters, not counting spaces") << refused;
+        EXPECT_TRUE(engine::director::visibleRect().contains(hint->worldBox().center()));
+        EXPECT_GE(hint->worldBox().size.height, 20.0f);
     }
     typeName(*popup, " a b c ");
     tap(*find(*popup, "go"));

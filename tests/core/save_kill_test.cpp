@@ -27,6 +27,7 @@
 #include "core_fixture.h"
 #include "engine/clock.h"
 #include "engine/files.h"
+#include "tournament/events/event_manger.h"
 
 extern char** environ;
 
@@ -289,16 +290,36 @@ TEST_F(SavesCutShort, AFullDiskLosesNoEarlierSave) {
     ASSERT_GT(small.size(), 64u);
 
     becomeGeneration(8);
+    EventManger::sharedInstance().joined = {{"floodlight", "entry1"}};
+    engine::takeProblems();
     {
         FileSizeLimit limit(64);
-        util.saveData();
-        util.saveTournamentData();
-        util.saveInventoryData();
-        util.saveAIData("");
+        // Each of the saves says that it failed.
+        EXPECT_FALSE(util.saveData());
+        EXPECT_FALSE(util.saveData_1());
+        EXPECT_FALSE(util.saveTournamentData());
+        EXPECT_FALSE(util.saveInventoryData());
+        EXPECT_FALSE(util.saveVersionDataPlist());
+        EXPECT_FALSE(util.saveEventlistData());
+        EXPECT_FALSE(util.saveAIData(""));
+        EXPECT_FALSE(util.saveBuddyList());
+        EXPECT_FALSE(util.saveCustomDatastr("well played;"));
     }
+    // A line on standard error for each file, naming it.
+    const std::vector<std::string> told = engine::takeProblems();
+    for (const char* file : {save_file::kMain, save_file::kSmall, save_file::kVersion, save_file::kEvents,
+                             save_file::kOpponents}) {
+        const std::string line =
+            "Cannot write " + userFile(file) + ": File too large; the next save tries again";
+        EXPECT_NE(std::find(told.begin(), told.end(), line), told.end()) << line;
+    }
+    EXPECT_EQ(told.size(), 5u);
     EXPECT_EQ(read(userFile(save_file::kMain)), main);
     EXPECT_EQ(read(userFile(save_file::kSmall)), small);
     EXPECT_EQ(read(userFile(save_file::kOpponents)), opponents);
+    const std::string copy(engine::files::kKeptCopySuffix);
+    EXPECT_EQ(read(userFile(save_file::kMain + copy)), main);
+    EXPECT_EQ(read(userFile(save_file::kSmall + copy)), small);
     EXPECT_TRUE(leftovers(engine::files::writablePath(), ".new-").empty());
     const Restored before = restore();
     EXPECT_EQ(before.main, 7);
@@ -306,7 +327,7 @@ TEST_F(SavesCutShort, AFullDiskLosesNoEarlierSave) {
 
     // Once there is room again, the next save writes everything.
     becomeGeneration(9);
-    util.saveData();
+    EXPECT_TRUE(util.saveData());
     const Restored after = restore();
     EXPECT_EQ(after.main, 9);
     EXPECT_EQ(after.small, 9);

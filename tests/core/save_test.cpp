@@ -207,8 +207,11 @@ TEST_F(CoreTest, EverySavedValueComesBackAfterARestart) {
     EXPECT_EQ(savedText(save_file::kMain, save_key::kSavedTime), "1700000100");
     EXPECT_EQ(savedText(save_file::kSmall, save_key::kCoins), "1234");
     EXPECT_EQ(savedText(save_file::kSmall, save_key::kName), "Tester");
-    // Nothing but the saves themselves is left behind by the writes.
-    EXPECT_EQ(userFiles(), (std::vector<std::string>{save_file::kMain, save_file::kSmall}));
+    // Nothing but the saves themselves, each with its copy, is left behind by the writes.
+    const std::string copy(engine::files::kKeptCopySuffix);
+    EXPECT_EQ(userFiles(), (std::vector<std::string>{save_file::kMain, save_file::kMain + copy,
+                                                     save_file::kSmall, save_file::kSmall + copy}));
+    EXPECT_EQ(read(userFile(save_file::kMain + copy)), read(userFile(save_file::kMain)));
 
     forgetEverything();
     forgetNotes();
@@ -346,7 +349,136 @@ TEST_F(CoreTest, EveryKeyOfEverySaveComesBackAsItWasWritten) {
     }
 }
 
-TEST_F(CoreTest, NothingIsSavedBeforeTheRestoreAndALoneSmallSaveIsIgnored) {
+// The ways in which a save was found damaged at a start.
+struct Damage {
+    const char* what;
+    void (*apply)(const std::string& path);
+};
+
+// Changes the byte at `at` (a fraction of the size) or, with a negative one, the last digit of a value.
+void changeByte(const std::string& path, double at) {
+    std::string bytes = engine::files::read(path).value_or("");
+    if (at >= 0) {
+        bytes[static_cast<std::size_t>(static_cast<double>(bytes.size()) * at)] ^= 0x10;
+    } else {
+        const std::size_t digit = bytes.find_last_of("0123456789", bytes.rfind("</string>"));
+        bytes[digit] = bytes[digit] == '9' ? '8' : static_cast<char>(bytes[digit] + 1);
+    }
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+const Damage kDamages[] = {
+    {"truncated",
+     [](const std::string& path) {
+         std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+     }},
+    {"a byte flipped", [](const std::string& path) { changeByte(path, 1.0 / 3); }},
+    {"a digit changed", [](const std::string& path) { changeByte(path, -1); }},
+    {"empty", [](const std::string& path) { std::filesystem::resize_file(path, 0); }},
+    {"a folder",
+     [](const std::string& path) {
+         std::filesystem::remove(path);
+         std::filesystem::create_directories(path + "/inside");
+     }},
+    {"1 GiB", [](const std::string& path) { std::filesystem::resize_file(path, std::size_t{1} << 30); }},
+};
+
+// What the squad screen and the hub show of a played game, besides the snapshot.
+struct Played {
+    std::string squadNames;
+    std::size_t squadRows;
+    int launches, personaIndex;
+    std::size_t buddies;
+
+    static Played take() {
+        const GameSession& s = GameSession::sharedInstance();
+        return {s.getTeamNameString(), s.teamDataInString().size(),
+                MenuDataManager::sharedInstance().getlaunchCount(),
+                MenuDataManager::sharedInstance().personaIndex, s.buddies.size()};
+    }
+    bool operator==(const Played&) const = default;
+};
+
+TEST_F(CoreTest, EachDamagedSaveGivesWayToItsCopyAndSpoilsNoOtherFile) {
+    GameDataUtil& util = GameDataUtil::sharedInstance();
+    util.saveGateOpen = true;
+    playSomeTime();
+    playTheRest();
+    saveEveryFile();
+    const Snapshot before = Snapshot::take();
+    const Played played = Played::take();
+    ASSERT_FALSE(played.squadNames.empty());
+    const std::string copy(engine::files::kKeptCopySuffix);
+    std::map<std::string, std::string> bytes;
+    for (const char* file : kEveryFile) {
+        bytes[file] = read(userFile(file));
+        ASSERT_EQ(read(userFile(file + copy)), bytes[file]) << file;
+    }
+
+    for (const char* file : kEveryFile) {
+        for (const Damage& damage : kDamages) {
+            SCOPED_TRACE(std::string(file) + ", " + damage.what);
+            for (const std::string& name : userFiles()) {
+                std::filesystem::remove_all(userFile(name));
+            }
+            for (const auto& [name, content] : bytes) {
+                putUserFile(name, content);
+                putUserFile(name + copy, content);
+            }
+            damage.apply(userFile(file));
+            forgetEverything();
+            forgetTheRest();
+            GameSession::sharedInstance().squad.clear();
+            engine::takeProblems();
+
+            UserProfile::sharedInstance().loadDatafromPlist();
+            util.getDataFromVersionPlist();
+            EXPECT_TRUE(Snapshot::take() == before);
+            EXPECT_TRUE(Played::take() == played);
+            const std::vector<std::string> problems = engine::takeProblems();
+            ASSERT_FALSE(problems.empty());
+            EXPECT_NE(problems.front().find(file), std::string::npos) << problems.front();
+            // The damaged file is kept aside for the player, and its copy has taken its place.
+            EXPECT_TRUE(userFileExists(file + std::string(".unreadable")));
+            EXPECT_EQ(read(userFile(file)), bytes[file]);
+
+            // The next saves write what they held, and leave every file and copy whole.
+            ASSERT_TRUE(saveEveryFile().size() == std::size(kEveryFile));
+            for (const auto& [name, content] : bytes) {
+                EXPECT_EQ(read(userFile(name)), content) << name;
+                EXPECT_EQ(read(userFile(name + copy)), content) << name;
+            }
+        }
+    }
+}
+
+TEST_F(CoreTest, AMainSaveLostWithItsCopyLeavesTheNameIdAndCoins) {
+    GameDataUtil& util = GameDataUtil::sharedInstance();
+    util.saveGateOpen = true;
+    playSomeTime();
+    util.saveData();
+    const std::string small = read(userFile(save_file::kSmall));
+    // An older version kept no copy; here both are damaged.
+    for (const std::string& name :
+         {std::string(save_file::kMain), save_file::kMain + std::string(engine::files::kKeptCopySuffix)}) {
+        std::filesystem::resize_file(userFile(name), 100);
+    }
+    forgetEverything();
+
+    UserProfile::sharedInstance().loadDatafromPlist();
+    const UserProfile& profile = UserProfile::sharedInstance();
+    EXPECT_EQ(profile.user.name, "Tester"); // so the first launch's name entry is not shown
+    EXPECT_EQ(profile.user.objectId, "obj42");
+    EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(), 1234);
+    EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().trophyPoints().getCurrencyValue(), 17);
+    EXPECT_EQ(profile.matchesPlayed, 0);
+    // Saving again never writes the small save with less than it held.
+    EXPECT_TRUE(util.saveData());
+    EXPECT_EQ(read(userFile(save_file::kSmall)), small);
+    EXPECT_EQ(savedText(save_file::kMain, save_key::kMatchesPlayed), "0");
+}
+
+TEST_F(CoreTest, NothingIsSavedBeforeTheRestoreAndALoneSmallSaveGivesWhatItHolds) {
     GameDataUtil& util = GameDataUtil::sharedInstance();
     UserProfile::sharedInstance().matchesWon = 8;
     util.saveData();
@@ -357,9 +489,15 @@ TEST_F(CoreTest, NothingIsSavedBeforeTheRestoreAndALoneSmallSaveIsIgnored) {
     EXPECT_TRUE(userFileExists(save_file::kSmall));
     EXPECT_EQ(savedText(save_file::kSmall, save_key::kCoins), std::to_string(kStartingCoins + 5));
 
+    // The coins earned before the first whole save are the player's; the rest is a first launch.
     GameEconomyInfo::sharedEconomyinfo().coins().setCurrencyValue(kStartingCoins);
+    UserProfile::sharedInstance().matchesWon = 0;
     EXPECT_FALSE(util.getGuesteUserData());
-    EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(), kStartingCoins);
+    UserProfile::sharedInstance().loadDatafromPlist();
+    EXPECT_EQ(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue(), kStartingCoins + 5);
+    EXPECT_EQ(UserProfile::sharedInstance().matchesWon, 0);
+    EXPECT_EQ(MenuDataManager::sharedInstance().starSearchCountdown,
+              CIAPDataManager::sharedDataManager().getStarPLayerSearchTime());
 }
 
 TEST_F(CoreTest, AMainSaveWithoutAReadableSmallSaveKeepsTheCoins) {

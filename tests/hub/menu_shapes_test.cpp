@@ -4,18 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "core/tables/data_manager.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "hub/free_coins/free_coin_layer.h"
 #include "hub/popups/daily_reward_layer.h"
+#include "hub/popups/unlocked_featured_layer.h"
+#include "hub/profile/tshirt_selection_layer.h"
 #include "hub/profile/user_profile_layer.h"
 #include "hub/settings/settings_layer.h"
 #include "hub/shop/shop_layer.h"
 #include "hub/squad/team_layer.h"
 #include "hub_fixture.h"
+#include "layout_facts.h"
 #include "multiplayer/buddy_layer.h"
 #include "multiplayer/chat_layer.h"
 #include "tournament/events/enter_code_layer.h"
@@ -24,6 +29,7 @@
 #include "tournament/events/event_room_layer.h"
 #include "tournament/screens/tournament_info_layer.h"
 #include "tournament/screens/trophy_layer.h"
+#include "tournament/screens/waiting_panel.h"
 
 namespace {
 
@@ -125,6 +131,91 @@ TEST_P(MenuShapesTest, TheSquadsListStaysBetweenItsEdgePanels) {
     }
 }
 
+// A player's drawer offers hire and swap as buttons a finger can take, its figures readable and apart.
+TEST_P(MenuShapesTest, TheSquadsDrawerButtonsAreBigEnoughToTouch) {
+    auto squad = TeamLayer::create();
+    hub->addChild(squad, 1, node_tag::kSquad);
+    advance(1.5f);
+    const auto list = squad->layout()->child<engine::ListView>("rootpanel/ListView_31");
+    tap(*list->items()[0]->child("my_players/player_1"));
+    advance(1);
+    ASSERT_EQ(squad->openRowPosition(), 1);
+    const Node& drawer = *list->items()[1]->child("player_info");
+    layout_facts::expectTouchable(*drawer.child("remove_player"), "Hire");
+    layout_facts::expectTouchable(*drawer.child("Button_261"), "Swap");
+    layout_facts::expectTextsFinished(drawer);
+}
+
+// The team graph, full, has its scales, its matches counted and a dot on every success value, all apart.
+TEST_P(MenuShapesTest, TheTeamGraphHasScalesAndEveryMatchNumbered) {
+    GameSession& session = GameSession::sharedInstance();
+    session.performanceGraph.clear();
+    for (int match = 0; match < 15; ++match) {
+        session.performanceGraph.push_back({match * 3, match * 6, match % 2, match == 7 ? 1 : 0});
+    }
+    auto squad = TeamLayer::create();
+    hub->addChild(squad, 1, node_tag::kSquad);
+    advance(1.5f);
+    tap(*squad->layout()->child("top_left/graph_btn"));
+    advance(1);
+    auto graph = squad->childByTag(TeamLayer::kGraphTag);
+    ASSERT_NE(graph, nullptr);
+    layout_facts::expectTextsFinished(*graph);
+    std::vector<std::string> texts;
+    for (const engine::Label* label : layout_facts::texts(*graph)) {
+        texts.push_back(label->text());
+    }
+    for (const char* shown :
+         {"1", "15", "0", "36", "0%", "100%", "Matches", "Runs", "Rooms", "Cups", "Success %"}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
+    }
+    EXPECT_FALSE(graph->find("empty_text")->isVisible());
+    layout_facts::expectTouchable(*graph->find("back_btn"), "the graph's close button");
+    session.performanceGraph.clear();
+    session.graphPoints.clear();
+    session.graphBars.clear();
+}
+
+// The profile's edit sheet is solid over a dimmed profile, cuts no row of figures in two, and keeps its
+// texts readable and its buttons a finger's size.
+TEST_P(MenuShapesTest, TheProfilesEditSheetCoversWhatItHides) {
+    auto profile = UserProfileLayer::create();
+    hub->addChild(profile, 5);
+    profile->Loading({72, 62});
+    advance(1);
+    profile->enableEditPanel(true);
+    advance(1);
+    const Node& edit = *profile->find("profile_edit");
+    layout_facts::expectCoversWindow(*edit.child("bg"), "the dimming behind the sheet");
+    EXPECT_EQ(edit.child("sheet/sheet_bg")->opacity(), 255);
+    layout_facts::expectTextsFinished(*edit.child("sheet"));
+    for (const char* button :
+         {"sheet/Panel_2/edit_btn", "sheet/Panel_2/tshirt_btn", "sheet/Panel_2/flag_btn"}) {
+        layout_facts::expectTouchable(*edit.child(button), button);
+    }
+}
+
+// Every shirt still in the shop shows a padlock and its price; the worn one shows neither.
+TEST_P(MenuShapesTest, TheShirtChoiceMarksLockedShirtsWithTheirPrice) {
+    auto shirts = TShirtSelectionLayer::create();
+    hub->addChild(shirts, 5);
+    advance(1);
+    const Node& slots = *shirts->find("t_shirts");
+    int locked = 0;
+    for (const engine::NodePtr& slot : slots.children()) {
+        const bool owned = slot->child("bg")->isVisible();
+        EXPECT_EQ(layout_facts::shown(*slot->child("lock")), !owned) << slot->name();
+        EXPECT_EQ(layout_facts::shown(*slot->child("price")), !owned) << slot->name();
+        locked += owned ? 0 : 1;
+    }
+    EXPECT_GT(locked, 0);
+    EXPECT_EQ(slots.child<engine::Label>("14/price/prize")->text(),
+              "^ " + std::to_string(DataManager::sharedDataManager().getTShirtDataMgrVector()[13].price));
+    layout_facts::expectTextsFinished(*shirts);
+    layout_facts::expectTouchable(*shirts->find("exit_btn"), "exit_btn");
+    layout_facts::expectTouchable(*shirts->find("shop_btn"), "shop_btn");
+}
+
 TEST_P(MenuShapesTest, PopupsKeepTheirButtonsOnScreen) {
     auto settings = SettingsLayer::create();
     hub->addChild(settings, 5);
@@ -171,6 +262,46 @@ TEST_P(MenuShapesTest, PopupsKeepTheirButtonsOnScreen) {
     expectReadable(days);
 }
 
+TEST_P(MenuShapesTest, TheUnlockNoticeReadsAsOneMessage) {
+    for (const Unlock kind : {Unlock::RoomByCoins, Unlock::RoomByRuns, Unlock::TournamentByCoins}) {
+        auto notice = UnLockedFeaturedLayer::create();
+        notice->Loading(kind, 1);
+        hub->addChild(notice, 5);
+        advance(1.5f);
+        const Node& root = *notice->children().front()->find("rootpanel");
+        const Node& panel = *root.child(kind == Unlock::RoomByRuns ? "runs" : "random");
+        // The name is the headline, and its second label the headline's shadow, a few units off.
+        const Rect headline = panel.child("BitmapLabel_37")->worldBox();
+        const Rect shadow = panel.child("room_no")->worldBox();
+        EXPECT_LT(std::abs(headline.center().x - shadow.center().x), 6.0f);
+        EXPECT_LT(std::abs(headline.center().y - shadow.center().y), 6.0f);
+        EXPECT_GT(headline.minY(), panel.child("text_0")->worldBox().maxY());
+        layout_facts::expectTextsOnScreenAndApart(root);
+        if (layout_facts::popupsAtFullSize()) {
+            layout_facts::expectFingerSized(root, {"back"});
+        }
+        notice->removeFromParent();
+        advance(0.1f);
+    }
+}
+
+TEST_P(MenuShapesTest, TheInvitationToAFriendReadsAtTextSizeInItsBox) {
+    const engine::WidgetPtr dialog = engine::loadLayout("host/confirm.json");
+    hub->addChild(dialog, 5);
+    const auto text = dialog->find<engine::Label>("text");
+    text->setText(free_coins::invitationText("play.example.com", "AbCdEf1234"));
+    advance(0.1f);
+    // About 150 letters: at the dialog's own size they take four lines or more, never shrunk to fit one long
+    // line, and they stay inside the dark box behind them.
+    constexpr float kSmallestLine = 20;
+    const Rect box = text->worldBox();
+    const Rect well = dialog->find("panel")->children()[2]->worldBox();
+    EXPECT_GE(box.size.height, 4 * kSmallestLine);
+    EXPECT_LE(box.size.width, well.size.width);
+    EXPECT_LE(box.size.height, well.size.height);
+    dialog->removeFromParent();
+}
+
 TEST_P(MenuShapesTest, TheShopKeepsItsShelvesOnScreen) {
     ShopLayer::showOn(*hub);
     advance(1);
@@ -179,6 +310,36 @@ TEST_P(MenuShapesTest, TheShopKeepsItsShelvesOnScreen) {
     expectOnScreen(*shop->layout(),
                    {"root_panel/exit_btn", "root_panel/shop_item/0", "root_panel/shop_item/3",
                     "root_panel/shop_item/7", "root_panel/shop_item/stadium"});
+}
+
+// The shop and its stadium room cover the window, show the player's coins, carry their carousels across the
+// panels they sit on, and keep every text readable, on screen and apart.
+TEST_P(MenuShapesTest, TheShopAndItsStadiumRoomLookFinished) {
+    GameEconomyInfo::sharedEconomyinfo().coins().setCurrencyValue(1234);
+    ShopLayer::showOn(*hub);
+    advance(1);
+    auto shop = hub->childByTag<ShopLayer>(node_tag::kShop);
+    ASSERT_NE(shop, nullptr);
+    const Node& root = *shop->layout();
+    layout_facts::expectCoversWindow(*root.child("backdrop"), "the shop's backdrop");
+    EXPECT_EQ(root.child<engine::Label>("root_panel/shop_item/coins/totalcoins")->text(), "^1234");
+    layout_facts::expectTextsFinished(root);
+    const Rect panel = root.child("root_panel/shop_item")->children().front()->worldBox();
+    const Rect carousel = shop->stadiumCarousel()->worldBox();
+    EXPECT_NEAR(carousel.center().x, panel.center().x, 1.0f);
+    EXPECT_GE(carousel.size.width, panel.size.width * 0.9f);
+    layout_facts::expectTouchable(*root.child("root_panel/exit_btn"), "exit_btn");
+
+    shop->onStadiumViewBtnClick1(0);
+    advance(1);
+    const Node& room = *shop->stadiumRoom();
+    layout_facts::expectCoversWindow(*room.child("rootpanel/backdrop"), "the room's backdrop");
+    // The room and its previews, over the shop that it covers.
+    layout_facts::expectTextsFinished(*room.parent());
+    for (const char* button : {"rootpanel/back_btn", "rootpanel/stadium_random_btn"}) {
+        layout_facts::expectTouchable(*room.child(button), button);
+    }
+    layout_facts::expectTouchable(*shop->previews().front()->find("buy_byn"), "the preview's buy button");
 }
 
 TEST_P(MenuShapesTest, TheCupButtonsStandBetweenTheBars) {
@@ -193,6 +354,62 @@ TEST_P(MenuShapesTest, TheCupButtonsStandBetweenTheBars) {
         EXPECT_GE(box.minY(), barsBottom) << name;
         EXPECT_LE(box.maxY(), barsTop) << name;
         EXPECT_GE(std::min(box.size.width, box.size.height), 64.0f) << name;
+    }
+}
+
+// The cup's rules are the game's popup with the cup's colour as a rim round them, closed by the game's one
+// close button, at a finger's size.
+TEST_P(MenuShapesTest, TheCupRulesAreThePopupOfEveryOtherScreen) {
+    auto rules = TournamentInfoLayer::create();
+    hub->addChild(rules, 5);
+    advance(1);
+    const Node& panel = *rules->find("rootpanel_0");
+    const Node& body = *panel.children().front();
+    const Node& rim = *panel.child("Image_48");
+    EXPECT_EQ(body.color(), (engine::Color{255, 255, 255, 255})) << "the popup itself is not tinted";
+    EXPECT_TRUE(layout_facts::inside(rim.worldBox(), body.worldBox())) << "the tinted rim lies on the popup";
+    EXPECT_NE(rim.color(), (engine::Color{255, 255, 255, 255})) << "the rim takes the cup's colour";
+    int closes = 0;
+    for (int theme = 0; theme < 4; ++theme) {
+        const Node& close = *panel.child("exit_btn_" + std::to_string(theme));
+        if (layout_facts::shown(close)) {
+            ++closes;
+            layout_facts::expectTouchable(close, close.name());
+        }
+    }
+    EXPECT_EQ(closes, 1);
+}
+
+// In the cup's lobby the filled seats are as many as the count says; the seat that blinks for the next
+// entrant is ringed as still to be taken.
+TEST_P(MenuShapesTest, TheLobbysSeatsAgreeWithItsCount) {
+    for (const int players : {4, 8}) {
+        WaitingPanel lobby(engine::loadLayout("waiting_for_player_panel.ExportJson"), players);
+        lobby.showJoining();
+        for (int count = 1; count < players; ++count) {
+            lobby.showEntrants(count);
+            const Node& seats = *lobby.layout()->find("add_player");
+            int taken = 0;
+            int waiting = 0;
+            for (int place = 0; place < 8; ++place) {
+                const bool filled = seats.child(std::to_string(place) + "_add")->isVisible();
+                const bool ringed = seats.child(std::to_string(place) + "_wait")->isVisible();
+                taken += filled && !ringed ? 1 : 0;
+                waiting += ringed ? 1 : 0;
+            }
+            EXPECT_EQ(taken, count) << players << " players";
+            EXPECT_EQ(waiting, 1) << players << " players";
+            EXPECT_EQ(lobby.layout()->find<engine::Label>("joint_player_no_1")->text(),
+                      std::to_string(count) + "/" + std::to_string(players));
+        }
+    }
+}
+
+// Whichever half of the bracket is touched, its scoreboard comes to rest in the middle of the screen.
+TEST_P(MenuShapesTest, TheCupsScoreboardRestsInTheMiddle) {
+    const auto screen = engine::loadLayout("tournament_panel_8.ExportJson");
+    for (const char* home : {"player_info_panel_left", "player_info_panel_right"}) {
+        EXPECT_FLOAT_EQ(screen->find(home)->position().x, 320) << home;
     }
 }
 

@@ -84,7 +84,7 @@ TEST_F(ProfileScreensTest, TheCardShowsThePlayersFigures) {
     advance(0.4f);
     shoot("profile_edit");
     EXPECT_FALSE(root->child("Button_94")->isVisible());
-    const auto edit = card->find("Panel_2")->parent();
+    const auto edit = card->find("profile_edit");
     EXPECT_TRUE(edit->isVisible());
     runtime->backKey();
     advance(0.6f);
@@ -135,7 +135,7 @@ TEST_F(ProfileScreensTest, AConfirmedFlagIsRecordedAndResetsTheSquad) {
     const auto profile = onScene<UserProfileLayer>();
     ASSERT_NE(profile, nullptr);
     EXPECT_FALSE(profile->find("Button_94")->isVisible());
-    EXPECT_TRUE(profile->find("Panel_2")->parent()->isVisible());
+    EXPECT_TRUE(profile->find("profile_edit")->isVisible());
     EXPECT_EQ(onScene<FlagSelectionLayer>(), nullptr);
 }
 
@@ -179,7 +179,7 @@ TEST_F(ProfileScreensTest, AnOwnedShirtIsWornByItsPositionsId) {
     advance(0.8f);
     const auto profile = onScene<UserProfileLayer>();
     ASSERT_NE(profile, nullptr);
-    EXPECT_TRUE(profile->find("Panel_2")->parent()->isVisible());
+    EXPECT_TRUE(profile->find("profile_edit")->isVisible());
 }
 
 } // namespace
@@ -216,8 +216,9 @@ TEST_F(ProfileScreensTest, FromTheHubToTheFlagChoiceAndBack) {
     EXPECT_EQ(onScene<FlagSelectionLayer>(), nullptr);
     EXPECT_EQ(UserProfile::sharedInstance().user.getflagPath(), "ENG");
     shoot("profile_after_flag");
-    // The edit panel is open; its background closes it, and the back button closes the card.
-    tap(*back->find("bg"));
+    // The edit panel is open; its dimmed background, above the sheet, closes it, and the back button closes
+    // the card.
+    tap(engine::Vec2{320, 800});
     advance(0.4f);
     EXPECT_TRUE(back->find("Button_94")->isVisible());
     tap(*back->find("backbutton"));

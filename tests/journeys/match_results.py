@@ -1,19 +1,28 @@
 """A career against the computer through the real screens, by touch: a drawn first match, then quick matches in
 Street Corner won, lost and drawn, batting first and bowling first, by swipe, with a left-handed opener.
-After every match the coins, the profile and the opener's squad figures must come out as the scoreboard says.
+After every match the coins, the profile and the opener's squad figures must come out as the scoreboard says,
+and the match's end must be seen: its banner changes most of the ground it stands on.
 
     match_results.py KOVALTA_DRIVE KOVALTA_SERVER
 """
+import os
 import sys
 import tempfile
 
-from kovalta_journey import Game, close_result, label, name_and_skip_lessons, play_ball
+from kovalta_journey import Game, changed_share, close_result, label, name_and_skip_lessons, play_ball
 
-START = 1798000300
+START = 1798008219
 FEE = 25
 REWARD = 2 * FEE
 GAME_POINTS = 10
 OPENER = "Garan Ulmwick"
+BANNER = "result_banner"
+# Between looks at the screen: the banner is caught within its first frames, while it is still small.
+STEP = 0.1
+# The banner, landed, changes at least this share of its box from the moment it was caught.
+BANNER_COVER = 0.3
+# Time enough for the banner to land.
+BANNER_LANDING = 0.7
 
 
 def fail(message):
@@ -32,18 +41,39 @@ def side_figures(texts):
     return player, opponent, batsmen
 
 
-def play_out(game, stroke):
-    """Plays until the result screen: the player strokes every ball he faces, or never touches the screen."""
+def play_out(game, stroke, shots):
+    """Plays until the result screen: the player strokes every ball he faces, or never touches the screen.
+    The result's banner must come. Where the player plays no ball, the screen is looked at every few frames,
+    so the banner is caught as it comes: drawn then and once it has landed, it must change most of the ground
+    in its box. (Nothing is drawn before it: drawing moves the crowd, and with it the match; and a stroke's
+    ball is followed to its end, by which time a chase won off it has its banner landed.)"""
     toss = None
-    for _ in range(2000):
-        texts = game.texts()
+    coming, landed = os.path.join(shots, "banner-coming.png"), os.path.join(shots, "banner-landed.png")
+    banner_seen = False
+    for _ in range(20000):
+        nodes = game.nodes()
+        texts = [node["text"] for node in nodes if node["text"]]
         if "Points" in texts and "Score" in texts:
+            if not banner_seen:
+                fail("the match ended with no banner")
             return toss
+        banner = next((node for node in nodes if node["name"] == BANNER), None)
+        if banner and not banner_seen:
+            banner_seen = True
+            if stroke:
+                continue
+            game.say(f"shot {coming}")
+            game.say(f"run {BANNER_LANDING}")
+            game.say(f"shot {landed}")
+            cover = changed_share(coming, landed, [banner["box"]])
+            if cover < BANNER_COVER:
+                fail(f"the result's banner is not seen: {cover:.0%} of its box changed as it landed")
+            continue
         toss = toss or next((text.strip() for text in texts if text.startswith("You are")), None)
         if stroke:
-            play_ball(game, stroke)
+            play_ball(game, stroke, limit=STEP)
         else:
-            game.say("run 1")
+            game.say(f"run {STEP}")
     fail("the match never reached its result")
 
 
@@ -146,13 +176,13 @@ def main():
         career = Career()
         name_and_skip_lessons(game, "Ravi Kumar")
         # The first match: the player never touches the screen.
-        toss = play_out(game, None)
+        toss = play_out(game, None, user_dir)
         results = [career.count(toss or "You are Batting", game.texts())]
         to_hub(game)
         career.check(game, 1)
         for match, stroke in enumerate(("swipe", None, "swipe", None, "swipe"), start=2):
             toss = quick_match(game)
-            play_out(game, stroke)
+            play_out(game, stroke, user_dir)
             results.append(career.count(toss, game.texts()))
             to_hub(game)
             career.check(game, match)

@@ -5,7 +5,10 @@ only the umpire's calls give runs; on the tablet he swipes at every ball. Either
 the time that two unhurried innings take, the swipes with runs, the untouched balls with few extras.
 
     match_screen_sizes.py KOVALTA_DRIVE KOVALTA_SERVER
+
+With KOVALTA_SHOTS naming a folder, it keeps a picture of the batting, the interlude and the bowling at each shape.
 """
+import os
 import sys
 import tempfile
 
@@ -33,12 +36,32 @@ class TimedGame(Game):
         return super().say(command)
 
 
+def keep_pictures(game, size, seen):
+    """The first time each moment is on screen, its picture goes into the KOVALTA_SHOTS folder."""
+    folder = os.environ.get("KOVALTA_SHOTS")
+    if not folder:
+        return
+    nodes = game.nodes()
+    names = {node["name"] for node in nodes}
+    touchable = {node["name"] for node in nodes if node["touchable"]}
+    # The player bats first in his first match; while the match slides in, its controls are not yet set.
+    moments = {"batting": "reactionBar" in names and "serveBtn" not in touchable,
+               "interlude": "your_score" in names,
+               "bowling": "interlude" in seen and "serveBtn" in touchable and "marker" in touchable}
+    for moment, shown in moments.items():
+        if shown and moment not in seen:
+            seen.add(moment)
+            game.say(f"shot {os.path.join(folder, f'match-{moment}-{size}.png')}")
+
+
 def first_match(drive, size, stroke):
     with tempfile.TemporaryDirectory() as user_dir:
         game = TimedGame(drive, user_dir, start=START, size=size)
         name_and_skip_lessons(game, "Ravi Kumar")
         game.clock = 0.0
+        seen = set()
         while game.clock < LONGEST_MATCH:
+            keep_pictures(game, size, seen)
             texts = game.texts()
             if "Points" in texts and "Score" in texts:
                 break

@@ -5,67 +5,16 @@ player cannot afford yet is refused and costs nothing.
     shop_stadium_and_shirt.py KOVALTA_DRIVE KOVALTA_SERVER
 """
 import os
-import struct
 import sys
 import tempfile
-import zlib
 
-from kovalta_journey import (Game, coins, finish_match, first_launch_to_hub, node, start_quick_match, tap_node,
-                             watch_video)
+from kovalta_journey import (Game, changed_share, coins, finish_match, first_launch_to_hub, node, start_quick_match,
+                             tap_node, watch_video)
 
 STADIUM = 9  # "River Bend", 750 coins; the match plays it on ground 1
 GROUND = f"ground{STADIUM - 8}"
 STRIP_STEP = 160  # a card of the stadium room's strip
 SHIRT_STEP = 80  # a card of the shirt carousel
-
-
-def pixels(path):
-    """Width, height and the RGBA rows of an 8-bit RGBA PNG, as the game's shots are."""
-    data = open(path, "rb").read()
-    at, chunks, width, height = 8, b"", 0, 0
-    while at < len(data):
-        length, kind = struct.unpack(">I4s", data[at:at + 8])
-        body = data[at + 8:at + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-            if depth != 8 or colour != 6:
-                raise SystemExit(f"{path}: not an 8-bit RGBA picture")
-        elif kind == b"IDAT":
-            chunks += body
-        at += 12 + length
-    raw, stride, rows, previous = zlib.decompress(chunks), width * 4, [], bytearray(width * 4)
-    for y in range(height):
-        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for x in range(stride):
-            left = line[x - 4] if x >= 4 else 0
-            up, corner = previous[x], previous[x - 4] if x >= 4 else 0
-            if kind == 1:
-                line[x] = (line[x] + left) & 255
-            elif kind == 2:
-                line[x] = (line[x] + up) & 255
-            elif kind == 3:
-                line[x] = (line[x] + (left + up) // 2) & 255
-            elif kind == 4:
-                guess = left + up - corner
-                best = min((abs(guess - left), 0, left), (abs(guess - up), 1, up), (abs(guess - corner), 2, corner))
-                line[x] = (line[x] + best[2]) & 255
-        rows.append(line)
-        previous = line
-    return width, height, rows
-
-
-def changed_share(before, after, boxes):
-    """The share of the pixels inside the boxes (design units, y up) that differ clearly between two shots."""
-    _, height, old = pixels(before)
-    _, _, new = pixels(after)
-    changed = total = 0
-    for x, y, width, tall in boxes:
-        for row in range(int(height - y - tall), int(height - y)):
-            for column in range(int(x) * 4, int(x + width) * 4, 4):
-                total += 1
-                if max(abs(a - b) for a, b in zip(old[row][column:column + 3], new[row][column:column + 3])) > 48:
-                    changed += 1
-    return changed / max(total, 1)
 
 
 def match_view(game, shot):

@@ -1,5 +1,6 @@
 // The reusable pieces of a ball: the bowler's area, the computer's choices, the power bar, the swipe and the
 // credit of extras.
+#include "engine/director.h"
 #include "match/play/batting_input.h"
 #include "match/play/limit_area.h"
 #include "match/play/power_bar.h"
@@ -7,9 +8,11 @@
 #include "match/rules/ai_engine.h"
 #include "match/rules/board_manager.h"
 #include "match/rules/delivery.h"
+#include "platform/engine/headless_runtime.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -169,6 +172,29 @@ TEST(PowerBar, PaceSpeedsUpAndSpinSlowsTowardsTheTop) {
     EXPECT_LE(noBallFrames, 8);
 }
 
+TEST(PowerBar, ASteadyBarClimbsAndFallsAStepAFrameWhoeverBowls) {
+    for (const BowlerType type : {BowlerType::Fast, BowlerType::OffBreak}) {
+        PowerBar bar;
+        bar.load(type, 20);
+        bar.loadSteady();
+        std::vector<int> seen;
+        for (int frame = 0; frame < 202; ++frame) {
+            bar.step();
+            seen.push_back(bar.percent());
+        }
+        EXPECT_EQ(seen[0], 1);
+        EXPECT_EQ(seen[99], 100);
+        EXPECT_EQ(seen[100], 99);
+        EXPECT_EQ(seen[199], 0);
+        EXPECT_EQ(seen[200], 1);
+        // A bowler loaded afterwards has his own bar again.
+        bar.load(type, 20);
+        bar.setPercent(0);
+        bar.step();
+        EXPECT_EQ(bar.percent(), isSpinner(type) ? 5 : 1);
+    }
+}
+
 TEST(LaunchClocks, TheKnobsFillInTenAndThreeAndAThirdSeconds) {
     LaunchClock timer(kTimerKnobRate);
     LaunchClock marker(kMarkerKnobRate);
@@ -192,7 +218,7 @@ TEST(BallCredit, ABowledBallStaysAWicketAfterALateStroke) {
 
 TEST(SwipeInput, OnlySwipesBegunAfterTheReleaseAndOfFairLengthCount) {
     SwipeInput input;
-    input.setScreen({640, 960}, false);
+    input.setScreen({{0, 0}, {640, 960}}, false);
     EXPECT_FALSE(input.began({100, 100}));
     input.open();
     EXPECT_FALSE(input.moved({300, 300})); // the finger came down before the release
@@ -205,7 +231,7 @@ TEST(SwipeInput, OnlySwipesBegunAfterTheReleaseAndOfFairLengthCount) {
     EXPECT_EQ(swipe->start, (Vec2{100, 100}));
 
     SwipeInput left;
-    left.setScreen({640, 960}, true);
+    left.setScreen({{0, 0}, {640, 960}}, true);
     left.open();
     ASSERT_TRUE(left.began({100, 100}));
     const auto mirrored = left.moved({200, 150});
@@ -216,6 +242,70 @@ TEST(SwipeInput, OnlySwipesBegunAfterTheReleaseAndOfFairLengthCount) {
     EXPECT_EQ(tapSide(Vec2{400, 250}, 640, 0), ShotSide::Off);
     EXPECT_EQ(tapSide(Vec2{100, 250}, 640, 0), ShotSide::Leg);
     EXPECT_EQ(tapSide(std::nullopt, 640, 0), ShotSide::None);
+}
+
+// The visible rectangle that a window of this shape shows of the design, as the game sees it.
+engine::Rect visibleOn(engine::Size window) {
+    engine::RuntimeOptions options;
+    options.assetRoot = test_runtime::packFolder();
+    options.headless = true;
+    options.windowSize = window;
+    engine::Runtime runtime(options);
+    engine::director::setDesignResolution({640, 960});
+    return engine::director::visibleRect();
+}
+
+// A tall phone shows the middle of the design, so its visible rectangle starts near x 98; a tablet shows its
+// whole width and starts above y 0. Swipes that end anywhere the player can see count, for a left-hander as
+// for a right-hander, and his are read mirrored about the middle of what he sees.
+TEST(SwipeInput, SwipesEndingAnywhereOnTheVisibleScreenCountOnEveryShape) {
+    for (const engine::Size window : {engine::Size{540, 1170}, engine::Size{768, 1024}}) {
+        const engine::Rect visible = visibleOn(window);
+        ASSERT_TRUE(visible.origin.x > 90 || visible.origin.y > 50) << window.width;
+        const float diagonal = std::hypot(visible.size.width, visible.size.height);
+        for (const bool leftHanded : {false, true}) {
+            const auto mirrored = [&](Vec2 point) {
+                return leftHanded ? Vec2{2 * visible.center().x - point.x, point.y} : point;
+            };
+            constexpr int kCells = 8;
+            for (int i = 0; i < kCells; ++i) {
+                for (int j = 0; j < kCells; ++j) {
+                    // The ends lie at the middles of the cells and in the edge cells at a hair from the edge.
+                    const auto along = [](int k, float from, float length) {
+                        const float f = k == 0 ? 0.001f : k == kCells - 1 ? 0.999f : (k + 0.5f) / kCells;
+                        return from + f * length;
+                    };
+                    const Vec2 end{along(i, visible.minX(), visible.size.width),
+                                   along(j, visible.minY(), visible.size.height)};
+                    const Vec2 toMiddle = visible.center() - end;
+                    const Vec2 start = end + toMiddle * (0.1f * diagonal / toMiddle.length());
+                    SwipeInput input;
+                    input.setScreen(visible, leftHanded);
+                    input.open();
+                    ASSERT_TRUE(input.began(start));
+                    const auto swipe = input.moved(end);
+                    ASSERT_TRUE(swipe) << window.width << "x" << window.height << (leftHanded ? " left" : "")
+                                       << " ending at " << end.x << "," << end.y;
+                    EXPECT_NEAR(swipe->start.x, mirrored(start).x, 0.01f);
+                    EXPECT_NEAR(swipe->end.x, mirrored(end).x, 0.01f);
+                    EXPECT_NEAR(swipe->end.y, end.y, 0.01f);
+                }
+            }
+            // Just past each edge of what the player sees, nothing counts.
+            const Vec2 middle = visible.center();
+            for (const Vec2 outside :
+                 {Vec2{visible.minX() - 1, middle.y}, Vec2{visible.maxX() + 1, middle.y},
+                  Vec2{middle.x, visible.minY() - 1}, Vec2{middle.x, visible.maxY() + 1}}) {
+                SwipeInput input;
+                input.setScreen(visible, leftHanded);
+                input.open();
+                const Vec2 toMiddle = middle - outside;
+                ASSERT_TRUE(input.began(outside + toMiddle * (0.1f * diagonal / toMiddle.length())));
+                EXPECT_FALSE(input.moved(outside))
+                    << window.width << (leftHanded ? " left " : " ") << outside.x << "," << outside.y;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -124,6 +124,33 @@ TEST_F(Overlays, TheExitButtonFollowsTheInterfaceThemeNotTheGround) {
     overlay.onTouchCancelled(engine::Touch{});
 }
 
+TEST_F(Overlays, ClosingGivesBackTheMenuStateFromBeforeTheOverlayFirstOpened) {
+    GameSession& session = GameSession::sharedInstance();
+    MenuDataManager& menu = MenuDataManager::sharedInstance();
+    Connection& overlay = Connection::sharedInstance();
+    for (const SceneState scene : {SceneState::Hub, SceneState::Match}) {
+        session.sceneState = scene;
+        menu.setCurrentState(MenuState::Lobby);
+        menu.setCurrentState(MenuState::Hub);
+        // On the hub a recovery opens the invisible overlay again with each message; in a match the
+        // message changes on the open overlay.
+        overlay.addConnectionNode("Reconnecting...", ConnectionType::Reconnecting);
+        advance(0.6f);
+        overlay.addConnectionNode("No Network Available", ConnectionType::NoNetwork);
+        advance(0.6f);
+        overlay.addConnectionNode("Reconnecting...", ConnectionType::Reconnecting);
+        advance(0.6f);
+        EXPECT_EQ(menu.getCurrentState(), MenuState::Connection);
+        overlay.removeConnectionNode(ConnectionRemoval::Connected);
+        advance(0.6f);
+        ASSERT_FALSE(overlay.isShown());
+        EXPECT_EQ(menu.getCurrentState(), MenuState::Hub) << static_cast<int>(scene);
+        // A removal of the closed overlay leaves the state alone.
+        overlay.removeConnectionNode(ConnectionRemoval::Connected);
+        EXPECT_EQ(menu.getCurrentState(), MenuState::Hub);
+    }
+}
+
 TEST_F(Overlays, AFinalMessageStaysUntilTheOverlayCloses) {
     GameSession& session = GameSession::sharedInstance();
     session.sceneState = SceneState::Match;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
 #include "engine/director.h"
+#include "layout_facts.h"
 #include "multiplayer/buddy_layer.h"
 #include "multiplayer/chat_layer.h"
 #include "multiplayer/connection.h"
@@ -82,6 +84,62 @@ TEST_P(PopupShapesTest, TheInvitePanelAndTheToastStayOnScreen) {
     EXPECT_GE(box.minX(), visible.minX() - 0.5f);
     EXPECT_LE(box.maxX(), visible.maxX() + 0.5f);
     toast.removeFromParent();
+}
+
+TEST_P(PopupShapesTest, ChatBuddiesAndAnEmptyChallengeListReadWholeAndTakeAFinger) {
+    GameSession& session = GameSession::sharedInstance();
+    auto chat = ChatLayer::create();
+    scene->addChild(chat);
+    advance(1);
+    layout_facts::expectTextsOnScreenAndApart(*chat);
+    if (layout_facts::popupsAtFullSize()) {
+        layout_facts::expectFingerSized(*chat, {"CheckBox_5", "send_btn", "englishchat_penal"});
+    }
+    // Each phrase stands in the middle of the room its row leaves beside the tick box.
+    const auto phrases = chat->find<engine::ListView>("ListView_6");
+    ASSERT_FALSE(phrases->items().empty());
+    const auto row = phrases->items().front()->child("Panel_2");
+    const engine::Rect phrase = row->child("text")->worldBox();
+    const engine::Rect tick = row->child("CheckBox_5")->worldBox();
+    EXPECT_NEAR(phrase.center().x - row->worldBox().minX(), tick.minX() - phrase.center().x,
+                0.05f * row->worldBox().size.width);
+    chat->removeFromParent();
+
+    // Too few matches yet: a padlock stands on each closed room, with no number showing through it.
+    UserProfile::sharedInstance().matchesPlayed = 1;
+    UserProfile::sharedInstance().totalRuns = 0;
+    auto buddies = BuddyLayer::create();
+    scene->addChild(buddies);
+    advance(2.5f);
+    layout_facts::expectTextsOnScreenAndApart(*buddies);
+    if (layout_facts::popupsAtFullSize()) {
+        layout_facts::expectFingerSized(*buddies, {"selectall", "room_0", "room_7", "backbtn"});
+    }
+    layout_facts::expectScreenCovered(*buddies);
+    const auto closed = buddies->find("room_7");
+    EXPECT_TRUE(closed->child("lock")->isVisible());
+    EXPECT_FALSE(closed->child("room_no")->isVisible());
+    EXPECT_TRUE(buddies->find("room_0")->child("room_no")->isVisible());
+    buddies->removeFromParent();
+
+    // No friends at all: the lists say so.
+    session.buddies = {};
+    InviteFBFriendsLayer& invite = InviteFBFriendsLayer::sharedInstance();
+    scene->addChild(engine::Node::shared(&invite));
+    invite.Loading();
+    invite.visibleLayer(true, MenuState::Hub);
+    advance(1);
+    for (const char* panel : {"Challenge_panel", "invite_panel"}) {
+        const auto note = invite.find(panel)->childOrNull("empty_note");
+        ASSERT_TRUE(note) << panel;
+        EXPECT_TRUE(note->isVisible()) << panel;
+    }
+    // Whatever the window's shape, the friend lists hide the hub entirely.
+    layout_facts::expectScreenCovered(invite);
+    layout_facts::expectTextsOnScreenAndApart(*invite.find(
+        invite.find("Challenge_panel")->zOrder() > invite.find("invite_panel")->zOrder() ? "Challenge_panel"
+                                                                                         : "invite_panel"));
+    invite.removeFromParent();
 }
 
 TEST_P(PopupShapesTest, TheConnectionOverlaysExitIsOnScreenInAMatch) {

@@ -4,10 +4,13 @@
 #include "tutorial/tutorial_scene.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/session/game_session.h"
+#include "core/util/visible_rect.h"
 #include "engine/director.h"
 #include "match/layers/layers_fixture.h"
 #include "match/layers/reaction_layer.h"
+#include "match/layout_facts.h"
 #include "match/lobby/loading_layer.h"
+#include "match/play/ground_pieces.h"
 #include "match/rules/ball.h"
 #include "match/rules/board_manager.h"
 #include "match/rules/game_engine.h"
@@ -18,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +37,8 @@ constexpr int kTooEarlySign = 39;
 
 class TutorialPlay : public layers_test::LayersTest {
 protected:
+    explicit TutorialPlay(engine::Size window = {640, 960}) : LayersTest(window) {}
+
     std::shared_ptr<TutorialScene> start(TutorialControl control) {
         MenuDataManager::sharedInstance().setISManiMenuActive(true);
         auto tutorial = TutorialScene::create(control);
@@ -94,8 +100,9 @@ protected:
 
     // One guided ball: waits for the ball to stop at its pitch, tries the wrong way where there is one, then
     // plays the hinted swipe and returns the runs credited.
-    int guidedBall(TutorialScene& tutorial, int ball, bool tryWrongWay, const std::string& shotName) {
-        EXPECT_TRUE(until([&] { return tutorial.swipeAccepted(); })) << "ball " << ball;
+    int playGuidedBall(TutorialScene& tutorial, TuteState ball, bool tryWrongWay,
+                       const std::string& shotName) {
+        EXPECT_TRUE(until([&] { return tutorial.swipeAccepted(); })) << "ball " << static_cast<int>(ball);
         advance(0.3f);
         shot(shotName);
         EXPECT_TRUE(handShown(tutorial));
@@ -114,7 +121,8 @@ protected:
         EXPECT_FALSE(tutorial.swipeAccepted());
         // The white trail followed the finger to the end of the swipe.
         const auto trail = ground(tutorial)->childByTag<engine::Node>(kFingerTrailTag);
-        EXPECT_TRUE(trail && (trail->worldPosition() - tutorial.guideEnd(ball)).length() < 2) << ball;
+        EXPECT_TRUE(trail && (trail->worldPosition() - tutorial.guideEnd(ball)).length() < 2)
+            << static_cast<int>(ball);
         return tutorial.getScoreHit();
     }
 };
@@ -132,7 +140,7 @@ TEST_F(TutorialPlay, FirstLaunchTeachesBattingThenBowlingByTouch) {
     EXPECT_EQ(tutorial->getTutorialState(), TuteState::Ball1);
 
     // Ball 1: only a swipe to the leg side counts; six, in the good zone, and "Nice Shot".
-    EXPECT_EQ(guidedBall(*tutorial, 0, true, "02-ball1-hint"), 6);
+    EXPECT_EQ(playGuidedBall(*tutorial, TuteState::Ball1, true, "02-ball1-hint"), 6);
     EXPECT_EQ(message(*tutorial), "");
     ASSERT_TRUE(until([&] { return runLabel(*tutorial) == "6"; }, 3));
     // The umpire signalled the six and stands again: he has no pose to go back to.
@@ -147,13 +155,13 @@ TEST_F(TutorialPlay, FirstLaunchTeachesBattingThenBowlingByTouch) {
     EXPECT_EQ(tutorial->guidedBalls(), 1);
 
     // Ball 2: either side; two, early, and "Early Shot".
-    EXPECT_EQ(guidedBall(*tutorial, 1, false, "04-ball2-hint"), 2);
+    EXPECT_EQ(playGuidedBall(*tutorial, TuteState::Ball2, false, "04-ball2-hint"), 2);
     ASSERT_TRUE(until([&] { return message(*tutorial) == "Early Shot"; }));
     EXPECT_EQ(runLabel(*tutorial), "2");
     ASSERT_TRUE(until([&] { return tutorial->getTutorialState() == TuteState::Ball3; }));
 
     // Ball 3: only to the off side; six, and then the batting part is over.
-    EXPECT_EQ(guidedBall(*tutorial, 2, true, "05-ball3-hint"), 6);
+    EXPECT_EQ(playGuidedBall(*tutorial, TuteState::Ball3, true, "05-ball3-hint"), 6);
     ASSERT_TRUE(until([&] { return tutorial->popupKind() == TutePopup::BattingDone; }));
     EXPECT_EQ(tutorial->getBallRecievedCount(), 3);
     EXPECT_EQ(BoardManager::Instance().getUserTotalScore(), 14);
@@ -172,7 +180,7 @@ TEST_F(TutorialPlay, FirstLaunchTeachesBattingThenBowlingByTouch) {
         shot("07-marker-lesson-" + std::to_string(delivery));
         // The marker can be dragged onto the lesson's pitch point: the area holds it.
         const engine::Vec2 marker = tutorial->markerPoint();
-        const engine::Vec2 target = tutorial->guidePitch(2);
+        const engine::Vec2 target = tutorial->guidePitch(TuteState::Ball3);
         runtime->touchBegan(marker);
         advance(engine::kUpdateSeconds);
         for (int i = 1; i <= 10; ++i) {
@@ -203,6 +211,152 @@ TEST_F(TutorialPlay, FirstLaunchTeachesBattingThenBowlingByTouch) {
     advance(0.5f);
     shot("10-bowling-done");
     EXPECT_EQ(tutorial->popupRoot()->find<engine::Label>("text_welcome_0")->text(), "Bowling Tutorial.");
+}
+
+// A tall phone shows only the middle of the design, so the visible screen starts near x 98.
+class TallPhoneTutorial : public TutorialPlay {
+protected:
+    TallPhoneTutorial() : TutorialPlay({540, 1170}) {}
+};
+
+TEST_F(TallPhoneTutorial, TheHintedSwipesAreTakenWhereTheyEndOnTheScreen) {
+    const engine::Rect visible = engine::director::visibleRect();
+    ASSERT_GT(visible.origin.x, 90);
+    if (VisibleRect::origin().x != visible.origin.x) {
+        GTEST_SKIP() << "the game took its visible rectangle at another window size earlier in this process";
+    }
+    TutorialSingleton::Instance().prepareLessons();
+    auto tutorial = start(TutorialControl::Swipe);
+    ASSERT_TRUE(tutorial);
+    pressGo(*tutorial);
+    // The first hint ends in the right-hand fifth of what the player sees.
+    EXPECT_GT(tutorial->guideEnd(TuteState::Ball1).x, visible.origin.x + 0.8f * visible.size.width);
+    EXPECT_EQ(playGuidedBall(*tutorial, TuteState::Ball1, true, "tall-ball1"), 6);
+    ASSERT_TRUE(until([&] { return tutorial->getTutorialState() == TuteState::Ball2; }));
+    EXPECT_EQ(playGuidedBall(*tutorial, TuteState::Ball2, false, "tall-ball2"), 2);
+    ASSERT_TRUE(until([&] { return tutorial->getTutorialState() == TuteState::Ball3; }));
+    EXPECT_EQ(playGuidedBall(*tutorial, TuteState::Ball3, true, "tall-ball3"), 6);
+    ASSERT_TRUE(until([&] { return tutorial->popupKind() == TutePopup::BattingDone; }));
+    EXPECT_EQ(BoardManager::Instance().getUserTotalScore(), 14);
+}
+
+using layout_facts::drawCalls;
+using layout_facts::drawnBox;
+
+// The lesson on a tall phone, the design's own shape and a tablet, as the learner sees it: the ball that
+// waits for his stroke is drawn in front of the batsman with the hand on it, the messages stay on screen and
+// clear of the skip button, the bowler and the launch button, and the ball's shadow keeps to the ground.
+class TutorialShapes : public TutorialPlay, public testing::WithParamInterface<engine::Size> {
+protected:
+    TutorialShapes() : TutorialPlay(GetParam()) {}
+
+    // Where the whole scene draws the node's first call, or -1.
+    static int drawnAt(const std::vector<engine_test::RecordingCanvas::Call>& scene, engine::Node& node) {
+        const auto own = drawCalls(node);
+        int last = -1;
+        for (const auto& call : own) {
+            for (std::size_t i = 0; i < scene.size(); ++i) {
+                if (scene[i].texture == call.texture && scene[i].vertices.size() == call.vertices.size() &&
+                    scene[i].vertices.front().position == call.vertices.front().position) {
+                    last = std::max(last, static_cast<int>(i));
+                }
+            }
+        }
+        return last;
+    }
+
+    void expectStripClear(TutorialScene& tutorial, const std::string& moment) {
+        const engine::Rect visible = engine::director::visibleRect();
+        const auto plate = tutorial.overlay()->find<engine::Node>("msgBg");
+        const engine::Rect strip = plate->worldBox();
+        EXPECT_TRUE(layout_facts::inside(strip, visible)) << moment;
+        EXPECT_FALSE(
+            layout_facts::overlap(strip, tutorial.overlay()->find<engine::Node>("sckipBtn")->worldBox()))
+            << moment;
+        EXPECT_FALSE(
+            layout_facts::overlap(strip, tutorial.controls()->find<engine::Node>("serveBtn")->worldBox()))
+            << moment;
+        for (int tag : {ground_tag::kBowler, ground_tag::kUmpire}) {
+            auto figure = ground(tutorial)->childByTag<engine::Node>(tag);
+            EXPECT_FALSE(layout_facts::overlap(strip, drawnBox(*figure)))
+                << moment << " covers the figure tagged " << tag;
+        }
+    }
+};
+
+TEST_P(TutorialShapes, TheLearnerSeesTheWaitingBallTheHandAndEveryMessage) {
+    if (VisibleRect::origin() != engine::director::visibleRect().origin) {
+        GTEST_SKIP() << "the game took its visible rectangle at another window size earlier in this process";
+    }
+    const engine::Rect visible = engine::director::visibleRect();
+    const std::string shape = "shape-" + layout_facts::shapeName({GetParam(), 0});
+    TutorialSingleton::Instance().prepareLessons();
+    auto tutorial = start(TutorialControl::Swipe);
+    ASSERT_TRUE(tutorial);
+    pressGo(*tutorial);
+    const auto batsman = ground(*tutorial)->childByTag<engine::Node>(ground_tag::kBatsman);
+    const auto hand = tutorial->overlay()->find<engine::Node>("handIndicator");
+    for (const TuteState ball : {TuteState::Ball1, TuteState::Ball2, TuteState::Ball3}) {
+        ASSERT_TRUE(until([&] { return tutorial->swipeAccepted(); })) << static_cast<int>(ball);
+        const std::string moment = "ball " + std::to_string(static_cast<int>(ball) + 1);
+        // The hand starts on the ball, pointing with its fingertip.
+        EXPECT_LT((hand->worldPosition() - tutorial->ball()->worldPosition()).length(), 2) << moment;
+        advance(0.3f);
+        const engine::Rect ballBox = tutorial->ball()->worldBox();
+        EXPECT_TRUE(layout_facts::inside(ballBox, visible)) << moment;
+        const auto scene = drawCalls(*tutorial);
+        EXPECT_GT(drawnAt(scene, *tutorial->ball()), drawnAt(scene, *batsman))
+            << moment << ": behind the batsman";
+        expectStripClear(*tutorial, moment);
+        shot(shape + "-ball" + std::to_string(static_cast<int>(ball) + 1));
+        swipe(tutorial->guidePitch(ball), tutorial->guideEnd(ball));
+        if (ball != TuteState::Ball3) {
+            ASSERT_TRUE(until([&] { return tutorial->getTutorialState() == TuteState::Timing; })) << moment;
+            expectStripClear(*tutorial, moment + ", timing lesson");
+        }
+    }
+    ASSERT_TRUE(until([&] { return tutorial->popupKind() == TutePopup::BattingDone; }));
+    pressGo(*tutorial);
+    ASSERT_TRUE(until([&] { return tutorial->getTutorialState() == TuteState::Marker; }));
+    expectStripClear(*tutorial, "marker lesson");
+    shot(shape + "-marker-lesson");
+    const engine::Vec2 marker = tutorial->markerPoint();
+    runtime->touchBegan(marker);
+    advance(engine::kUpdateSeconds);
+    runtime->touchEnded(marker);
+    advance(engine::kUpdateSeconds);
+    ASSERT_EQ(tutorial->getTutorialState(), TuteState::Launch);
+    expectStripClear(*tutorial, "launch lesson");
+    shot(shape + "-launch-lesson");
+    // The shadow lies on the grass from the moment the computer's batsman is bowled to until the ball ends.
+    tap(*tutorial->controls()->find<engine::Node>("serveBtn"));
+    const auto shadow = tutorial->ball()->getBallShadow();
+    const float grassTop = ground(*tutorial)->findOrNull("ground")->worldBox().maxY();
+    float highest = -1e9f;
+    for (float t = 0; t < 6; t += engine::kUpdateSeconds) {
+        advance(engine::kUpdateSeconds);
+        if (shadow->isVisible() && shadow->opacity() > 0 && shadow->scale() > 0) {
+            highest = std::max(highest, shadow->worldBox().maxY());
+        }
+    }
+    EXPECT_GT(highest, -1e9f);
+    EXPECT_LT(highest, grassTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialShapes, layout_facts::kShapes, layout_facts::shapeName);
+
+// The practice's computer batsman, read as the match reads its own plan: of the hundred draws, 29 are out,
+// 2 a three, 5 a two, 33 a single and 31 nothing.
+TEST(PracticeBatting, TheComputersResultsFollowTheDraw) {
+    std::map<int, int> results;
+    for (int draw = 1; draw <= 100; ++draw) {
+        ++results[AIEngine::resultOf(kPracticeBatting, draw)];
+    }
+    EXPECT_EQ(results, (std::map<int, int>{{kCaught, 29}, {0, 31}, {1, 33}, {2, 5}, {3, 2}}));
+    EXPECT_EQ(AIEngine::resultOf(kPracticeBatting, 29), kCaught);
+    EXPECT_EQ(AIEngine::resultOf(kPracticeBatting, 30), 3);
+    EXPECT_EQ(AIEngine::resultOf(kPracticeBatting, 69), 1);
+    EXPECT_EQ(AIEngine::resultOf(kPracticeBatting, 70), 0);
 }
 
 TEST_F(TutorialPlay, TapLessonPlaysThreeGuidedBallsAndEndsWithoutBowling) {

@@ -184,11 +184,20 @@ bool write(const std::string& path, std::string_view bytes, Access access) {
     if (descriptor < 0) {
         return false;
     }
-    const bool written = ::fchmod(descriptor, creationMode(access)) == 0 && writeAll(descriptor, bytes) &&
-                         ::fsync(descriptor) == 0;
-    const bool closed = ::close(descriptor) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    bool done = ::fchmod(descriptor, creationMode(access)) == 0 && writeAll(descriptor, bytes) &&
+                ::fsync(descriptor) == 0;
+    int reason = errno;
+    if (::close(descriptor) != 0 && done) {
+        done = false;
+        reason = errno;
+    }
+    if (done && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        done = false;
+        reason = errno;
+    }
+    if (!done) {
         ::unlink(temporary.c_str());
+        errno = reason; // so that the caller can tell why
         return false;
     }
     syncFolder(folder);

@@ -65,6 +65,7 @@ Transform Layer::toParent() const {
 }
 
 ColorLayer::ColorLayer(Color fill) {
+    keepOpacityToItself();
     setColor({fill.r, fill.g, fill.b, 255});
     setOpacity(fill.a);
 }

@@ -250,6 +250,7 @@ void Node::visit(Canvas& canvas, const Transform& parentToWorld, float parentAlp
     }
     const Transform world = parentToWorld * toParent();
     const float alpha = parentAlpha * static_cast<float>(m_opacity) / 255;
+    const float childAlpha = m_fadesChildren ? alpha : parentAlpha;
     std::vector<Vec2> outline = clipOutline();
     const bool clipping = !outline.empty();
     if (clipping) {
@@ -262,12 +263,12 @@ void Node::visit(Canvas& canvas, const Transform& parentToWorld, float parentAlp
     std::size_t index = 0;
     for (; index < m_children.size() && m_children[index]->m_zOrder < 0; ++index) {
         const NodePtr child = m_children[index];
-        child->visit(canvas, world, alpha);
+        child->visit(canvas, world, childAlpha);
     }
     draw(canvas, world, alpha);
     for (; index < m_children.size(); ++index) {
         const NodePtr child = m_children[index];
-        child->visit(canvas, world, alpha);
+        child->visit(canvas, world, childAlpha);
     }
     if (clipping) {
         canvas.popClip();

@@ -138,6 +138,24 @@ void writeValue(pugi::xml_node parent, const Value& value) {
     }
 }
 
+// The comment that ends a file written here: the check of every byte before it.
+constexpr std::string_view kCheckOpening = "<!-- check ";
+constexpr std::string_view kCheckClosing = " -->";
+constexpr std::size_t kCheckDigits = 16;
+
+bool passesCheck(std::string_view xml) {
+    const std::size_t opening = xml.rfind(kCheckOpening);
+    if (opening == std::string_view::npos) {
+        return true; // as older versions wrote it
+    }
+    std::string_view rest = xml.substr(opening + kCheckOpening.size());
+    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) {
+        rest.remove_suffix(1);
+    }
+    return rest.size() == kCheckDigits + kCheckClosing.size() && rest.ends_with(kCheckClosing) &&
+           rest.substr(0, kCheckDigits) == checkOf(xml.substr(0, opening));
+}
+
 // Whether the path lies in the player's folder, where an unreadable file is set aside.
 bool inWritableFolder(const std::string& path) {
     if (writablePath().empty()) {
@@ -156,6 +174,9 @@ bool inWritableFolder(const std::string& path) {
 } // namespace
 
 std::optional<ValueMap> parsePropertyList(std::string_view xml) {
+    if (!passesCheck(xml)) {
+        return std::nullopt;
+    }
     pugi::xml_document document;
     // Texts come back exactly: blank ones are kept, and a carriage return, which the writer leaves as it is,
     // is not turned into a line feed.
@@ -185,12 +206,23 @@ std::string formatPropertyList(const ValueMap& dictionary) {
     writeDictionary(root.append_child("dict"), dictionary);
     std::ostringstream text;
     document.save(text, "\t", pugi::format_indent, pugi::encoding_utf8);
-    return text.str();
+    std::string xml = text.str();
+    xml += std::string(kCheckOpening) + checkOf(xml) + std::string(kCheckClosing) + "\n";
+    return xml;
 }
 
 std::optional<ValueMap> readPropertyList(std::string_view name) {
     const std::string path = resolve(name);
     if (path.empty()) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > kLargestPropertyList) {
+        reportProblem(path + " is larger than a property list may be; it is not read");
+        if (inWritableFolder(path)) {
+            setAside(path);
+        }
         return std::nullopt;
     }
     const std::optional<std::string> bytes = read(path);
@@ -207,6 +239,19 @@ std::optional<ValueMap> readPropertyList(std::string_view name) {
 
 bool writePropertyList(const std::string& path, const ValueMap& dictionary) {
     return write(path, formatPropertyList(dictionary));
+}
+
+std::optional<ValueMap> readKeptPropertyList(const std::string& path) {
+    std::optional<ValueMap> dictionary;
+    readKept(path, kLargestPropertyList, [&dictionary](std::string_view bytes) {
+        dictionary = parsePropertyList(bytes);
+        return dictionary.has_value();
+    });
+    return dictionary;
+}
+
+bool writeKeptPropertyList(const std::string& path, const ValueMap& dictionary) {
+    return writeKept(path, formatPropertyList(dictionary));
 }
 
 } // namespace engine::files

@@ -8,6 +8,7 @@
 #include "engine/json.h"
 #include "engine/settings.h"
 #include "screen.h"
+#include "token_file.h"
 
 namespace host {
 namespace {
@@ -33,13 +34,11 @@ std::string newToken() {
 } // namespace
 
 BackendClient::BackendClient(Screen& screen) : m_screen(screen) {
-    const auto file = engine::files::read(tokensPath());
-    const engine::Value tokens = engine::parseJson(file.value_or("")).value_or(engine::Value());
-    m_installationToken = tokens["installation"].asString();
-    m_socialToken = tokens["social"].asString();
-    if (m_installationToken.empty()) {
-        if (file)
-            engine::files::setAside(tokensPath());
+    // A file that neither copy of holds whole is set aside, so a new token does not destroy the old one.
+    if (const std::optional<Tokens> tokens = readTokens(tokensPath())) {
+        m_installationToken = tokens->installation;
+        m_socialToken = tokens->social;
+    } else {
         m_installationToken = newToken();
         saveTokens();
     }
@@ -47,9 +46,7 @@ BackendClient::BackendClient(Screen& screen) : m_screen(screen) {
 }
 
 void BackendClient::saveTokens() const {
-    const engine::ValueMap tokens{{"installation", m_installationToken}, {"social", m_socialToken}};
-    if (!engine::files::write(tokensPath(), engine::toJson(tokens), engine::files::Access::OwnerOnly))
-        fmt::print(stderr, "cannot write {}\n", tokensPath());
+    writeTokens(tokensPath(), {m_installationToken, m_socialToken});
 }
 
 void BackendClient::setSocialToken(std::string token) {

@@ -1,9 +1,14 @@
 #include "backend/screens/login_failed_layer.h"
 
+#include "core/menu/menu_data_manager.h"
 #include "core/ui/widgets.h"
 #include "hub/screen_fit.h"
 
 bool LoginFailedLayer::init() {
+    m_covered = MenuDataManager::sharedInstance().getCurrentState();
+    // Over the bare hub the notice slides the hub's panels aside and back, as every hub popup does; over
+    // another screen (a leaderboard, a cup) that screen keeps them, and keeps its state for when it is back.
+    setMovesHubPanels(m_covered == MenuState::Hub);
     m_panel = addLayoutLayer(*this, "login_faild.ExportJson")->child("rootpanel_0");
     fitToScreen(*m_panel);
     initWithPopup(MenuState::LoginFailed, OpenKind::Slide, m_panel);
@@ -13,7 +18,7 @@ bool LoginFailedLayer::init() {
 }
 
 void LoginFailedLayer::YesBtn() {
-    removeWithAction(MenuState::Hub, CloseKind::Slide, m_panel);
+    removeWithAction(m_covered, CloseKind::Slide, m_panel);
 }
 
 void LoginFailedLayer::onBackKey() {

@@ -1,4 +1,5 @@
-// Tells the player that the social session has closed. It opens as it is made.
+// Tells the player that the social session has closed. It opens as it is made, over whatever screen the
+// log-in was started from, and gives that screen back as it was.
 #pragma once
 
 #include <memory>
@@ -15,4 +16,6 @@ private:
     void YesBtn();
 
     engine::NodePtr m_panel;
+    // The screen that was showing when the notice came: the bare hub, or a screen over it.
+    MenuState m_covered = MenuState::Hub;
 };

@@ -25,6 +25,14 @@ bool isAcceptable(const std::string& name) {
     return UtilHelper::utf8Length(ParseManager::removeCharFromString(name, " \t\n\v\f\r")) >= kFewestLetters;
 }
 
+// Under the field: how long a name may be, and, once a short one is refused, why.
+constexpr char kHint[] = "3 to 13 characters";
+constexpr char kTooShort[] = "At least 3 characters, not counting spaces";
+const Color kHintColour{143, 208, 255, 255};
+const Color kRefusalColour{255, 120, 100, 255};
+constexpr float kShakeStep = 8;
+constexpr float kShakeSeconds = 0.05f;
+
 } // namespace
 
 bool PhoneNumberLayer::init() {
@@ -42,6 +50,7 @@ bool PhoneNumberLayer::init() {
     });
     setActive(*skip, MenuDataManager::sharedInstance().getLoginTutorialValue() != 0);
 
+    m_hintHome = m_root->child("hint")->position();
     m_field = m_root->child<TextField>("TextField_addbyid");
     m_field->setMaxLength(kLongestName);
     m_field->setText(UtilHelper::utf8Prefix(UserProfile::sharedInstance().user.name, kLongestName));
@@ -54,13 +63,36 @@ void PhoneNumberLayer::textFieldEvent(TextField::Event event) {
     const Vec2 lift{0, kKeyboardLift * VisibleRect::height()};
     if (event == TextField::Event::Opened || event == TextField::Event::Closed)
         m_root->runAction(backOut(moveBy(0.5f, event == TextField::Event::Opened ? lift : -lift)));
-    else if (event == TextField::Event::Inserted && !m_field->text().empty())
+    else if (event == TextField::Event::Inserted && !m_field->text().empty()) {
         m_go->setVisible(true);
+        showHint(kHint, kHintColour);
+    }
+}
+
+void PhoneNumberLayer::showHint(const char* text, Color colour) {
+    auto hint = m_root->child<Label>("hint");
+    hint->setText(text);
+    hint->setColor(colour);
+}
+
+void PhoneNumberLayer::refuseShortName() {
+    showHint(kTooShort, kRefusalColour);
+    auto hint = m_root->child("hint");
+    // A refusal during the last one's shake starts from where the hint rests.
+    hint->stopAllActions();
+    hint->setPosition(m_hintHome);
+    hint->runAction(
+        sequence({moveBy(kShakeSeconds, {kShakeStep, 0}), moveBy(kShakeSeconds, {-2 * kShakeStep, 0}),
+                  moveBy(kShakeSeconds, {2 * kShakeStep, 0}), moveBy(kShakeSeconds, {-kShakeStep, 0})}));
 }
 
 void PhoneNumberLayer::goBtnCallBack() {
-    if (!m_go->isVisible() || !isAcceptable(m_field->text()))
+    if (!m_go->isVisible())
         return;
+    if (!isAcceptable(m_field->text())) {
+        refuseShortName();
+        return;
+    }
     m_field->close();
     UserProfile::sharedInstance().user.name = m_field->text();
     GameDataUtil::sharedInstance().saveData();

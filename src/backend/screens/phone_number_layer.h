@@ -21,9 +21,13 @@ private:
     void onDelayEnded();
     void backKeyEvent();
     void returnToProfile();
+    void showHint(const char* text, engine::Color colour);
+    // Says why a name was refused, and shakes the saying.
+    void refuseShortName();
 
     engine::WidgetPtr m_layout;
     engine::NodePtr m_root;
     engine::WidgetPtr m_go;
     std::shared_ptr<engine::TextField> m_field;
+    engine::Vec2 m_hintHome;
 };

@@ -118,17 +118,17 @@ GameDataUtil& GameDataUtil::sharedInstance() {
     return util;
 }
 
-void GameDataUtil::saveData() {
+bool GameDataUtil::saveData() {
     if (!saveGateOpen) {
-        return;
+        return true;
     }
-    saveData_1();
+    const bool small = saveData_1();
     engine::ValueMap save = save_io::readOrEmpty(save_file::kMain);
     putMainKeys(save);
-    save_io::write(save_file::kMain, save);
+    return save_io::write(save_file::kMain, save) && small;
 }
 
-void GameDataUtil::saveData_1() {
+bool GameDataUtil::saveData_1() {
     engine::ValueMap save = save_io::readOrEmpty(save_file::kSmall);
     const User& user = UserProfile::sharedInstance().user;
     GameEconomyInfo& economy = GameEconomyInfo::sharedEconomyinfo();
@@ -136,44 +136,44 @@ void GameDataUtil::saveData_1() {
     put(save, save_key::kName, user.name);
     put(save, save_key::kCoins, economy.coins().getCurrencyValue());
     put(save, save_key::kTrophyPoints, economy.trophyPoints().getCurrencyValue());
-    save_io::write(save_file::kSmall, save);
+    return save_io::write(save_file::kSmall, save);
 }
 
-void GameDataUtil::saveTournamentData() {
+bool GameDataUtil::saveTournamentData() {
     if (!saveGateOpen) {
-        return;
+        return true;
     }
     engine::ValueMap save = save_io::readOrEmpty(save_file::kMain);
     putTournamentKeys(save);
-    save_io::write(save_file::kMain, save);
+    return save_io::write(save_file::kMain, save);
 }
 
-void GameDataUtil::saveInventoryData() {
+bool GameDataUtil::saveInventoryData() {
     engine::ValueMap save = save_io::readOrEmpty(save_file::kMain);
     put(save, save_key::kItems, encodeLists(inventoryRows(GameSession::sharedInstance().inventory)));
-    save_io::write(save_file::kMain, save);
+    return save_io::write(save_file::kMain, save);
 }
 
-void GameDataUtil::saveVersionDataPlist() {
+bool GameDataUtil::saveVersionDataPlist() {
     engine::ValueMap save = save_io::readOrEmpty(save_file::kVersion);
     const MenuDataManager& menu = MenuDataManager::sharedInstance();
     put(save, save_key::kLaunchCount, menu.getlaunchCount());
     put(save, save_key::kStakeMultiplier, ParseManager::sharedInstance().getMultiplierValue());
     put(save, save_key::kLoginTutorial, menu.getLoginTutorialValue());
-    save_io::write(save_file::kVersion, save);
+    return save_io::write(save_file::kVersion, save);
 }
 
-void GameDataUtil::saveEventlistData() {
+bool GameDataUtil::saveEventlistData() {
     const EventManger& events = EventManger::sharedInstance();
     if (events.joined.empty()) {
-        return;
+        return true;
     }
     engine::ValueMap save = save_io::readOrEmpty(save_file::kEvents);
     put(save, save_key::kJoinedEvents, events.getUserJoinedEventDataString());
-    save_io::write(save_file::kEvents, save);
+    return save_io::write(save_file::kEvents, save);
 }
 
-void GameDataUtil::saveAIData(const std::string& opponentList) {
+bool GameDataUtil::saveAIData(const std::string& opponentList) {
     engine::ValueMap save = save_io::readOrEmpty(save_file::kOpponents);
     const GameSession& session = GameSession::sharedInstance();
     put(save, save_key::kPersonas, opponentList);
@@ -181,19 +181,19 @@ void GameDataUtil::saveAIData(const std::string& opponentList) {
     put(save, save_key::kBuddies, MenuDataManager::getBuddyDataString());
     put(save, save_key::kBowlerCandidates, session.saveBowler_searchData());
     put(save, save_key::kBatsmanCandidates, session.saveBatsMan_searchData());
-    save_io::write(save_file::kOpponents, save);
+    return save_io::write(save_file::kOpponents, save);
 }
 
-void GameDataUtil::saveBuddyList() {
+bool GameDataUtil::saveBuddyList() {
     engine::ValueMap save = save_io::readOrEmpty(save_file::kOpponents);
     put(save, save_key::kBuddies, MenuDataManager::getBuddyDataString());
-    save_io::write(save_file::kOpponents, save);
+    return save_io::write(save_file::kOpponents, save);
 }
 
-void GameDataUtil::saveCustomDatastr(const std::string& phrases) {
+bool GameDataUtil::saveCustomDatastr(const std::string& phrases) {
     engine::ValueMap save = save_io::readOrEmpty(save_file::kOpponents);
     put(save, save_key::kCustomChat, phrases);
-    save_io::write(save_file::kOpponents, save);
+    return save_io::write(save_file::kOpponents, save);
 }
 
 void GameDataUtil::getDataFromVersionPlist() {
@@ -244,16 +244,18 @@ std::string GameDataUtil::getEventListData() {
 void GameDataUtil::removeUnfinishedSaves() {
     for (const char* file : {save_file::kMain, save_file::kSmall, save_file::kVersion, save_file::kEvents,
                              save_file::kOpponents}) {
-        engine::files::removeUnfinishedWrites(save_io::pathOf(file));
+        const std::string path = save_io::pathOf(file);
+        engine::files::removeUnfinishedWrites(path);
+        engine::files::removeUnfinishedWrites(path + std::string(engine::files::kKeptCopySuffix));
     }
 }
 
 bool GameDataUtil::isPlistFileExist(const std::string& name) const {
-    return engine::files::exists(save_io::pathOf(name));
+    return engine::files::keptExists(save_io::pathOf(name));
 }
 
 bool GameDataUtil::eraseFileData(const std::string& name) {
-    return engine::files::remove(save_io::pathOf(name));
+    return engine::files::removeKept(save_io::pathOf(name));
 }
 
 void GameDataUtil::setBackgroundEnterTime() {

@@ -43,19 +43,22 @@ public:
     // A saved number; 0 when the text is empty or not a number.
     static int _getIntValue(const std::string& text);
 
-    void saveData();
+    // Each save is false when a file could not be written; that is told on standard error, naming the file,
+    // and the next save writes the whole file again.
+    bool saveData();
     // The small save: name, object id and the two balances.
-    void saveData_1();
-    void saveTournamentData();
-    void saveInventoryData();
-    void saveVersionDataPlist();
-    void saveEventlistData();
-    void saveAIData(const std::string& opponentList);
-    void saveBuddyList();
-    void saveCustomDatastr(const std::string& phrases);
+    bool saveData_1();
+    bool saveTournamentData();
+    bool saveInventoryData();
+    bool saveVersionDataPlist();
+    bool saveEventlistData();
+    bool saveAIData(const std::string& opponentList);
+    bool saveBuddyList();
+    bool saveCustomDatastr(const std::string& phrases);
 
     // Reads the saves, or else the older ones: some values straight into the live objects, the rest into the
-    // record. False on a first launch, when the record is not to be applied.
+    // record. Each save gives what it holds whatever became of the other. False on a first launch, when no
+    // main save could be read; the record then holds only what the small save gave.
     bool getGuesteUserData();
     // Puts the record's values into the live objects.
     void applyUserData() const;
@@ -67,6 +70,7 @@ public:
     // Back to a new player, in memory only.
     void resetUserProfile();
 
+    // Whether the file or its copy is there; erasing removes both.
     bool isPlistFileExist(const std::string& name) const;
     bool tempPlistFileExist(const std::string& name) const { return isPlistFileExist(name); }
     bool eraseFileData(const std::string& name);

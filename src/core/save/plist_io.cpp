@@ -9,16 +9,7 @@ std::string pathOf(std::string_view file) {
 }
 
 std::optional<engine::ValueMap> read(std::string_view file) {
-    std::string path = pathOf(file);
-    if (!engine::files::exists(path)) {
-        return std::nullopt;
-    }
-    std::optional<engine::ValueMap> dictionary = engine::files::readPropertyList(path);
-    if (!dictionary && engine::files::exists(path)) {
-        // Kept under another name, so that the next save neither fails on it nor destroys it.
-        engine::files::setAside(path);
-    }
-    return dictionary;
+    return engine::files::readKeptPropertyList(pathOf(file));
 }
 
 engine::ValueMap readOrEmpty(std::string_view file) {
@@ -26,7 +17,7 @@ engine::ValueMap readOrEmpty(std::string_view file) {
 }
 
 bool write(std::string_view file, const engine::ValueMap& dictionary) {
-    return engine::files::writePropertyList(pathOf(file), dictionary);
+    return engine::files::writeKeptPropertyList(pathOf(file), dictionary);
 }
 
 std::optional<std::string> textOf(const engine::ValueMap& dictionary, std::string_view key) {

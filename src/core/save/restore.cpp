@@ -186,18 +186,17 @@ bool GameDataUtil::readMainSave() {
 bool GameDataUtil::getGuesteUserData() {
     m_record.reset();
     removeUnfinishedSaves();
-    // A save that cannot be read is set aside and counts as none.
+    // A save that cannot be read, nor its copy, is set aside and counts as none. The name, the object id and
+    // the balances live only in the small save, so it gives them even when the main save is lost.
     std::optional<engine::ValueMap> small = save_io::read(save_file::kSmall);
-    if (readMainSave()) {
-        if (small) {
-            copyIdentity(*small, m_record, false);
-        }
-        return true;
-    }
+    const bool restored = readMainSave();
     if (small) {
-        // A small save alone holds only what a coin change wrote before the first full save.
-        return false;
+        copyIdentity(*small, m_record, false);
     }
+    if (restored || small) {
+        return restored;
+    }
+    // With neither new save left, the older ones are the best there is.
     return plistCheck();
 }
 
@@ -271,8 +270,9 @@ void UserProfile::loadDatafromPlist() {
     GameDataUtil& util = GameDataUtil::sharedInstance();
     MenuDataManager& menu = MenuDataManager::sharedInstance();
     bool restored = util.getGuesteUserData();
+    // The record holds only what the saves gave, so it applies on a first launch too.
+    util.applyUserData();
     if (restored) {
-        util.applyUserData();
         const UserData& record = util.userData();
         if (const std::string* sound = record.text(save_key::kSound)) {
             MediaPlayer& player = MediaPlayer::sharedInstance();

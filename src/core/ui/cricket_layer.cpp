@@ -73,8 +73,10 @@ void CricketLayer::slideIn(Node& layout, Vec2 point) const {
     const float rest = motion::slideRestX(m_menuState, MenuDataManager::sharedInstance().getIsShopOpened(),
                                           layout.anchor().x, layoutWidth(layout), visible);
     layout.setX(motion::slideInStartX(fromRight, rest, visible));
-    MenuDataManager::sharedInstance().hubSlideState =
-        fromRight ? SlideState::EnteredFromRight : SlideState::EnteredFromLeft;
+    if (m_movesHubPanels) {
+        MenuDataManager::sharedInstance().hubSlideState =
+            fromRight ? SlideState::EnteredFromRight : SlideState::EnteredFromLeft;
+    }
     layout.runAction(backOut(moveTo(motion::kSlideSeconds, {rest, layout.position().y})));
 }
 
@@ -105,7 +107,7 @@ void CricketLayer::removeWithAction(MenuState state, CloseKind kind, const NodeP
 
     switch (kind) {
         case CloseKind::Slide:
-            if (motion::closingSlideIsAnnounced(state))
+            if (m_movesHubPanels && motion::closingSlideIsAnnounced(state))
                 MenuDataManager::sharedInstance().hubSlideState = SlideState::Closed;
             slideOut(*layout, point);
             break;

@@ -48,6 +48,9 @@ public:
                           const engine::NodePtr& next = nullptr, engine::Vec2 point = {});
     bool isClosing() const { return m_closing; }
     MenuState menuState() const { return m_menuState; }
+    // A sliding popup tells the hub to slide its panels aside as it comes and back as it goes. One that opens
+    // over another screen must not: that screen still holds the hub's panels aside and takes the touches.
+    void setMovesHubPanels(bool moves) { m_movesHubPanels = moves; }
 
     static engine::Action easeActionWithAction(const engine::Action& action) {
         return engine::easeOut(action, 2);
@@ -63,4 +66,5 @@ private:
     engine::NodePtr m_next;
     MenuState m_menuState = MenuState::StartUp;
     bool m_closing = false;
+    bool m_movesHubPanels = true;
 };

@@ -5,12 +5,15 @@
 #include "core/constants/asset_names.h"
 #include "core/media_player.h"
 #include "core/util/text.h"
+#include "core/util/visible_rect.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kThemeVariants = 4;
+// Below every part that a screen adds at its own orders.
+constexpr int kBackdropZOrder = -1;
 // The picture that showPicture put into a holder.
 constexpr char kShownPictureName[] = "shown_picture";
 
@@ -98,6 +101,14 @@ std::shared_ptr<Sprite> showPicture(Node& holder, std::string_view path, float s
     picture->setRound(round);
     holder.addChild(picture);
     return picture;
+}
+
+void addScreenBackdrop(engine::Node& screen, engine::Color colour, int tag) {
+    screen.removeChildByTag(tag);
+    auto backdrop = std::make_shared<engine::ColorLayer>(colour);
+    backdrop->setPosition(VisibleRect::origin());
+    backdrop->setSize(VisibleRect::size());
+    screen.addChild(backdrop, kBackdropZOrder, tag);
 }
 
 void bobForever(Node& node, Vec2 offset, float seconds) {

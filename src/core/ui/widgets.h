@@ -35,6 +35,11 @@ engine::WidgetPtr showThemeVariant(const engine::Node& parent, std::string_view 
 std::shared_ptr<engine::Sprite> showPicture(engine::Node& holder, std::string_view path, float side = 0,
                                             bool round = false);
 
+// Puts one colour over the whole visible screen, behind the screen's own parts, in place of the one put there
+// before under that tag: a full-screen sheet that a squarer or a longer window shows smaller than itself
+// then hides what lies beneath it all the same.
+void addScreenBackdrop(engine::Node& screen, engine::Color colour, int tag);
+
 // Moves the node by the offset and back, for ever, taking `seconds` each way.
 void bobForever(engine::Node& node, engine::Vec2 offset, float seconds);
 

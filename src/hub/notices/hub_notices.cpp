@@ -43,6 +43,8 @@ constexpr float kVideoPayDelay = 0.5f;
 constexpr float kPulseSeconds = 0.3f;
 constexpr float kSpinSeconds = 1;
 constexpr int kVideoRewardRow = 1;
+// Above every popup of the hub, whichever one the log-in was started from.
+constexpr int kLoginFailedZOrder = 20;
 constexpr char kSplashTimer[] = "toSplash";
 constexpr char kVideoTimer[] = "videoCheck";
 constexpr char kRewardTimer[] = "loginReward";
@@ -57,6 +59,15 @@ bool contains(const IntList& list, Unlock feature) {
 
 Layer* uiLayer(const WidgetPtr& layout) {
     return layout ? dynamic_cast<Layer*>(layout->parent()) : nullptr;
+}
+
+// The settings popup, if one is open: the hub's own, or one that the credits or the controls handed back to,
+// which a push puts on the scene itself.
+NodePtr openSettings(const Node& hub) {
+    if (NodePtr own = hub.childByTag(node_tag::kSettings)) {
+        return own;
+    }
+    return director::runningScene().childByTag(node_tag::kSettings);
 }
 
 void setUiTouchable(const WidgetPtr& layout, bool touchable) {
@@ -276,8 +287,12 @@ void onSessionStateChanged(CricketLayer& hub, const WidgetPtr& layout) {
         game.loginInProgress = false;
         hub.schedule(kSplashTimer, 0, [&hub] { disconnectAndMoveToSplash(hub); });
     } else if (session->isClosed()) {
-        hub.removeChildByTag(node_tag::kSettings);
-        hub.addChild(LoginFailedLayer::create());
+        if (const NodePtr settingsPopup = openSettings(hub)) {
+            settingsPopup->removeFromParent(true);
+            // As its own close would: the notice then comes over the bare hub.
+            menu().setCurrentState(MenuState::Hub);
+        }
+        hub.addChild(LoginFailedLayer::create(), kLoginFailedZOrder);
         if (auto friends = std::dynamic_pointer_cast<Widget>(
                 panel(layout, "gameselection")->childOrNull("fbfriendbtn"))) {
             if (auto button = std::dynamic_pointer_cast<Widget>(friends->childOrNull("button"))) {
@@ -290,7 +305,7 @@ void onSessionStateChanged(CricketLayer& hub, const WidgetPtr& layout) {
 void addForceLoadingScreen(CricketLayer& hub, const WidgetPtr& layout, bool shown) {
     auto cover = std::dynamic_pointer_cast<Widget>(panel(layout, "testimg"));
     auto spinner = panel(layout, "circularloading");
-    auto settingsPopup = std::dynamic_pointer_cast<Layer>(hub.childByTag(node_tag::kSettings));
+    auto settingsPopup = std::dynamic_pointer_cast<Layer>(openSettings(hub));
     setUiTouchable(layout, !shown);
     if (cover) {
         setActive(*cover, shown);

@@ -11,10 +11,10 @@ void ProfileChoiceLayer::openChoice(const char* layout) {
     m_rootPanel = m_layout->child<engine::Widget>("rootpanel");
     fitToScreen(*m_rootPanel);
     initWithPopup(MenuState::Choice, OpenKind::None, m_layout, {0, 0});
-    bindButton(*m_rootPanel, "exit_btn", [this] {
+    keepTouchable(*bindButton(*m_rootPanel, "exit_btn", [this] {
         HelperAnd::resetKeyPressPrevTime();
         backKeyEvent();
-    });
+    }));
 }
 
 void ProfileChoiceLayer::onBackKey() {

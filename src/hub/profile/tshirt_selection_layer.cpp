@@ -9,8 +9,11 @@
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
+#include "core/tables/data_manager.h"
 #include "core/ui/widgets.h"
 #include "engine/ui.h"
+#include "hub/screen_fit.h"
+#include "hub/shop/shop_rules.h"
 #include "hub/startup/step_machine.h"
 
 namespace {
@@ -23,9 +26,18 @@ constexpr int kPictureZOrder = 99;
 constexpr int kPictureTag = 99;
 constexpr float kArrowSeconds = 0.1f;
 constexpr float kArrowStep = 5;
+// A locked shirt stands a little higher, above its price, and darker.
+constexpr float kLockedLift = 12;
+constexpr engine::Color kLockedTint{150, 160, 180, 255};
 
 MenuDataManager& menu() {
     return MenuDataManager::sharedInstance();
+}
+
+std::string shirtPriceText(int id) {
+    const auto& rows = DataManager::sharedDataManager().getTShirtDataMgrVector();
+    const auto position = static_cast<std::size_t>(shirtPositionOf(id));
+    return position < rows.size() ? shop_rules::priceText(Currency::Coins, rows[position].price) : "";
 }
 
 std::string shirtPicture(int id) {
@@ -59,7 +71,7 @@ bool TShirtSelectionLayer::init() {
 
 void TShirtSelectionLayer::Loading() {
     openChoice(kLayout);
-    bindButton(*m_rootPanel, "shop_btn", [this] { shopBtnCallBack(); });
+    keepTouchable(*bindButton(*m_rootPanel, "shop_btn", [this] { shopBtnCallBack(); }));
     bobForever(*m_rootPanel->child("errow_img"), {0, kArrowStep}, kArrowSeconds);
     setBackKeyEnabled(true);
     // The pictures are drawn in the two recolourable hues; each shows in its own shirt's colours.
@@ -99,8 +111,15 @@ void TShirtSelectionLayer::initflagTouchEvent() {
         auto picture = engine::make<engine::Sprite>();
         picture->setImage(shirtPicture(id));
         picture->setAnchor({0.5f, 0.5f});
-        picture->setPosition({holder->size().width / 2, holder->size().height / 2});
+        picture->setPosition(
+            {holder->size().width / 2, holder->size().height / 2 + (isOwned ? 0 : kLockedLift)});
+        if (!isOwned) {
+            picture->setColor(kLockedTint);
+        }
         holder->addChild(picture, kPictureZOrder, kPictureTag);
+        setChildVisible(*holder, "lock", !isOwned);
+        setChildVisible(*holder, "price", !isOwned);
+        setLabelText(*holder, "price/prize", shirtPriceText(id));
         if (isOwned) {
             bindButton(highlight, [this, id] { tshirtBtnCallBack(id); });
             if (id == worn) {

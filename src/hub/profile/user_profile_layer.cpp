@@ -20,6 +20,8 @@ namespace {
 constexpr char kProfileLayout[] = "player profile.ExportJson";
 constexpr char kEditLayout[] = "profile_edit.ExportJson";
 constexpr float kEditPanelSeconds = 0.25f;
+// Between a row of figures and the top of the sheet raised above it.
+constexpr float kSheetClearance = 4;
 constexpr int kPointsPerStar = 20;
 constexpr int kStatistics = 7;
 
@@ -71,8 +73,8 @@ void UserProfileLayer::fillCard() {
     }
     setLabelText(*m_rootPanel, "totalcoins",
                  "^" + std::to_string(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue()));
-    bindButton(*m_rootPanel, "backbutton", [this] { backBtnCallBack(); });
-    bindButton(*m_rootPanel, "Button_94", [this] { editBtnCallBack(); });
+    keepTouchable(*bindButton(*m_rootPanel, "backbutton", [this] { backBtnCallBack(); }));
+    keepTouchable(*bindButton(*m_rootPanel, "Button_94", [this] { editBtnCallBack(); }));
     MenuDataManager::initFlag(*m_rootPanel->child("flag_img"), user.getflagPath());
 
     const std::array<std::string, kStatistics> texts = {
@@ -96,9 +98,12 @@ void UserProfileLayer::buildEditPanel() {
     m_editPanel = layer ? layer->addLayout(kEditLayout) : engine::loadLayout(kEditLayout);
     m_editPanel->setY(-VisibleRect::center().y / 2);
     bindButton(*m_editPanel, "bg", [this] { bgBtnCallBack(); });
-    const auto buttons = m_editPanel->child<engine::Widget>("Panel_2");
-    buttons->setScale(screenWidthFitScale());
-    keepTextReadable(*buttons);
+    // The sheet keeps to the visible width; the dimming behind it covers the window whatever its shape.
+    const auto sheet = m_editPanel->child<engine::Widget>("sheet");
+    sheet->setScale(screenWidthFitScale());
+    keepTextReadable(*sheet);
+    m_sheetHeight = sheet->child("sheet_bg")->size().height;
+    const auto buttons = sheet->child<engine::Widget>("Panel_2");
     bindButton(*buttons, "edit_btn", [this] { editnameBtnCallBack(); });
     bindButton(*buttons, "tshirt_btn", [this] { tshirtBtnCallBack(); });
     bindButton(*buttons, "flag_btn", [this] { flagSelectionBtnCallBack(); });
@@ -133,6 +138,33 @@ void UserProfileLayer::editnameBtnCallBack() {
     });
 }
 
+// Where the sheet, come to rest on the bottom edge, would cut a row of figures in two, its top rises just
+// above that row: each row shows whole or not at all, whatever the window's shape.
+void UserProfileLayer::fitSheetToRows() {
+    engine::Node* space = m_editPanel->parent();
+    if (space == nullptr) {
+        return;
+    }
+    const auto sheet = m_editPanel->child("sheet");
+    const auto body = sheet->child("sheet_bg");
+    const float scale = sheet->scale();
+    const float rest = VisibleRect::bottom().y;
+    const float bottom = body->position().y - m_sheetHeight / 2;
+    float top = rest + scale * (bottom + m_sheetHeight);
+    // From the lowest row up, so that a rise never cuts the row above.
+    for (int row = kStatistics - 1; row >= 0; --row) {
+        const engine::Rect box = m_rootPanel->child("row" + std::to_string(row))->worldBox();
+        const float rowBottom = space->toNodeSpace(box.origin).y;
+        const float rowTop = space->toNodeSpace({box.minX(), box.maxY()}).y;
+        if (rowBottom < top && top < rowTop) {
+            top = rowTop + kSheetClearance;
+        }
+    }
+    const float height = (top - rest) / scale - bottom;
+    body->setSize({body->size().width, height});
+    body->setY(bottom + height / 2);
+}
+
 void UserProfileLayer::enableEditPanel(bool open) {
     if (!m_editPanel) {
         return;
@@ -143,6 +175,7 @@ void UserProfileLayer::enableEditPanel(bool open) {
     // With the panel open only the panel takes touches.
     m_rootPanel->child<engine::Widget>("backbutton")->setTouchable(!open);
     if (open) {
+        fitSheetToRows();
         setActive(*editButton, false);
         setActive(*m_editPanel, true);
         m_editPanel->runAction(engine::backOut(

@@ -26,12 +26,15 @@ public:
 private:
     void fillCard();
     void buildEditPanel();
+    void fitSheetToRows();
     void goToEditScreen(MenuState state, const std::function<engine::NodePtr()>& makeScreen);
     void close();
 
     engine::WidgetPtr m_layout;
     engine::WidgetPtr m_rootPanel;
     engine::WidgetPtr m_editPanel;
+    // The sheet's own height, before it is raised clear of a row.
+    float m_sheetHeight = 0;
     engine::Vec2 m_point;
     OpenKind m_moveDirection = OpenKind::Slide;
 };

@@ -85,6 +85,8 @@ private:
     void initUserData();
     void finishLoading();
 
+    // A play button pressed with the service out of reach.
+    static void showNoNetwork();
     void randomplayerBtn();
     void friendsplayBtn();
     void tournamentBtnTouchEvent();

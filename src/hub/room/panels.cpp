@@ -38,10 +38,6 @@ engine::Action slideTo(engine::Vec2 position) {
     return engine::backOut(engine::moveTo(GameRoomLayer::kSwitchSeconds, position));
 }
 
-void showNoNetwork() {
-    Connection::sharedInstance().addConnectionNode(texts::kNoNetwork, ConnectionType::NoNetwork);
-}
-
 void noteTried(Unlock feature) {
     IntList& tried = menu().triedFeatures;
     if (!contains(tried, static_cast<int>(feature))) {
@@ -50,6 +46,15 @@ void noteTried(Unlock feature) {
 }
 
 } // namespace
+
+// The overlay keeps to itself on the hub, so the player would be told nothing: the phone says it then.
+void GameRoomLayer::showNoNetwork() {
+    Connection& overlay = Connection::sharedInstance();
+    overlay.addConnectionNode(texts::kNoNetwork, ConnectionType::NoNetwork);
+    if (!overlay.isVisible()) {
+        HelperAnd::showMessage(texts::kNoNetwork);
+    }
+}
 
 engine::WidgetPtr GameRoomLayer::modePanel() const {
     return mode() == GameMode::Tournament ? m_tournamentPanel : m_roomPanel;

@@ -141,8 +141,8 @@ void GameRoomLayer::pageBtnTouchEvent(engine::Widget& button) {
     facts.mode = session.gameMode;
 
     switch (decideRoomEntry(facts)) {
-        case RoomEntry::Nothing:
-        case RoomEntry::NoNetwork: return;
+        case RoomEntry::Nothing: return;
+        case RoomEntry::NoNetwork: showNoNetwork(); return;
         case RoomEntry::NeedEnergy: addEnergyPopUp(); return;
         case RoomEntry::NeedCoins: HelperAnd::showMessage(kNotEnoughCoins); return;
         case RoomEntry::InviteFriends:

@@ -3,6 +3,7 @@
 #include "backend/screens/phone_number_layer.h"
 #include "backend/social/session.h"
 #include "core/bridges/helper_and.h"
+#include "core/constants/node_tags.h"
 #include "core/media_player.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/session/game_session.h"
@@ -48,6 +49,8 @@ void fbLogin(bool logIn) {
 } // namespace
 
 void SettingsLayer::Loading(Vec2 point) {
+    // Wherever it is put, the hub finds it by this tag when a log-in fails.
+    setTag(node_tag::kSettings);
     addTouchDelegate(kMenuTouchPriority, false);
     m_point = point;
     m_layout = addLayoutLayer(*this, "settingScreen.ExportJson");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/notifications.h"
+#include "hub/screen_fit.h"
 
 using namespace engine;
 
@@ -70,6 +71,12 @@ void CoverView::addCard(const NodePtr& card, int zOrder, int tag) {
     m_cards.push_back(card);
     m_cardLayer->addChild(card, zOrder, tag);
     ++m_cardCount;
+    // Its texts read as large as the screen's own once the card stands in the middle, however small the
+    // carousel is drawn.
+    const float scale = card->scale();
+    card->setScale(1);
+    keepTextReadable(*card);
+    card->setScale(scale);
 }
 
 int CoverView::getCurCardIndex() const {

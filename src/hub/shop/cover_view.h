@@ -21,9 +21,9 @@ struct CarouselArea {
         return point.x >= left && point.x <= right && point.y >= bottom && point.y <= top;
     }
 };
-inline constexpr CarouselArea kStadiumArea{136, 577, 516, 743};
-inline constexpr CarouselArea kShirtArea{137, 441, 517, 556};
-inline constexpr CarouselArea kStripArea{138, 165, 518, 331};
+inline constexpr CarouselArea kStadiumArea{40, 577, 600, 743};
+inline constexpr CarouselArea kShirtArea{40, 441, 600, 556};
+inline constexpr CarouselArea kStripArea{40, 165, 600, 331};
 
 // The card at the middle for a card layer moved to x: whole card distances from the first slot, kept
 // within the cards even while a drag has carried the layer past either end. -1 with no card.

@@ -92,7 +92,7 @@ void ShopLayer::Loading() {
     }
     setBackKeyEnabled(true);
 
-    bindButton(*m_rootPanel, "exit_btn", [this] { backBtnCallBack(); });
+    keepTouchable(*bindButton(*m_rootPanel, "exit_btn", [this] { backBtnCallBack(); }));
     bindButton(*m_itemInfo, "buy_btn", [this] { onBuyBtnClicked(); });
     bindButton(*m_shirtInfo, "buy_btn", [this] { onBuyBtnClicked(); });
     bindButton(
@@ -123,6 +123,9 @@ void ShopLayer::Loading() {
 
 void ShopLayer::update(float /*seconds*/) {
     UpdatePageIndex();
+    // The balance follows every purchase; an unchanged text costs nothing.
+    setLabelText(*m_shopItem, "coins/totalcoins",
+                 "^" + std::to_string(GameEconomyInfo::sharedEconomyinfo().coins().getCurrencyValue()));
     if (m_stadiumRoomOpen) {
         DelayEnded();
     }

@@ -1,6 +1,8 @@
 // The shop's stadium carousel and the stadium room, where a ground is bought, put on or left to chance.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/bridges/helper_and.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/economy.h"
@@ -11,6 +13,7 @@
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
 #include "engine/director.h"
+#include "engine/label.h"
 #include "hub/screen_fit.h"
 #include "hub/shop/shop_layer.h"
 #include "hub/shop/shop_rules.h"
@@ -32,6 +35,7 @@ constexpr int kShownPreviewZOrder = 3000;
 constexpr int kPreviewButtonZOrder = 4000;
 const Vec2 kDesignCentre{320, 480};
 const Vec2 kPictureAt{13.5f, 11.5f};
+constexpr float kLeastText = 20;
 
 bool ownsStadium(int id) {
     return GameSession::sharedInstance().isItemAlreadyExistInInventory(
@@ -44,6 +48,20 @@ const ShopStruct* stadiumRow(int id) {
         return nullptr;
     }
     return &rows[static_cast<std::size_t>(id)];
+}
+// The preview is drawn at half its size, smaller still in a shrunk room: its name plate and its button grow,
+// letters and all, until their smaller line keeps the screen's least text height.
+void growToReadable(Node& plate) {
+    float least = 0;
+    for (const NodePtr& child : plate.children()) {
+        if (const auto* line = dynamic_cast<const Label*>(child.get())) {
+            const float drawn = line->fontSize() * line->toWorld().a;
+            least = least == 0 ? drawn : std::min(least, drawn);
+        }
+    }
+    if (least > 0 && least < kLeastText) {
+        plate.setScale(plate.scale() * kLeastText / least);
+    }
 }
 } // namespace
 
@@ -117,11 +135,11 @@ void ShopLayer::enableStadium(int /*stadiumId*/, bool open) {
     m_room = make<WidgetLayer>();
     m_roomLayout = m_room->addLayout(kRoomLayout, 2);
     addChild(m_room, 3, kStadiumRoomTag);
-    fitToScreen(*m_room);
     auto rootPanel = m_roomLayout->child<Widget>("rootpanel");
+    fitToScreen(*m_room);
     rootPanel->setVisible(true);
-    bindButton(*rootPanel, "back_btn", [this] { stadiumBackBtn(); });
-    bindButton(*rootPanel, "stadium_random_btn", [this] { stadiumRandomBtn(); });
+    keepTouchable(*bindButton(*rootPanel, "back_btn", [this] { stadiumBackBtn(); }));
+    keepTouchable(*bindButton(*rootPanel, "stadium_random_btn", [this] { stadiumRandomBtn(); }));
 
     auto strip = rootPanel->child<Widget>("stadium_small");
     strip->setTouchable(false);
@@ -131,13 +149,14 @@ void ShopLayer::enableStadium(int /*stadiumId*/, bool open) {
                           engine::director::windowSize().width * kStadiumDistanceShare, kStadiumScaleStep);
     m_stripView->setTag(static_cast<int>(CarouselTag::StadiumStrip));
     m_stripView->setPosition(origin);
+    // On the room first, so that the cards' texts are sized for where they are drawn.
+    m_roomLayout->addChild(m_stripView, 4);
     for (int id = kFirstStadium; id < kFirstStadium + kStadiums; ++id) {
         auto card = makeStadiumCard(id, false);
         setChildVisible(*card, "select", false);
         m_stripView->addCard(card, 1000 - (id - kFirstStadium), id);
         m_stripCards.push_back(card);
     }
-    m_roomLayout->addChild(m_stripView, 4);
     m_roomLayout->setVisible(true);
 
     const Vec2 previewAt = rootPanel->position() + rootPanel->child<Widget>("stadium_panel")->position();
@@ -150,6 +169,9 @@ void ShopLayer::enableStadium(int /*stadiumId*/, bool open) {
         auto buy = bindButton(*ground, "buy_byn", [this] { stadiumBuyBtn(); });
         buy->setZOrder(kPreviewButtonZOrder);
         m_room->addChild(preview, kPreviewZOrder);
+        growToReadable(*ground->child("name_panel"));
+        growToReadable(*buy);
+        keepTouchable(*buy);
         m_previews.push_back(preview);
     }
     DelayEnded();
@@ -165,6 +187,12 @@ void ShopLayer::DelayEnded() {
     }
     for (const WidgetPtr& preview : m_previews) {
         preview->setVisible(false);
+    }
+    // As on the shop's own carousel, only the card in the middle wears its price: the others are drawn too
+    // small for it to be read.
+    for (std::size_t i = 0; i < m_stripCards.size(); ++i) {
+        setChildVisible(*m_stripCards[i], "prize_tag", static_cast<int>(i) == k);
+        setChildVisible(*m_stripCards[i], "hilght", static_cast<int>(i) == k);
     }
     Widget& preview = *m_previews[static_cast<std::size_t>(k)];
     preview.setVisible(true);

@@ -16,6 +16,7 @@ namespace {
 constexpr char kRowLayout[] = "my_players_info.ExportJson";
 constexpr char kSwapArmature[] = "player_replace_anim/player_replace_anim.ExportJson";
 constexpr float kScaleStep = 0.1f;
+constexpr float kSwapArrowsInset = 40;
 constexpr float kSwapSecondsPerPlace = 0.2f;
 constexpr float kScrollSeconds = 0.2f;
 constexpr int kLastMember = kSquadSize - 1;
@@ -66,7 +67,8 @@ void TeamLayer::insertRow(int p) {
         engine::playLayoutAction(m_row, "replace_anim");
     }
     auto arrows = engine::make<engine::Armature>(kSwapArmature);
-    arrows->setPosition({0, 0});
+    // The turning arrows stand inside the button, before its word.
+    arrows->setPosition({kSwapArrowsInset, swap->size().height / 2});
     arrows->setVisible(true);
     arrows->play("Animation1");
     swap->addChild(arrows);

@@ -6,7 +6,7 @@
 #include "core/session/team_struct.h"
 
 inline constexpr float kRowStepSeconds = 0.0125f;
-inline constexpr float kRowHeight = 80;
+inline constexpr float kRowHeight = 176;
 
 inline constexpr char kNotEnoughCurrency[] = "Not Enough Currency";
 

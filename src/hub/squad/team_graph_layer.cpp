@@ -8,6 +8,7 @@
 #include "core/session/game_session.h"
 #include "core/ui/widgets.h"
 #include "engine/canvas.h"
+#include "engine/label.h"
 #include "hub/squad/team_layer.h"
 
 namespace {
@@ -18,6 +19,13 @@ constexpr char kTrophy[] = "trophy_icon.png";
 constexpr float kBarDrop = 35;
 constexpr float kUpright = 270;
 constexpr engine::Color kLineColour{132, 255, 0, 255};
+// Under each bar, the match it stands for, counted from the oldest; over each success value, a dot, so that
+// a single match shows its success too.
+constexpr char kLegendFont[] = "ui/outlined.fnt";
+constexpr float kLegendSize = 21;
+constexpr engine::Color kMatchNumberColour{143, 208, 255, 255};
+constexpr float kMatchNumberDrop = 22;
+constexpr char kPoint[] = "graph_point.png";
 
 float filledLength(const engine::LoadingBar& bar) {
     return bar.size().width * static_cast<float>(bar.percent()) / 100;
@@ -87,6 +95,7 @@ void TeamGraphLayer::initUILayer() {
         ++i;
     }
     const float barBottom = y - rooms->size().width / 2;
+    panel->child("empty_text")->setVisible(session.graphBars.empty());
     for (std::size_t k = 0; k < session.graphBars.size(); ++k) {
         auto bar =
             std::dynamic_pointer_cast<engine::LoadingBar>(panel->childOrNull(fmt::format("p_{}", k + 1)));
@@ -94,6 +103,14 @@ void TeamGraphLayer::initUILayer() {
             continue;
         }
         bar->setPercent(session.graphBars[k][1]);
+        auto number = engine::make<engine::Label>(std::to_string(k + 1), kLegendFont);
+        number->setFontSize(kLegendSize);
+        number->setColor(kMatchNumberColour);
+        number->setPosition({bar->position().x, barBottom - kMatchNumberDrop});
+        panel->addChild(number);
+        auto point = engine::make<engine::Sprite>(kPoint);
+        point->setPosition({bar->position().x, barBottom + filledLength(*bar)});
+        panel->addChild(point, 1);
         // Where the success bar ends, less the raise that the drawing adds.
         session.graphPoints.push_back(
             {bar->position().x + panel->position().x,

@@ -347,6 +347,7 @@ void TeamLayer::openGraph() {
     auto graph = TeamGraphLayer::create();
     fitToScreen(*graph);
     addChild(graph, 2, kGraphTag);
+    keepTouchable(*graph->find("back_btn"));
     moveButtonOutSide();
 }
 

@@ -5,6 +5,7 @@
 #include "core/util/visible_rect.h"
 #include "engine/director.h"
 #include "engine/widget.h"
+#include "match/play/players.h"
 
 #include <string>
 
@@ -18,22 +19,62 @@ constexpr char kBowlingControls[] = "left_center";
 // room beside them.
 constexpr engine::Size kOverPanel{344, 92};
 constexpr float kPauseRoom = 104;
-// The top of the highest of the bowler's buttons in the design, and the room kept above it.
-constexpr float kButtonsTop = 358;
-constexpr float kButtonsGap = 6;
+// The bowler's buttons on a narrow phone: the launch button 96 units, the switch 72, both above a touch's 64;
+// they stand from just above the batsman's head, this part of the visible height, at this margin.
+constexpr float kNarrowButtonScale = 0.75f;
+constexpr float kNarrowButtonsFloor = 0.48f;
+constexpr float kNarrowMargin = 8;
+constexpr float kNarrowGap = 8;
+// Elsewhere the column stands this much nearer the right edge than the design has it.
+constexpr float kColumnNudge = 8;
 // From the power bar's end to the middle of the no-ball sign beyond it.
 constexpr float kSignRoom = 22;
+// The score panels at the top.
+constexpr float kScorePanelHeight = 112;
+constexpr float kCardGap = 4;
 
 bool narrowPhone() {
     return (VisibleRect::width() - kOverPanel.width) / 2 < kPauseRoom;
 }
 } // namespace
 
-engine::Vec2 rightCardMiddle(float cardHeight) {
-    engine::Vec2 middle = VisibleRect::right();
-    const float buttonsTop = VisibleRect::origin().y + (narrowPhone() ? kOverPanel.height : 0) + kButtonsTop;
-    middle.y = std::max(middle.y, buttonsTop + kButtonsGap + cardHeight / 2);
-    return middle;
+SideCardPlace sideCardPlace(engine::Size card) {
+    const float top = VisibleRect::leftTop().y - kScorePanelHeight - kCardGap;
+    const float farEndHeads =
+        VisibleRect::origin().y + kBowlerStandHeight * VisibleRect::height() + kBowlerHeadRise + kCardGap;
+    SideCardPlace place;
+    place.scale = card.height > 0 ? std::clamp((top - farEndHeads) / card.height, 0.0f, 1.0f) : 1.0f;
+    place.middle = {VisibleRect::right().x, (top + farEndHeads) / 2};
+    return place;
+}
+
+// A narrow phone leaves no room for the bowler's buttons beside the batsman, on either side, since a
+// left-hander's bat reaches as near the right edge as a right-hander's does the left: the buttons, drawn
+// smaller, stand one above the other at the right edge above the batsman's head, clear of the marker's area.
+void stackButtonsAboveBatsman(engine::Node& controls) {
+    const float right = VisibleRect::rightBottom().x - kNarrowMargin;
+    float bottom = VisibleRect::origin().y + kNarrowButtonsFloor * VisibleRect::height();
+    const auto place = [&](const engine::NodePtr& button, const engine::Size& size) {
+        button->setScale(kNarrowButtonScale * button->scale());
+        const engine::Vec2 middle{right - kNarrowButtonScale * size.width / 2,
+                                  bottom + kNarrowButtonScale * size.height / 2};
+        button->setPosition(button->parent() ? button->parent()->toNodeSpace(middle) : middle);
+    };
+    if (const engine::NodePtr swap = controls.findOrNull("switch_btn")) {
+        place(swap, swap->size());
+        bottom += kNarrowButtonScale * swap->size().height + kNarrowGap;
+    }
+    const engine::NodePtr serve = controls.findOrNull("serveBtn");
+    if (!serve) {
+        return;
+    }
+    // The launch button's glow and the wait sign stand on it.
+    const engine::Size size = serve->size();
+    for (const char* name : {"serveBtn", "serveBtnSfx", "wait"}) {
+        if (const engine::NodePtr part = controls.findOrNull(name)) {
+            place(part, size);
+        }
+    }
 }
 
 void pinMatchControls(engine::Node& controls) {
@@ -61,9 +102,14 @@ void pinMatchControls(engine::Node& controls) {
             spin->setPosition({bar.center().x, bar.minY() - kSignRoom});
         }
     }
-    for (const char* name : kRightButtons) {
-        if (const engine::NodePtr button = controls.findOrNull(name)) {
-            button->setPosition(button->position() + shift);
+    if (narrow) {
+        stackButtonsAboveBatsman(controls);
+    } else {
+        // The column keeps a little off the right edge, clear of the bat a left-hander holds towards it.
+        for (const char* name : kRightButtons) {
+            if (const engine::NodePtr button = controls.findOrNull(name)) {
+                button->setPosition(button->position() + shift + engine::Vec2{kColumnNudge, 0});
+            }
         }
     }
     if (const engine::NodePtr pause = controls.childOrNull("bottom_right")) {

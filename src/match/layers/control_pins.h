@@ -23,7 +23,11 @@ void pinMatchControls(engine::Node& controls);
 // leaves it.
 void bindMatchButtons(engine::Node& controls, const std::function<void(int)>& clicked);
 
-// Where a card pinned by its middle to the right edge stands, in world units: where the window lifts the
-// bowler's buttons (a narrow phone, or a squarer one that shows less of the design's bottom), it rises to
-// stay clear of them.
-engine::Vec2 rightCardMiddle(float cardHeight);
+// Where a card that slides in at the right edge rests, and how big it is drawn: in the stands, between the
+// score panels and the heads of the players at the far end, so that it hides no player, the pitch or a
+// button on any shape of window; it shrinks when that band is lower than the card.
+struct SideCardPlace {
+    engine::Vec2 middle; // of the card's right edge, in world units
+    float scale = 1;
+};
+SideCardPlace sideCardPlace(engine::Size card);

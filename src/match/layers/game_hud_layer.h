@@ -69,6 +69,9 @@ private:
     engine::WidgetPtr panelOf(Panel panel) const;
     engine::WidgetPtr infoOf(Panel panel) const;
     static void setRowPicture(engine::Node& row, std::string_view holder, const std::string& file);
+    // Narrows a side's rows of players to the width given, the shirt and the striker's bat becoming badges on
+    // the portrait's corners; `mirrored` rows hang from their right edge.
+    static void compactRows(engine::Node& info, float width, bool mirrored);
     void stepBowlerAnimation(const std::weak_ptr<engine::Node>& row);
 
     void onChatButton();

@@ -32,6 +32,7 @@ constexpr float kPulseSeconds = 1;
 constexpr float kPulseSmall = 0.6f;
 constexpr float kPulseLarge = 0.7f;
 constexpr float kRowsGap = 6; // between the rows of players, and between the sides' rows
+constexpr int kCardOverRows = 20;
 
 enum class RoleIcon { Batsman = 0, Bowler = 1 };
 
@@ -153,21 +154,17 @@ void GameHUDLayer::loadOpponentPanel() {
 void GameHUDLayer::alignPanels() {
     pin(*m_playerPanel, VisibleRect::leftTop());
     pin(*m_opponentPanel, VisibleRect::rightTop());
-    // The rows of players hang from the outer edges. On a narrow phone the two sides' rows do not fit side by
-    // side: the opponent's hang below the player's, and both chat lists below them all.
+    // The rows of players hang from the outer edges. On a narrow phone the two sides' rows would not fit side
+    // by side at their full width: both are narrowed, so that they keep to one band above the crowd.
     const auto ownRows = m_playerPanel->find<Widget>("info");
-    float rowsBottom = 0;
     float rowsWidth = 0;
     for (const NodePtr& row : ownRows->children()) {
-        rowsBottom = std::min(rowsBottom, row->boundingBox().minY());
         rowsWidth = std::max(rowsWidth, row->boundingBox().maxX());
     }
-    if (2 * rowsWidth + kRowsGap > VisibleRect::width()) {
-        const Vec2 drop{0, rowsBottom - kRowsGap};
-        for (const NodePtr& part : {m_opponentPanel->find("info"), m_playerPanel->find("ListView"),
-                                    m_opponentPanel->find("ListView")}) {
-            part->setPosition(part->position() + drop);
-        }
+    if (2 * rowsWidth + 3 * kRowsGap > VisibleRect::width()) {
+        const float width = (VisibleRect::width() - 3 * kRowsGap) / 2;
+        compactRows(*ownRows, width, false);
+        compactRows(*m_opponentPanel->find<Widget>("info"), width, true);
     }
     // On a narrow phone the balls of the over leave no room beside them: the chat button stands above.
     const auto overs = m_layout->child("center_bottom");
@@ -175,7 +172,11 @@ void GameHUDLayer::alignPanels() {
     pin(*m_chatPanel, VisibleRect::leftBottom() + Vec2{0, narrow ? overs->size().height : 0});
     pin(*m_batsmanCard, VisibleRect::rightBottom());
     m_batsmanCard->setVisible(false);
-    m_bowlerCardRest = rightCardMiddle(m_bowlerCard->find("bowler_panel")->size().height);
+    const SideCardPlace rest = sideCardPlace(m_bowlerCard->find("bowler_panel")->size());
+    m_bowlerCardRest = rest.middle;
+    m_bowlerCard->setScale(rest.scale);
+    // It comes in over the rows of players in the stands.
+    m_bowlerCard->setZOrder(kCardOverRows);
     pin(*m_bowlerCard, m_bowlerCardRest);
     m_bowlerCard->setVisible(false);
     pin(*overs, VisibleRect::bottom());

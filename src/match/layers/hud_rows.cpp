@@ -68,6 +68,46 @@ void GameHUDLayer::setRowPicture(Node& row, std::string_view holder, const std::
     place->addChild(picture, 0, kPictureTag);
 }
 
+void GameHUDLayer::compactRows(Node& info, float width, bool mirrored) {
+    // From the row's outer edge: the portrait, its badges, then the name or the stars, and the runs last.
+    constexpr float kPortraitAt = 22;
+    constexpr float kBadgeAt = 40;
+    constexpr float kBadgeInset = 11;
+    constexpr float kBadgeScale = 0.6f;
+    constexpr float kNameAt = 46;
+    constexpr float kRunsRoom = 58;
+    for (const NodePtr& row : info.children()) {
+        const Size full = row->size();
+        const float h = full.height;
+        const auto at = [&](float fromOuter, float y) {
+            return Vec2{mirrored ? width - fromOuter : fromOuter, y};
+        };
+        if (mirrored) {
+            row->setPosition(row->position() + Vec2{full.width - width, 0});
+        }
+        row->setSize({width, h});
+        for (const NodePtr& part : row->children()) {
+            if (part->name().empty()) {
+                part->setSize({width, part->size().height});
+                part->setPosition({width / 2, part->position().y});
+            }
+        }
+        row->find("img")->setPosition(at(kPortraitAt, h / 2));
+        for (const auto& [badge, y] :
+             {std::pair{"tshirt_img", h - kBadgeInset}, std::pair{"striker", kBadgeInset}}) {
+            const NodePtr node = row->find(badge);
+            node->setScale(kBadgeScale);
+            node->setPosition(at(kBadgeAt, y));
+        }
+        const auto name = row->find<Label>("name");
+        name->setPosition(at(kNameAt, h / 2));
+        name->setFitWidth(width - kNameAt - kRunsRoom);
+        const NodePtr starPanel = row->find("starpanel");
+        starPanel->setPosition(at(kNameAt + starPanel->size().width / 2, h / 2));
+        row->find("label")->setPosition(at(width - kRunsRoom / 2, h / 2));
+    }
+}
+
 void GameHUDLayer::switchStrikerUI(const BatsmanStruct& striker, const BatsmanStruct& nonStriker, int side) {
     const Panel panel = side == 0 ? Panel::Player : Panel::Opponent;
     infoOf(panel)->setVisible(true);
@@ -198,7 +238,7 @@ void GameHUDLayer::runPlayerChangeAnime(const WidgetPtr& card) {
     const Vec2 corner = bowlerCard ? m_bowlerCardRest : VisibleRect::rightBottom();
     const Vec2 shown = card->parent() ? card->parent()->toNodeSpace(corner) : corner;
     const auto image = card->findOrNull(bowlerCard ? "bowler_panel" : "batsman_panel");
-    const float width = image ? image->size().width * image->scaleX() : card->size().width;
+    const float width = (image ? image->size().width * image->scaleX() : card->size().width) * card->scaleX();
     const Vec2 hidden = shown + Vec2{width, 0};
     card->stopAction(kSlideAction);
     card->setPosition(hidden);

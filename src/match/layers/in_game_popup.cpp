@@ -35,7 +35,9 @@ bool InGamePopup::init() {
 
     m_card = m_layout->find<Widget>("center_left");
     m_panel = m_card->find<Widget>("bowler_panel");
-    m_card->setPosition(m_card->parent()->toNodeSpace(rightCardMiddle(m_panel->size().height)));
+    const SideCardPlace rest = sideCardPlace(m_panel->size());
+    m_card->setScale(rest.scale);
+    m_card->setPosition(m_card->parent()->toNodeSpace(rest.middle));
     m_card->setVisible(false);
     m_picture = m_panel->find<Widget>("img");
     m_shirt = m_panel->find<Widget>("tshirt_img");
@@ -56,7 +58,7 @@ bool InGamePopup::init() {
     m_timer->setVisible(true);
     (filler->parent() ? *filler->parent() : *m_panel).addChild(m_timer, filler->zOrder());
 
-    m_hiddenPosition = m_card->position() + Vec2{m_panel->size().width, 0};
+    m_hiddenPosition = m_card->position() + Vec2{slideWidth(), 0};
 
     const int theme = GameSession::sharedInstance().getCurrentUID();
     for (int i = 0; i < kThemes; ++i) {
@@ -98,9 +100,13 @@ void InGamePopup::showPopup() {
     m_card->stopAction(kSlideAction);
     m_card->setPosition(m_hiddenPosition);
     m_card->setVisible(true);
-    m_card->runAction(moveTo(kSlideSeconds, m_hiddenPosition - Vec2{m_panel->size().width, 0}), kSlideAction);
+    m_card->runAction(moveTo(kSlideSeconds, m_hiddenPosition - Vec2{slideWidth(), 0}), kSlideAction);
     m_timer->setVisible(true);
     schedule(kTimerKey, 0, [this] { updateTimer(kUpdateSeconds); });
+}
+
+float InGamePopup::slideWidth() const {
+    return m_panel->size().width * m_card->scaleX();
 }
 
 void InGamePopup::hidePopup() {

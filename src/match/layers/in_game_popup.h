@@ -30,6 +30,8 @@ public:
     const engine::WidgetPtr& card() const { return m_card; }
 
 private:
+    // How far the card slides: its panel's width as drawn.
+    float slideWidth() const;
     void setPicture(engine::Node& holder, const std::string& file);
 
     engine::WidgetPtr m_layout;

@@ -34,6 +34,10 @@ constexpr float kControlsWidth = 460;
 // What stands between the bars: it shrinks where the window shows less of the design.
 constexpr const char* kMiddleParts[] = {"bundry_panal", "vs",      "player_panal",           "opponent_panal",
                                         "rematch_btn",  "rematch", "player_info_panel_left", "hand"};
+// Below the cards; with the room's name above them they take a share of a tall window's spare height.
+constexpr const char* kBelowCards[] = {"rematch_btn", "rematch", "hand"};
+// Above the name, between it and the cards, between the cards and the button, below the button.
+constexpr float kMiddleGaps = 4;
 } // namespace
 
 std::shared_ptr<LoadingLayer> LoadingLayer::create() {
@@ -127,15 +131,26 @@ void LoadingLayer::fitMiddle() {
         return;
     }
     const engine::Size design = engine::director::windowSize();
+    const float available = VisibleRect::height() - kTopBarsHeight - kBottomBarsHeight;
     const engine::Vec2 middle{design.width / 2, (kBottomBarsHeight + design.height - kTopBarsHeight) / 2};
-    const engine::Vec2 target{
-        VisibleRect::center().x,
-        VisibleRect::origin().y + (kBottomBarsHeight + VisibleRect::height() - kTopBarsHeight) / 2};
+    const engine::Vec2 target{VisibleRect::center().x,
+                              VisibleRect::origin().y + kBottomBarsHeight + available / 2};
+    // A window taller than the shrunk design shares the height it has over between the gaps above and below
+    // the room's name and the button, instead of leaving it in two bands at the bars.
+    const float spare =
+        std::max(0.0f, available - (design.height - kTopBarsHeight - kBottomBarsHeight) * scale);
+    const float spread = spare / kMiddleGaps;
     for (const char* name : kMiddleParts) {
         const engine::NodePtr part = m_layout->child(name);
         part->setPosition(target + (part->position() - middle) * scale);
         part->setScale(part->scale() * scale);
         keepTextReadable(*part);
+    }
+    m_layout->child("bundry_panal")
+        ->setPosition(m_layout->child("bundry_panal")->position() + engine::Vec2{0, spread});
+    for (const char* name : kBelowCards) {
+        const engine::NodePtr part = m_layout->child(name);
+        part->setPosition(part->position() - engine::Vec2{0, spread});
     }
 }
 
@@ -157,6 +172,7 @@ void LoadingLayer::Loading() {
     LoadingScreenUI();
     if (lobby) {
         LoadingScreenUI();
+        shortenLobbyCards();
         m_resultEntered = false;
         showHandTutorail(false);
     } else {

@@ -18,6 +18,9 @@ public:
     static constexpr int kChatTag = 9;
     static constexpr int kBestScoreTag = 945;
     static constexpr int kAbilityTag = 942;
+    // A photo, and the search reel in its place, fill this share of the photo holder's side as a circle, just
+    // under the inner edge of the ring drawn over them.
+    static constexpr float kPhotoRadiusShare = 0.47f;
     // What the rematch transition guard reads before and after the transition has been scheduled.
     static constexpr int kRematchNotStarted = 10;
     static constexpr int kRematchStarted = 11;
@@ -59,6 +62,9 @@ private:
 
     // lobby_look.cpp
     void LoadingScreenUI();
+    // The lobby's cards show only the photo, the name and the stake: they are only as tall as these, and the
+    // search reel turns in the opponent's photo frame.
+    void shortenLobbyCards();
     void enableControlPanel(bool on);
     void enableControl(BattingControl control);
     void initopponentScrollView();

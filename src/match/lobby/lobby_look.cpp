@@ -6,14 +6,54 @@
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
 #include "core/util/random.h"
+#include "engine/effects.h"
 #include "match/lobby/loading_layer.h"
 
 namespace {
 constexpr int kSearchAvatars = 10;
-constexpr float kSearchListHeight = 237;
 constexpr float kSearchScrollSeconds = 2.0f;
 constexpr int kControlsFromMatch = 10; // the control buttons come after this many matches
+// The result fills a card from its foot up; the lobby shows only the photo, the name and the stake, so its
+// cards end this far above the foot, just below the stake's plate.
+constexpr float kLobbyCardFoot = 186;
+// What follows the cards up, and what the shorter cards' group moves down by half of it to stay centred.
+constexpr const char* kBelowLobbyCards[] = {"rematch_btn", "rematch", "hand"};
+constexpr const char* kLobbyGroup[] = {"bundry_panal", "vs",      "player_panal", "opponent_panal",
+                                       "rematch_btn",  "rematch", "hand"};
 } // namespace
+
+void LoadingLayer::shortenLobbyCards() {
+    // The search reel turns inside the opponent's round photo frame, not in a box across the card.
+    const engine::NodePtr photo = m_opponentPanel->child("img");
+    auto frame = std::make_shared<engine::Stencil>();
+    frame->setName("reel_frame");
+    frame->setCircle(photo->position(),
+                     std::min(photo->size().width, photo->size().height) * kPhotoRadiusShare);
+    const int order = m_opponentsList->zOrder();
+    m_opponentsList->removeFromParent(false);
+    frame->addChild(m_opponentsList);
+    m_opponentPanel->addChild(frame, order);
+
+    for (const auto& panel : {m_playerPanel, m_opponentPanel}) {
+        // The card keeps its top: its foot rises, whatever point of it its anchor holds.
+        const auto card = panel->child<engine::Widget>("card");
+        card->setPosition(card->position() + engine::Vec2{0, kLobbyCardFoot * (1 - card->anchor().y)});
+        card->setSize({card->size().width, card->size().height - kLobbyCardFoot});
+    }
+    const float cut = kLobbyCardFoot * m_playerPanel->scale();
+    for (const char* name : kBelowLobbyCards) {
+        const engine::NodePtr part = m_layout->child(name);
+        part->setPosition(part->position() + engine::Vec2{0, cut});
+    }
+    for (const char* name : kLobbyGroup) {
+        const engine::NodePtr part = m_layout->child(name);
+        part->setPosition(part->position() - engine::Vec2{0, cut / 2});
+    }
+    // With nothing below the names, "VS" stands between the two photos.
+    const engine::NodePtr versus = m_layout->child("vs");
+    const engine::Vec2 between = m_layout->toNodeSpace(m_playerPanel->toWorldSpace(photo->position()));
+    versus->setPosition({versus->position().x, between.y});
+}
 
 void LoadingLayer::LoadingScreenUI() {
     const GameSession& session = GameSession::sharedInstance();
@@ -105,7 +145,8 @@ void LoadingLayer::enableControl(BattingControl control) {
 void LoadingLayer::initopponentScrollView() {
     const engine::Button avatar(image_file::kAvatar2);
     const engine::Size size = avatar.size();
-    m_opponentsList->setSize({size.width, kSearchListHeight});
+    // As tall as the layout draws it: the photo's frame.
+    m_opponentsList->setSize({size.width, m_opponentsList->size().height});
     m_opponentsList->setTouchable(false);
     m_opponentsList->setClipping(true);
     m_opponentsList->setContainerSize({size.width, kSearchAvatars * size.height});

@@ -7,6 +7,7 @@
 #include "core/profile/economy.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
+#include "engine/effects.h"
 #include "match/lobby/loading_layer.h"
 #include "match/toss/toss_layer.h"
 #include "tournament/tournament.h"
@@ -17,6 +18,8 @@ constexpr float kPopSeconds = 0.5f;
 constexpr float kTossDelay = 0.5f;
 constexpr float kPopScale = 1.2f;
 constexpr int kPhotoTag = 31; // the picture placed in a photo holder
+// The frame's ring is drawn over the photo, whose circle reaches just under the ring's inner edge.
+constexpr int kPhotoZOrder = -1;
 
 void placePhoto(engine::Node& holder, const std::string& path, bool fallBack) {
     auto sprite = std::make_shared<engine::Sprite>();
@@ -28,13 +31,18 @@ void placePhoto(engine::Node& holder, const std::string& path, bool fallBack) {
     }
     holder.removeChildByTag(kPhotoTag);
     const engine::Size size = holder.size();
-    sprite->setPosition({size.width / 2, size.height / 2});
-    // A picture comes in any size; it fills its holder and no more.
+    const engine::Vec2 middle{size.width / 2, size.height / 2};
+    sprite->setPosition(middle);
+    // A picture comes in any size and shape; it fills the round frame and is cut to it, beneath the ring.
+    const float radius = std::min(size.width, size.height) * LoadingLayer::kPhotoRadiusShare;
     const engine::Size picture = sprite->size();
-    if (picture.width > 0 && picture.height > 0 && size.width > 0 && size.height > 0) {
-        sprite->setScale(std::min(size.width / picture.width, size.height / picture.height));
+    if (picture.width > 0 && picture.height > 0 && radius > 0) {
+        sprite->setScale(2 * radius / std::min(picture.width, picture.height));
     }
-    holder.addChild(sprite, 0, kPhotoTag);
+    auto frame = std::make_shared<engine::Stencil>();
+    frame->setCircle(middle, radius);
+    frame->addChild(sprite);
+    holder.addChild(frame, kPhotoZOrder, kPhotoTag);
 }
 } // namespace
 

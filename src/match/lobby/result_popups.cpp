@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/bridges/analytics.h"
@@ -23,7 +24,10 @@ constexpr int kPopupOrder = 3;
 constexpr int kRewardPictureTag = 123;
 constexpr int kRewardCountTag = 124;
 constexpr float kRewardGap = 8;
-constexpr engine::Vec2 kCountBesideItem{24, 26};
+// The count stands on the tab at the upper right of its item's token.
+constexpr engine::Vec2 kCountBesideItem{26, 16};
+// The places of the best-score row, one for each item of the shop.
+constexpr int kRewardPlaces = 8;
 constexpr int kRewardBackingTag = 126;
 constexpr float kBob = 8;
 constexpr float kBobSeconds = 0.5f;
@@ -32,8 +36,8 @@ std::string bowlerKindText(const TeamStruct& member) {
     switch (member.type) {
         case BowlerType::Fast: return fmt::format("{}  Fast Bowler", member.hand);
         case BowlerType::Medium: return fmt::format("{} Medium Bowler", member.hand);
-        case BowlerType::LegSpin: return fmt::format("{} Spinner Off Bowler", member.hand);
-        case BowlerType::OffBreak: return fmt::format("{}  Spinner Leg Bowler", member.hand);
+        case BowlerType::LegSpin: return fmt::format("{}  Spinner Leg Bowler", member.hand);
+        case BowlerType::OffBreak: return fmt::format("{} Spinner Off Bowler", member.hand);
     }
     return {};
 }
@@ -114,6 +118,14 @@ void LoadingLayer::enableBestScorePanel(bool on) {
     }
     const std::vector<RewardItem> rewards = session.calculateBestScoreReward();
     const auto rewardPanel = panel->find("reward_panel");
+    // Each item has a place of its own in the row; those shown close up around its middle.
+    const auto firstPlace = rewardPanel->childOrNull("item0");
+    const auto secondPlace = rewardPanel->childOrNull("item1");
+    const auto lastPlace = rewardPanel->childOrNull(fmt::format("item{}", kRewardPlaces - 1));
+    const bool placed = firstPlace && secondPlace && lastPlace;
+    const float middle = placed ? (firstPlace->position().x + lastPlace->position().x) / 2 : 0;
+    const float step = placed ? secondPlace->position().x - firstPlace->position().x : 0;
+    std::vector<std::pair<engine::NodePtr, engine::NodePtr>> shown;
     int k = 1;
     for (const RewardItem& reward : rewards) {
         if (reward.item == -1) {
@@ -126,11 +138,20 @@ void LoadingLayer::enableBestScorePanel(bool on) {
             item->setScale(1.2f);
             item->setColor({0, 0, 0, 255});
             // The k-th count belongs to this item, wherever the item stands in the row.
-            if (const auto count = rewardPanel->childOrNull(countName)) {
-                count->setPosition(item->position() + kCountBesideItem);
-            }
+            shown.emplace_back(item, rewardPanel->childOrNull(countName));
         }
         k += 1;
+    }
+    float x = middle - step * (static_cast<float>(shown.size()) - 1) / 2;
+    for (const auto& [item, count] : shown) {
+        if (placed) {
+            item->setX(x);
+            x += step;
+        }
+        if (count) {
+            count->setPosition(item->position() + kCountBesideItem);
+            count->setVisible(true);
+        }
     }
     DisplayRewardItems(*panel);
 }

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "backend/parse_manager.h"
 #include "backend/social/session.h"
 #include "backend/social/web_dialog.h"
@@ -26,12 +28,22 @@ bool socialSessionOpen() {
     return social::facebook::isSessionOpen();
 }
 
+// Between a best performer's name and his figures.
+constexpr float kNameGap = 14;
+
 void fillPerformer(engine::Node& slot, const std::string& score, const std::string& name,
                    const std::string& picture, const std::string& shirt) {
     setLabelText(slot, "score", score);
     setLabelText(slot, "name", name);
     showPicture(*slot.child("img"), picture);
     showPicture(*slot.child("tshirt_img"), shirt);
+    // The name takes what the figures leave of the row, and is drawn smaller only where that is too little.
+    const auto nameLabel = slot.child<engine::Label>("name");
+    const float scale = nameLabel->toWorld().a;
+    if (scale > 0) {
+        const float room = (slot.child("score")->worldBox().minX() - nameLabel->worldBox().minX()) / scale;
+        nameLabel->setFitWidth(std::max(0.0f, room - kNameGap));
+    }
 }
 } // namespace
 

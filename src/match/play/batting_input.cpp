@@ -1,15 +1,17 @@
 #include "match/play/batting_input.h"
 
+#include "match/play/limit_area.h"
+
 #include <cmath>
 
-void SwipeInput::setScreen(engine::Size visible, bool leftHanded) {
+void SwipeInput::setScreen(const engine::Rect& visible, bool leftHanded) {
     m_visible = visible;
     m_leftHanded = leftHanded;
 }
 
 engine::Vec2 SwipeInput::toRightHanded(engine::Vec2 point) const {
     if (m_leftHanded) {
-        point.x = m_visible.width - point.x;
+        point.x = mirrorX(point.x, m_visible.size.width, m_visible.origin.x);
     }
     return point;
 }
@@ -27,10 +29,12 @@ std::optional<Swipe> SwipeInput::moved(engine::Vec2 point) {
         return std::nullopt;
     }
     point = toRightHanded(point);
-    if (point.x <= 0 || point.x > m_visible.width || point.y <= 0 || point.y > m_visible.height) {
+    const engine::Vec2 inside = point - m_visible.origin;
+    if (inside.x <= 0 || inside.x > m_visible.size.width || inside.y <= 0 ||
+        inside.y > m_visible.size.height) {
         return std::nullopt;
     }
-    const float diagonal = std::hypot(m_visible.width, m_visible.height);
+    const float diagonal = std::hypot(m_visible.size.width, m_visible.size.height);
     const float distance = (point - m_start).length();
     if (distance < kShortest * diagonal || distance > kLongest * diagonal) {
         return std::nullopt;

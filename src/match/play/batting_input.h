@@ -18,7 +18,8 @@ public:
     static constexpr float kShortest = 0.02f;
     static constexpr float kLongest = 0.6f;
 
-    void setScreen(engine::Size visible, bool leftHanded);
+    // The visible rectangle, which on a phone of another shape than the design's does not start at 0.
+    void setScreen(const engine::Rect& visible, bool leftHanded);
     // Open from the release to the first stroke.
     void open() { m_open = true; }
     void close() { m_open = false; }
@@ -29,11 +30,12 @@ public:
     // The swipe, once a move lies within the bounds; shorter and longer moves are tested again on the
     // next move, from the same start.
     std::optional<Swipe> moved(engine::Vec2 point);
-    // A left-hander's touches are mirrored, so that the strokes are read as a right-hander's.
+    // A left-hander's touches are mirrored about the middle of the visible rectangle, so that the strokes
+    // are read as a right-hander's.
     engine::Vec2 toRightHanded(engine::Vec2 point) const;
 
 private:
-    engine::Size m_visible{640, 960};
+    engine::Rect m_visible{{0, 0}, {640, 960}};
     bool m_leftHanded = false;
     bool m_open = false;
     bool m_started = false;

@@ -38,6 +38,7 @@ void BowlingControls::attach(const engine::WidgetPtr& layout) {
     if (serve->parent() != nullptr) {
         serve->parent()->addChild(m_timerKnob, frame->zOrder());
         m_timerKnob->setPosition(serve->position());
+        m_timerKnob->setScale(serve->scale());
     }
     auto marker = widget("marker");
     m_markerKnob = knob("sprites/marker_higlight.png", m_markerProgress);
@@ -144,6 +145,18 @@ void BowlingControls::showMarkerKnob(float percent) {
     if (m_markerProgress) {
         m_markerProgress->setPercent(std::min(percent, 100.0f));
     }
+}
+
+bool BowlingControls::advanceTimerKnob(LaunchClock& clock, float seconds) {
+    const bool full = clock.advance(seconds);
+    showTimerKnob(clock.percent());
+    return full;
+}
+
+bool BowlingControls::advanceMarkerKnob(LaunchClock& clock, float seconds) {
+    const bool full = clock.advance(seconds);
+    showMarkerKnob(clock.percent());
+    return full;
 }
 
 void BowlingControls::showTimerKnobFrame(bool shown) {

@@ -5,6 +5,7 @@
 
 #include "engine/ui.h"
 #include "match/play/limit_area.h"
+#include "match/play/power_bar.h"
 
 #include <memory>
 #include <optional>
@@ -38,6 +39,9 @@ public:
     void showPower(int percent);
     void showTimerKnob(float percent);
     void showMarkerKnob(float percent);
+    // One update of a launch clock, shown on its knob; true when it has filled and the ball is to go.
+    bool advanceTimerKnob(LaunchClock& clock, float seconds);
+    bool advanceMarkerKnob(LaunchClock& clock, float seconds);
     void showTimerKnobFrame(bool shown);
     void blinkServe(bool blinking);
     // The switch is lit when the bowler comes from the side of the batsman's bat.

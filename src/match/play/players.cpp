@@ -46,7 +46,7 @@ void BatsmanFigure::onStrokeComplete(const std::string& movement) {
 RunUp planRunUp(BowlerType type, BowlerSide side, const BowlerStance& s) {
     const float x0 = 0.57f * s.visibleWidth + s.visibleOrigin.x;
     const float x1 = 0.42f * s.visibleWidth + s.visibleOrigin.x;
-    const float y0 = 0.62f * s.visibleHeight + s.visibleOrigin.y;
+    const float y0 = kBowlerStandHeight * s.visibleHeight + s.visibleOrigin.y;
     const float w = s.box.width;
     const float h = s.box.height;
     const bool tall = w > 0 && h / w > 1.5f;

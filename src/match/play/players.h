@@ -56,6 +56,10 @@ struct BowlerStance {
     engine::Size box; // the bowler armature's box
 };
 
+// The bowler stands at the start of his run-up on this part of the visible height, his head this far above.
+inline constexpr float kBowlerStandHeight = 0.62f;
+inline constexpr float kBowlerHeadRise = 72;
+
 RunUp planRunUp(BowlerType type, BowlerSide side, const BowlerStance& stance);
 
 class BowlerFigure {

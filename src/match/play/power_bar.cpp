@@ -5,6 +5,11 @@
 void PowerBar::load(BowlerType type, int divisor) {
     m_type = type;
     m_divisor = std::max(1, divisor);
+    m_steady = false;
+}
+
+void PowerBar::loadSteady() {
+    m_steady = true;
 }
 
 void PowerBar::setPercent(int percent) {
@@ -18,7 +23,7 @@ void PowerBar::step() {
         m_rising = false;
     }
     const float p = static_cast<float>(m_percent);
-    float step = (isSpinner(m_type) ? kFull - p : p) / static_cast<float>(m_divisor);
+    float step = m_steady ? 1.0f : (isSpinner(m_type) ? kFull - p : p) / static_cast<float>(m_divisor);
     step = std::max(step, 1.0f);
     if (m_rising) {
         step = std::min(step, kFull - p);

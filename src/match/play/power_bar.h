@@ -12,6 +12,8 @@ public:
 
     // Takes the bowler of the coming delivery; a divisor below 1 counts as 1.
     void load(BowlerType type, int divisor);
+    // One whole step per update whatever the bowler, as the practice's bar runs.
+    void loadSteady();
     BowlerType bowlerType() const { return m_type; }
     int percent() const { return m_percent; }
     void setPercent(int percent);
@@ -23,6 +25,7 @@ private:
     int m_divisor = 20;
     int m_percent = 0;
     bool m_rising = true;
+    bool m_steady = false;
 };
 
 // A knob that fills at a rate per second and launches the delivery when full.

@@ -33,7 +33,7 @@ BatsmanStruct& GamePlay::striker() {
 }
 
 void GamePlay::manageBallingTime() {
-    m_swipe.setScreen(m_visible.size, GameEngine::Instance().getBatsmanHand() == Hand::Left);
+    m_swipe.setScreen(m_visible, GameEngine::Instance().getBatsmanHand() == Hand::Left);
     m_swipe.open();
     // The stumps are watched from the release, so that a ball left alone can bowl the batsman too.
     m_stumpCheckArmed = true;

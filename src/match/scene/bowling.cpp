@@ -108,17 +108,13 @@ void GamePlay::updatePowerBar(float /*seconds*/) {
 }
 
 void GamePlay::updateTimerBar(float seconds) {
-    const bool full = m_timerKnob.advance(seconds);
-    m_bowlingControls.showTimerKnob(m_timerKnob.percent());
-    if (full) {
+    if (m_bowlingControls.advanceTimerKnob(m_timerKnob, seconds)) {
         servBall();
     }
 }
 
 void GamePlay::updateMarkerTimer(float seconds) {
-    const bool full = m_markerKnob.advance(seconds);
-    m_bowlingControls.showMarkerKnob(m_markerKnob.percent());
-    if (full) {
+    if (m_bowlingControls.advanceMarkerKnob(m_markerKnob, seconds)) {
         servBall();
     }
 }

@@ -26,6 +26,9 @@
 #include "multiplayer/invite_fb_friends_layer.h"
 
 #include <fmt/format.h>
+#include <algorithm>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +40,9 @@ constexpr float kTargetInterlude = 2.5f;
 constexpr float kSlideSeconds = 0.25f;
 constexpr float kResultScreenSeconds = 2.0f;
 constexpr int kBattingPositions = 7;
+// Clear space kept on each side of the result banner where the screen is narrower than the banner.
+constexpr float kBannerMargin = 24.0f;
+constexpr char kResultBannerName[] = "result_banner";
 
 } // namespace
 
@@ -60,6 +66,18 @@ void GamePlay::CreateInningChangeLayer() {
     m_inningLayout = engine::loadLayout(layout_file::kInningsChange);
     m_inningLayout->setVisible(false);
     m_inningLayer->addChild(m_inningLayout);
+    // On a window narrower than the design the banner and the interlude's panel, with its ribbon and lines,
+    // are drawn smaller about the panel's middle, so that they keep within what the window shows.
+    const float fit = std::min(1.0f, m_visible.size.width / kDesignWidth);
+    if (fit < 1) {
+        m_banner->setScale(fit * m_banner->scale());
+        const engine::Vec2 pivot = m_inningLayout->find("Image_5")->position();
+        for (const char* name : {"Image_5", "your_score", "your_target", "text1", "text2"}) {
+            const engine::NodePtr part = m_inningLayout->find(name);
+            part->setScale(fit * part->scale());
+            part->setPosition(pivot + (part->position() - pivot) * fit);
+        }
+    }
     m_homes.score = m_inningLayout->find("your_score")->position();
     m_homes.text1 = m_inningLayout->find("text1")->position();
     m_homes.text2 = m_inningLayout->find("text2")->position();
@@ -295,7 +313,11 @@ void GamePlay::addDecisionLayer(Decision decision) {
 
     auto layer = std::make_shared<engine::ColorLayer>(engine::Color{0, 0, 0, 0});
     auto result = std::make_shared<engine::Armature>(armature_name::kResult.file);
+    result->setName(kResultBannerName);
     result->setPosition(m_visible.center());
+    // A tall phone sees less than the design's width; the banner shrinks to fit it rather than lose its ends.
+    const float room = m_visible.size.width - 2 * kBannerMargin;
+    result->setScale(std::min(1.0f, room / result->localBox().size.width));
     result->onEvent([this](engine::Armature&, engine::Armature::Event event, const std::string& movement) {
         if (event == engine::Armature::Event::Complete &&
             (movement == movement_name::kDraw || movement == movement_name::kLose ||

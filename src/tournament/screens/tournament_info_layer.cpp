@@ -65,13 +65,15 @@ bool TournamentInfoLayer::init() {
     const auto panel = layout->child("rootpanel_0");
     const int theme = Tournament::sharedInstance().getThemeId();
     panel->child("Image_48")->setColor(kThemeColors[theme]);
-    bindButton(showThemeVariant(*panel, "exit_btn_", theme), [this] { removeFromParent(); });
+    const auto close = showThemeVariant(*panel, "exit_btn_", theme);
+    bindButton(close, [this] { removeFromParent(); });
     // The exit button gets a touch first; every other is a drag, and none reaches the screen beneath.
     addTouchDelegate(kMenuTouchPriority, true);
     static_cast<Layer*>(layout->parent())->enableTouch(kMenuTouchPriority - 1);
 
     // Fitted before the rows come in: the rows outside the window are hidden, never drawn.
     fitToScreen(*panel);
+    keepTouchable(*close);
     const auto holder = panel->child("Image_19");
     m_windowTop = holder->child("info_start")->position().y - kWindowShift;
     m_windowBottom = holder->child("info_end")->position().y - kWindowShift;

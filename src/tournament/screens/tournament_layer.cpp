@@ -1,5 +1,7 @@
 #include "tournament/screens/tournament_layer.h"
 
+#include <algorithm>
+
 #include "backend/social/facebook.h"
 #include "core/bg_layer.h"
 #include "core/bridges/helper_and.h"
@@ -29,6 +31,8 @@ namespace {
 
 constexpr int kWaitingPanelTag = 934;
 constexpr int kChatTag = 9;
+// Between the corner buttons and the bottom panel raised above them.
+constexpr float kBottomPanelGap = 8;
 
 bool spendCoins(int amount) {
     if (GameEconomyInfo::sharedEconomyinfo().trySpend(Currency::Coins, amount)) {
@@ -112,8 +116,31 @@ WidgetPtr TournamentLayer::addScaledLayout(std::string_view file, int zOrder, in
     return layout;
 }
 
+// On a narrow window the corner buttons would stand over the ends of the bottom panel: its parts then stand
+// above the buttons, the panel itself staying at the bottom edge.
+void TournamentLayer::liftBottomPanelClearOfCorners() {
+    const auto panel = m_layout->child("center_bottm");
+    const Rect board = panel->child("live_score/liveScore_board")->worldBox();
+    float top = 0;
+    for (const char* corner : {"left_bottom/chat_btn0", "right_bottom/back_btn0"}) {
+        const Rect button = m_layout->child(corner)->worldBox();
+        if (button.minX() < board.maxX() && board.minX() < button.maxX()) {
+            top = std::max(top, button.maxY());
+        }
+    }
+    if (top <= board.minY()) {
+        return;
+    }
+    const float scale = panel->toWorld().a;
+    const float lift = (top + kBottomPanelGap - board.minY()) / (scale > 0 ? scale : 1);
+    for (const NodePtr& part : panel->children()) {
+        part->setY(part->position().y + lift);
+    }
+}
+
 void TournamentLayer::loadUI() {
     m_layout = addScaledLayout("tournament_panel_8.ExportJson", 3, kNoTag);
+    liftBottomPanelClearOfCorners();
     m_layout->setVisible(false);
     m_waitingPanel = std::make_unique<WaitingPanel>(
         addScaledLayout("waiting_for_player_panel.ExportJson", 4, kWaitingPanelTag), m_cup.bracket.players());

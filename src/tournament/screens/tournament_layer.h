@@ -42,6 +42,7 @@ private:
     // tournament_layer.cpp
     void loadUI();
     engine::WidgetPtr addScaledLayout(std::string_view file, int zOrder, int tag);
+    void liftBottomPanelClearOfCorners();
     void changeTheme();
     void changeStadium();
     void initDataLayer();

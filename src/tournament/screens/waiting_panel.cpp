@@ -26,6 +26,7 @@ WaitingPanel::WaitingPanel(WidgetPtr layout, int players)
         fill->setVisible(place == first);
         if (used) {
             m_seatFills.push_back(fill);
+            m_seatWaits.push_back(m_panel->child(fmt::format("add_player/{}_wait", place)));
         }
     }
     setLabelText(*m_panel, "joint_player_no_1", fmt::format("1/{}", players));
@@ -66,6 +67,8 @@ void WaitingPanel::showEntrants(int count) {
     for (int place = 0; place < std::ssize(m_seatFills); ++place) {
         Node& fill = *m_seatFills[place];
         fill.setVisible(place <= count);
+        // The blinking seat is the one still to be taken: it is ringed, so that the seats read as the count.
+        m_seatWaits[place]->setVisible(place == count);
         if (place != count) {
             fill.stopAllActions();
             fill.setOpacity(255);

@@ -19,5 +19,6 @@ private:
     engine::WidgetPtr m_layout;
     engine::NodePtr m_panel;
     std::vector<engine::NodePtr> m_seatFills;
+    std::vector<engine::NodePtr> m_seatWaits;
     int m_dots = 0;
 };

@@ -30,6 +30,8 @@ def patch_save(user_dir, values):
         for key, value in values.items():
             text = re.sub(r"(<key>%s</key>\s*<string>)[^<]*(</string>)" % re.escape(key),
                           r"\g<1>%s\g<2>" % value, text)
+        # An edited file no longer matches its check; without one it reads as an older version's file.
+        text = re.sub(r"<!-- check [0-9a-f]+ -->\s*$", "", text)
         with open(path, "w") as file:
             file.write(text)
 

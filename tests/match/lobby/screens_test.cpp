@@ -1,12 +1,18 @@
 // The lobby, the toss, team selection and the result screen on the baked pack, headless: against the
 // computer from the room's entry to the match scene, and the result of a match. With KOVALTA_SHOTS naming a
 // folder, each stage is drawn into it.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/application.h"
 #include "core/bg_layer.h"
@@ -21,11 +27,14 @@
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/java.h"
+#include "engine/label.h"
 #include "engine/notifications.h"
 #include "engine/runtime.h"
 #include "engine/value.h"
 #include "hub/room/game_room_layer.h"
 #include "hub/startup/social_restart.h"
+#include "layout_facts.h"
+#include "lobby_fixture.h"
 #include "match/lobby/loading_layer.h"
 #include "match/rules/game_engine.h"
 #include "match/scene/game_play.h"
@@ -38,83 +47,9 @@
 
 namespace {
 
-constexpr double kStart = 1774872000;
-
-using test_runtime::packFolder;
-
-class LobbyScreens : public test_runtime::HeadlessRuntime {
+class LobbyScreens : public LobbyFixture {
 protected:
-    LobbyScreens() : HeadlessRuntime("lobby", kStart) {
-        engine::files::setAssetRoot(packFolder());
-        installSearchPaths();
-        // The phone says that the network is there.
-        engine::java::define("com/util/Helper", "isNetworkAvailable", "()Z",
-                             [](const engine::ValueList&) { return engine::Value(true); });
-
-        UserProfile& profile = UserProfile::sharedInstance();
-        profile.user.name = "Sam";
-        profile.matchesPlayed = 0;
-        session.room.LoadAllData(0);
-        session.gameMode = GameMode::RandomPlayer;
-        session.startKind = StartKind::NewMatch;
-        session.opponentKind = OpponentKind::None;
-        // A rematch pressed in an earlier test leaves its toss numbers behind.
-        session.myToss = kNoToss;
-        session.opponentToss = kNoToss;
-        session.fillMyPlayersData();
-        coins().setCurrencyValue(1000);
-        if (const char* shots = std::getenv("KOVALTA_SHOTS")) {
-            shotFolder = shots;
-        }
-    }
-    // Every widget that these screens look for is in their layouts. (Pictures that other screens own may
-    // still be missing from the pack.) What the match scene reports after the hand-over is its own affair.
-    static void expectWidgetsFound() {
-        for (const std::string& problem : engine::takeProblems()) {
-            EXPECT_EQ(problem.find("idget \""), std::string::npos) << problem;
-        }
-    }
-    void TearDown() override { expectWidgetsFound(); }
-    static void forgetMatchProblems() { engine::takeProblems(); }
-
-    ~LobbyScreens() override {
-        engine::java::forgetAll();
-        // Before the lobby that the runtime's scene still holds goes.
-        runtime.reset();
-    }
-
-    void open(MenuState state) {
-        auto scene = engine::make<engine::Scene>();
-        scene->addChild(BgLayer::create());
-        lobby = LoadingLayer::create();
-        scene->addChild(lobby);
-        lobby->initUILayer(state);
-        lobby->Loading();
-        engine::director::replaceScene(scene);
-        advance(engine::kUpdateSeconds);
-    }
-
-    void shot(const std::string& name) {
-        if (!shotFolder.empty()) {
-            EXPECT_TRUE(runtime->saveFrame(shotFolder + "/" + name + ".png"));
-        }
-    }
-
-    template <class T>
-    std::shared_ptr<T> onScene() const {
-        for (const auto& child : engine::director::runningScene().children()) {
-            if (auto found = std::dynamic_pointer_cast<T>(child)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-
-    static CGameEconomyManager& coins() { return GameEconomyInfo::sharedEconomyinfo().coins(); }
-
-    GameSession& session = GameSession::sharedInstance();
-    std::string shotFolder;
-    std::shared_ptr<LoadingLayer> lobby;
+    explicit LobbyScreens(engine::Size window = {640, 960}) : LobbyFixture("lobby", window) {}
 };
 
 TEST_F(LobbyScreens, AgainstTheComputerFromTheLobbyToTheMatch) {
@@ -356,5 +291,100 @@ TEST_F(LobbyScreens, TheBestScoreAndAbilityPopupsPayOnce) {
     advance(1.0f);
     shot("result_popups");
 }
+
+TEST_F(LobbyScreens, TheBestScorePopupNamesEachKindOfBowlerAsTheSquadDoes) {
+    session.opponentKind = OpponentKind::Computer;
+    session.result = MatchResult::Draw;
+    session.bestList.clear();
+    const std::pair<BowlerType, std::string> kinds[] = {{BowlerType::Fast, "R  Fast Bowler"},
+                                                        {BowlerType::Medium, "R Medium Bowler"},
+                                                        {BowlerType::LegSpin, "R  Spinner Leg Bowler"},
+                                                        {BowlerType::OffBreak, "R Spinner Off Bowler"}};
+    for (const auto& [type, text] : kinds) {
+        TeamStruct bowler;
+        bowler.role = PlayerRole::Bowler;
+        bowler.hand = "R";
+        bowler.type = type;
+        bowler.name = text;
+        session.bestList.push_back(bowler);
+    }
+    open(MenuState::Result);
+    const auto popup = lobby->childByTag<engine::Node>(LoadingLayer::kBestScoreTag);
+    ASSERT_TRUE(popup);
+    std::map<std::string, std::string> kindByName;
+    std::function<void(const engine::Node&)> walk = [&](const engine::Node& node) {
+        const auto name = node.childOrNull("name");
+        const auto type = node.childOrNull("type");
+        if (name && type) {
+            kindByName[std::dynamic_pointer_cast<engine::Label>(name)->text()] =
+                std::dynamic_pointer_cast<engine::Label>(type)->text();
+        }
+        for (const engine::NodePtr& child : node.children()) {
+            walk(*child);
+        }
+    };
+    walk(*popup);
+    for (const auto& [type, text] : kinds) {
+        EXPECT_EQ(kindByName[text], text);
+    }
+}
+
+// The result's popups in windows of other shapes than the design's.
+class ResultPopupShapes : public LobbyScreens, public testing::WithParamInterface<engine::Size> {
+protected:
+    ResultPopupShapes() : LobbyScreens(GetParam()) {
+        // As the game's start does, before anything reads the visible part of the design.
+        engine::director::setDesignResolution({640, 960});
+    }
+};
+
+TEST_P(ResultPopupShapes, ThePersonalBestShowsItsHeadingAndItsRewardsClearOfTheCards) {
+    session.opponentKind = OpponentKind::Computer;
+    session.result = MatchResult::Draw;
+    // Four bests fill two rows of cards, and each is paid with items.
+    session.bestList.clear();
+    for (std::size_t i = 0; i < 4; ++i) {
+        TeamStruct best = session.squad[i];
+        best.bestScore = 120;
+        best.wickets = 5;
+        session.bestList.push_back(best);
+    }
+    open(MenuState::Result);
+    advance(0.4f);
+    const auto popup = lobby->childByTag<engine::Node>(LoadingLayer::kBestScoreTag);
+    ASSERT_TRUE(popup);
+    const auto panel = popup->find("Panel");
+    const engine::Rect heading = panel->child("text_header_0")->worldBox();
+    const auto list = panel->child<engine::ListView>("ListView_76");
+    ASSERT_FALSE(list->items().empty());
+    EXPECT_LT(list->worldBox().maxY(), heading.minY());
+    layout_facts::expectTextsOnScreenAndApart(*panel);
+
+    // The rewards shown stand side by side about the row's middle, each on its token, none on another.
+    std::vector<engine::Rect> tokens;
+    const auto rewards = panel->find("reward_panel");
+    for (const engine::NodePtr& item : rewards->children()) {
+        if (item->isVisible() && item->name().rfind("item", 0) == 0) {
+            tokens.push_back(item->worldBox());
+        }
+    }
+    ASSERT_FALSE(tokens.empty());
+    for (std::size_t i = 1; i < tokens.size(); ++i) {
+        EXPECT_FALSE(layout_facts::overlap(tokens[i - 1], tokens[i]));
+    }
+    const float middle = (tokens.front().minX() + tokens.back().maxX()) / 2;
+    EXPECT_NEAR(middle, panel->worldBox().center().x, 1.0f);
+    if (layout_facts::popupsAtFullSize()) {
+        layout_facts::expectFingerSized(*panel, {"cancel_btn", "my_team_btn"});
+    }
+    shot(fmt::format("personal_best_{}x{}", GetParam().width, GetParam().height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ResultPopupShapes,
+                         testing::Values(engine::Size{640, 960}, engine::Size{768, 1024},
+                                         engine::Size{540, 1170}),
+                         [](const testing::TestParamInfo<engine::Size>& shape) {
+                             return fmt::format("{}x{}", shape.param.width, shape.param.height);
+                         });
 
 } // namespace

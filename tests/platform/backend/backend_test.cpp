@@ -233,6 +233,33 @@ TEST_F(BackendService, ALogInRestoresTheRecordAndNeverOverwritesIt) {
         EXPECT_EQ(stored.find(secret), std::string::npos);
 }
 
+TEST_F(BackendService, AnInstallationThatLostItsTokenComesBackThroughItsLogIn) {
+    const Player ana = join("Ana", 70, loggedIn("Ana"));
+    const Player guest = join("Guest", 5);
+
+    // The same phone with a new installation token, still naming its record and still logged in.
+    Player lost = install();
+    lost.id = ana.id;
+    EXPECT_EQ(call(lost, "players/save", {{"record", "GAME_POINTS=71"}}).status, 403);
+    Player stranger = loggedIn("Eve");
+    stranger.id = ana.id;
+    EXPECT_EQ(call(stranger, "players/link").status, 403); // another account proves nothing
+    stranger.id = guest.id;
+    EXPECT_EQ(call(stranger, "players/save", {{"record", "GAME_POINTS=0"}}).status, 403);
+
+    lost.socialToken = ana.socialToken;
+    lost.socialId = ana.socialId;
+    EXPECT_EQ(call(lost, "players/link").status, 200);
+    EXPECT_EQ(call(lost, "players/save", {{"record", "GAME_POINTS=71"}}).status, 200);
+    // The record is now the new token's, with or without the log-in.
+    lost.socialToken.clear();
+    lost.socialId.clear();
+    EXPECT_EQ(call(lost, "players/save", {{"record", "USER_NAME=Ana K"}}).status, 200);
+    EXPECT_EQ(board(ana, "global")["rows"], row("Ana K", 71, ana) + "," + row("Guest", 5, guest));
+    EXPECT_EQ(call(ana, "players/save", {{"record", "GAME_POINTS=72"}}).status,
+              200); // the old one still holds
+}
+
 TEST_F(BackendService, BadRequestsAreRefusedAndChangeNothing) {
     const Player ana = join("Ana", 50, loggedIn("Ana")), eve = join("Eve", 1);
     const std::string joined = call(ana, "events/join", {{"event", "floodlight"}})["joined"];

@@ -5,6 +5,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "temporary_folder.h"
 
 namespace {
@@ -123,6 +125,58 @@ TEST_F(Files, MakesRemovesAndSetsAside) {
     EXPECT_THAT(assets.names(), ElementsAre("save.plist.unreadable", "save.plist.unreadable-2"));
     EXPECT_EQ(assets.get("save.plist.unreadable"), "garbage 1");
     EXPECT_EQ(assets.get("save.plist.unreadable-2"), "garbage 2");
+}
+
+TEST_F(Files, AKeptFileComesBackFromWhicheverCopyIsWholeAndMendsTheOther) {
+    const std::string path = assets.path() + "tokens.json";
+    const std::string copy = path + std::string(files::kKeptCopySuffix);
+    const auto whole = [](std::string_view bytes) { return bytes.starts_with("whole"); };
+    ASSERT_TRUE(files::writeKept(path, "whole 1", files::Access::OwnerOnly));
+    EXPECT_EQ(assets.get("tokens.json.backup"), "whole 1");
+    struct stat status {};
+    ASSERT_EQ(::stat(copy.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+
+    const struct {
+        const char* what;
+        std::string file; // "-" for none
+        std::string kept; // the same
+        const char* back; // what is read, or "" for nothing
+        bool fileSetAside;
+    } cases[] = {
+        {"both whole", "whole 1", "whole 1", "whole 1", false},
+        {"the copy behind", "whole 2", "whole 1", "whole 2", false},
+        {"the copy damaged", "whole 2", "broken", "whole 2", false},
+        {"the copy missing", "whole 2", "-", "whole 2", false},
+        {"the file damaged", "broken", "whole 1", "whole 1", true},
+        {"the file missing", "-", "whole 1", "whole 1", false},
+        {"the file too large", "whole" + std::string(100, '!'), "whole 1", "whole 1", true},
+        {"both damaged", "broken", "broken too", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string& name : assets.names()) {
+            std::filesystem::remove(assets.path() + name);
+        }
+        if (c.file != "-") {
+            assets.put("tokens.json", c.file);
+        }
+        if (c.kept != "-") {
+            assets.put("tokens.json.backup", c.kept);
+        }
+        const std::optional<std::string> back = files::readKept(path, 64, whole, files::Access::OwnerOnly);
+        EXPECT_EQ(back.value_or(""), c.back);
+        EXPECT_EQ(std::filesystem::exists(path + ".unreadable"), c.fileSetAside);
+        if (back) {
+            // Both copies hold it again.
+            EXPECT_EQ(assets.get("tokens.json"), *back);
+            EXPECT_EQ(assets.get("tokens.json.backup"), *back);
+        }
+    }
+    assets.put("tokens.json.backup", "whole 1");
+    EXPECT_TRUE(files::keptExists(path));
+    EXPECT_TRUE(files::removeKept(path));
+    EXPECT_FALSE(files::keptExists(path));
 }
 
 TEST_F(Files, WritablePathEndsInASlashAndIsMade) {

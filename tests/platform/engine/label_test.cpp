@@ -111,7 +111,7 @@ TEST_F(LabelTest, ItsSizeFollowsTheText) {
     EXPECT_FLOAT_EQ(shortText.size().height, 1.15f * 40);
 }
 
-TEST_F(LabelTest, WrappingBreaksAtBlanksAndNeverCutsAWord) {
+TEST_F(LabelTest, WrappingBreaksAtBlanksAndNeverCutsAWordButALink) {
     TestLabel label("one two three four five six seven eight", plain);
     const float wide = label.size().width;
     label.setWrapWidth(120);
@@ -123,6 +123,14 @@ TEST_F(LabelTest, WrappingBreaksAtBlanksAndNeverCutsAWord) {
     word.setWrapWidth(50);
     EXPECT_FLOAT_EQ(word.size().width, natural);
     EXPECT_FLOAT_EQ(word.size().height, kLine);
+    // A link too long for the line breaks after its slashes, question mark and ampersands, so that a message
+    // with a link in it stays at its size.
+    TestLabel link("Get it: https://shop.example/apps/details?id=one.two.three&from=friend", plain);
+    const float linkWidth = link.size().width;
+    link.setWrapWidth(200);
+    EXPECT_LE(link.size().width, 200);
+    EXPECT_GE(link.size().height, 3 * kLine - 0.01f);
+    EXPECT_GT(linkWidth, 3 * 200);
 }
 
 TEST_F(LabelTest, FittingShrinksTheWholeTextAndLeavesAShortOneAlone) {

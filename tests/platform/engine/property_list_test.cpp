@@ -75,6 +75,23 @@ TEST(PropertyList, ReadsTheStandardFormAndRefusesOthers) {
     EXPECT_FALSE(files::parsePropertyList(deep + "</dict></plist>"));
 }
 
+TEST(PropertyList, AnyChangedByteIsRefusedOrChangesNothing) {
+    const ValueMap save{{"###13", Value("1250")}, {"###4", Value("Ravi")}};
+    const std::string xml = files::formatPropertyList(save);
+    ASSERT_EQ(files::parsePropertyList(xml), save);
+    for (std::size_t at = 0; at < xml.size(); ++at) {
+        for (const unsigned char change : {0x01, 0x10, 0x80}) {
+            std::string damaged = xml;
+            damaged[at] = static_cast<char>(damaged[at] ^ change);
+            const std::optional<ValueMap> back = files::parsePropertyList(damaged);
+            EXPECT_TRUE(!back || *back == save) << "byte " << at << " ^ " << int(change);
+        }
+    }
+    // A file as older versions wrote it, with no check, is read as it is.
+    const std::string older = xml.substr(0, xml.rfind("<!--"));
+    EXPECT_EQ(files::parsePropertyList(older), save);
+}
+
 TEST(PropertyList, SetsAsideAnUnreadableSaveButNotAnAsset) {
     TemporaryFolder folder;
     files::setWritablePath(folder.path() + "player");

@@ -176,7 +176,7 @@ TEST_F(SceneTest, EnteringAndExitingFollowTheTree) {
     EXPECT_EQ(engine::takeProblems().size(), 1u);
 }
 
-TEST_F(SceneTest, ColorLayerFillsItsBoxWithItsColourAndOpacity) {
+TEST_F(SceneTest, ColorLayerFillsItsBoxWithItsColourAndOpacityAndLeavesItsChildrenUnfaded) {
     auto layer = std::make_shared<engine::ColorLayer>(engine::Color{10, 20, 30, 128});
     layer->setSize({100, 50});
     layer->setPosition({5, 5});
@@ -188,6 +188,23 @@ TEST_F(SceneTest, ColorLayerFillsItsBoxWithItsColourAndOpacity) {
     expectNear(corners[0].position, {5, 5});
     expectNear(corners[2].position, {105, 55});
     EXPECT_EQ(corners[0].color, (engine::Color{10, 20, 30, 64}));
+
+    // What lies on the layer is faded by the layer's parents, not by the fill, nor by a fade of the fill.
+    const auto banner = probe("banner");
+    const auto behind = probe("behind");
+    layer->addChild(banner);
+    layer->addChild(behind, -1);
+    layer->setOpacity(0);
+    layer->visit(canvas, {}, 0.5f);
+    EXPECT_FLOAT_EQ(banner->drawnAlpha, 0.5f);
+    EXPECT_FLOAT_EQ(behind->drawnAlpha, 0.5f);
+    // Any other node still fades its whole subtree.
+    const auto panel = probe("panel");
+    const auto text = probe("text");
+    panel->addChild(text);
+    panel->setOpacity(51);
+    panel->visit(canvas, {}, 1.0f);
+    EXPECT_FLOAT_EQ(text->drawnAlpha, 0.2f);
 }
 
 class Copy : public Node {

@@ -50,10 +50,11 @@ private:
     bool m_backKeyEnabled = false;
 };
 
-// A layer filled with one colour, whose alpha becomes the layer's opacity.
+// A layer filled with one colour, whose alpha becomes the layer's opacity. That opacity, and any fade run on
+// the layer, dims the fill alone: what is placed on a backdrop is drawn as it is.
 class ColorLayer : public Layer {
 public:
-    ColorLayer() = default;
+    ColorLayer() { keepOpacityToItself(); }
     explicit ColorLayer(Color fill);
 
 protected:

@@ -112,7 +112,7 @@ public:
     void setFlipped(bool flipped) { m_flipped = flipped; }
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible) { m_visible = visible; }
-    // 0 to 255; multiplies down the subtree.
+    // 0 to 255; multiplies down the subtree, unless the node keeps it to itself (see keepOpacityToItself).
     int opacity() const { return m_opacity; }
     void setOpacity(int opacity);
     // Tints this node alone.
@@ -173,6 +173,8 @@ protected:
     virtual void animate(float /*seconds*/) {}
     void startAnimating();
     void copyAppearance(const Node& other);
+    // The node's opacity then fades what it draws itself and not its children, as a backdrop's does.
+    void keepOpacityToItself() { m_fadesChildren = false; }
 
 private:
     friend class Scheduler;
@@ -207,6 +209,7 @@ private:
     int m_zOrder = 0;
     bool m_flipped = false;
     bool m_visible = true;
+    bool m_fadesChildren = true;
     bool m_running = false;
     bool m_paused = false;
     bool m_runsWithoutScene = false;

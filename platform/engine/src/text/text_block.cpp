@@ -50,7 +50,23 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     }
 }
 
-// Greedy: as many words as fit; a word wider than the line stands alone and is never cut.
+// A word wider than a line, as a link is, may break after its slashes, question marks and ampersands.
+std::vector<std::string_view> linkParts(std::string_view word) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t at = word.find_first_of("/?&"); at != std::string_view::npos;
+         at = word.find_first_of("/?&", at + 1)) {
+        parts.push_back(word.substr(start, at + 1 - start));
+        start = at + 1;
+    }
+    if (start < word.size()) {
+        parts.push_back(word.substr(start));
+    }
+    return parts;
+}
+
+// Greedy: as many words as fit. A word wider than the line breaks only inside a link; any other word stands
+// alone and is never cut.
 std::vector<std::string> wrap(const Font& font, std::string_view text, const TextLayout& layout) {
     std::vector<std::string> lines;
     for (const std::string_view paragraph : split(text, '\n')) {
@@ -60,12 +76,18 @@ std::vector<std::string> wrap(const Font& font, std::string_view text, const Tex
         }
         std::string current;
         for (const std::string_view word : split(paragraph, ' ')) {
-            std::string candidate = current.empty() ? std::string(word) : current + " " + std::string(word);
-            if (!current.empty() && lineWidth(font, candidate, layout) > layout.wrapWidth) {
-                lines.push_back(std::move(current));
-                candidate = word;
+            const bool tooWide = lineWidth(font, word, layout) > layout.wrapWidth;
+            const std::vector<std::string_view> parts =
+                tooWide ? linkParts(word) : std::vector<std::string_view>{word};
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                const std::string glue = i > 0 || current.empty() ? "" : " ";
+                std::string candidate = current + glue + std::string(parts[i]);
+                if (!current.empty() && lineWidth(font, candidate, layout) > layout.wrapWidth) {
+                    lines.push_back(std::move(current));
+                    candidate = parts[i];
+                }
+                current = std::move(candidate);
             }
-            current = std::move(candidate);
         }
         lines.push_back(std::move(current));
     }

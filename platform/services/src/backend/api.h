@@ -27,7 +27,8 @@ struct Call {
 inline constexpr char kDone[] = "{}";
 
 // players.cpp
-// The object id in the field "player", once the caller is known to own that record.
+// The object id in the field "player", once the caller is known to own that record: it was granted to his
+// installation token, or he is logged in to the social account that it is linked to, which grants it anew.
 std::string ownPlayer(const Call& call);
 std::string savePlayer(const Call& call);
 std::string linkPlayer(const Call& call);

@@ -1,6 +1,9 @@
 #include "backend/database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 #include <stdexcept>
@@ -65,9 +68,23 @@ Database::Row readRow(sqlite3_stmt* statement) {
     return row;
 }
 
+// The file holds the hashes of passphrases and tokens, so only its owner may read it, as with the keys.
+// SQLite makes its journal files with the mode of the database; those of an older run are mended here.
+void makePrivate(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor >= 0) {
+        ::fchmod(descriptor, 0600);
+        ::close(descriptor);
+    }
+    for (const char* journal : {"-wal", "-shm", "-journal"})
+        ::chmod((file.string() + journal).c_str(), 0600);
+}
+
 } // namespace
 
 Database::Database(const std::filesystem::path& file, Access access) {
+    if (access == Access::Writer)
+        makePrivate(file);
     const int mode =
         access == Access::Reader ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const auto fails = [this](const char* sql) {

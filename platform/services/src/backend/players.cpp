@@ -68,13 +68,30 @@ void mergeRecord(const Call& call, const std::string& player, const Fields& pair
     require(bytes <= kLargestRecord, "the record is too large", Status::TooLarge);
 }
 
+// Whether the caller is logged in to the social account that the record is linked to. That proves the
+// record his, so an installation that lost its token finds its way back to it.
+bool ownsThroughAccount(const Call& call, const std::string& player) {
+    return !call.socialToken.empty() &&
+           !call.database
+                .first(
+                    "SELECT players.id FROM players JOIN logins ON logins.account = players.social_id "
+                    "WHERE players.id = ?1 AND logins.token_hash = ?2",
+                    {player, hashToken(call.socialToken)})
+                .empty();
+}
+
 } // namespace
 
 std::string ownPlayer(const Call& call) {
-    std::string player =
-        call.database.first("SELECT player FROM grants WHERE token_hash = ?1 AND player = ?2",
-                            {tokenHash(call), call.field("player")});
-    require(!player.empty(), "not this installation's record", Status::Forbidden);
+    std::string player = call.field("player");
+    const bool granted = !call.database
+                              .first("SELECT player FROM grants WHERE token_hash = ?1 AND player = ?2",
+                                     {tokenHash(call), player})
+                              .empty();
+    if (!granted) {
+        require(ownsThroughAccount(call, player), "not this installation's record", Status::Forbidden);
+        grant(call, player);
+    }
     return player;
 }
 
