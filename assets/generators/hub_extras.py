@@ -168,8 +168,11 @@ def profile_edit():
 def flag_panel():
     codes = [*COUNTRIES]
     tiles = []
+    columns = 4
     for i, code in enumerate(codes):
-        x, y = -186 + 124 * (i % 4), 200 - 124 * (i // 4)
+        # A short last row stands in the middle, as the rows above it do.
+        in_row = min(columns, len(codes) - i // columns * columns)
+        x, y = 124 * (i % columns - (in_row - 1) / 2), 200 - 124 * (i // columns)
         tiles.append(widget(code, (x, y), [
             image("bg", "ui/card.png", None, (116, 104), slice=26, mid=[0, 0]),
             image("select_flag", "ui/card_light.png", None, (116, 104), slice=26, mid=[0, 0], color="#ffd23f", visible=False),

@@ -68,7 +68,8 @@ def game_selection():
     return widget("gameselection", (320, 0), [
         image("logo", "kovalta_logo.png", (0, 800), (380, 124)),
         quick, friends, cup,
-        image("hand", "hub/hand.png", (150, 560), (80, 96), visible=False, z=5),
+        # At the button's far end, pointing at it without hiding its line.
+        image("hand", "hub/hand.png", (232, 560), (80, 96), visible=False, z=5),
         image("hand_fb", "hub/hand.png", (230, 400), (80, 96), visible=False, z=5),
     ])
 
@@ -229,7 +230,8 @@ def energy_popup():
 def splash():
     bar = widget("splash_bar", (0, 0), [
         widget("center", None, [image("splash_bg", "splash_bg.png", (0, 0), (640, 960))]),
-        widget("top_right", None, [image("kovalta_logo", "kovalta_logo.png", (-320, -200), (460, 150))]),
+        # High enough that the name panel under it leaves it whole, on a squarer window too.
+        widget("top_right", None, [image("kovalta_logo", "kovalta_logo.png", (-320, -150), (460, 150))]),
         widget("bottom_left", None, [image("brelmo_logo", "brelmo_logo.png", (70, 66), (96, 96))]),
         widget("bottom_center", None, [
             image("live", "hub/ball.png", (0, 310), (72, 72)),

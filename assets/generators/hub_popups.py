@@ -135,6 +135,8 @@ def fb_login_reward():
 
 
 def exit_screen():
+    # Tall enough to stay a finger high where a long narrow phone shrinks the whole popup.
+    button_height = 96
     variants = []
     for number, (yes, cancel) in enumerate(BUTTONS):
         variants.append(widget(f"img_{number}", (0, 0), image=f"exit/dialog_{number}.png", slice=52, size=[560, 420],
@@ -142,9 +144,9 @@ def exit_screen():
     buttons = []
     for number, (yes, cancel) in enumerate(BUTTONS):
         shown = number == 0
-        buttons.append(widget(f"cancel_button_{number}", (-132, -130), style=cancel, size=[220, 84], title="No",
+        buttons.append(widget(f"cancel_button_{number}", (-132, -130), style=cancel, size=[220, button_height], title="No",
                               visible=shown, touch=shown))
-        buttons.append(widget(f"yes_button_{number}", (132, -130), style=yes, size=[220, 84], title="Yes",
+        buttons.append(widget(f"yes_button_{number}", (132, -130), style=yes, size=[220, button_height], title="Yes",
                               visible=shown, touch=shown))
     return widget("root", None, [
         widget(None, style="scrim"),
@@ -152,13 +154,13 @@ def exit_screen():
         widget("Panel_225_0", (0, 0), size=[640, 960], visible=False),
         widget("rootpanel", (320, 480), anchor=[0.5, 0.5], children=[
             # The plain buttons lie beneath the themed ones, which take the touches.
-            widget("cancel_button", (-132, -130), size=[220, 84], visible=False),
-            widget("yes_button", (132, -130), size=[220, 84], visible=False),
+            widget("cancel_button", (-132, -130), size=[220, button_height], visible=False),
+            widget("yes_button", (132, -130), size=[220, button_height], visible=False),
             *variants,
             widget(None, (0, 202), style="ribbon"),
             label("label", "Exit", (0, 204), "title", fontSize=40),
             label("label_0_0", "Do you want to Exit ?", (0, 40), "heading", fit=500),
-            label("leav_test", "Leaving counts as a lost match", (0, -20), "small", visible=False),
+            label("leav_test", "Leaving counts as a lost match", (0, -20), "small", wrap=520, visible=False),
             *buttons,
         ]),
     ])

@@ -305,8 +305,8 @@ def player_selection():
             image("vs_img", "ToolData/vs.png", (320, 960), (140, 110), z=2),
         ], visible=False),
         image("my_team_info", "ui/card.png", (320, 800), (600, 96), [
-            label("player_notification", "", (300, 62), "small", fit=570),
-            label("player_notification_1", "", (300, 32), "small", fit=570)], slice=26, visible=False),
+            label("player_notification", "", (300, 66), "small", fit=570),
+            label("player_notification_1", "", (300, 28), "small", fit=570)], slice=26, visible=False),
         widget("bottom_center", (320, 0), [
             label(None, "Hiring closes in", (0, 200), "text"),
             widget("timepanel", (0, 110), [image("time_filer", "ui/ring.png", None, (96, 96)),

@@ -400,7 +400,10 @@ void TutorialScene::showTutorialPopup(TutePopup kind) {
     m_skip->setTouchable(false);
     m_skip->setVisible(false);
     m_popupLayer->setVisible(true);
-    m_popupRoot->setScale(screenFitScale());
+    // As small as the window needs and no smaller: the whole design's shrink leaves its button under a
+    // finger's width on a long narrow phone.
+    m_popupRoot->setScale(1);
+    fitToScreen(*m_popupRoot);
     m_popupRoot->setVisible(true);
     m_popupRoot->runAction(engine::moveTo(kPopupSlide, m_popupHome));
     const PopupTexts& texts = kPopupTexts[static_cast<int>(kind)];

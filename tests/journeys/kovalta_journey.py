@@ -336,3 +336,94 @@ def changed_share(before, after, boxes):
                 if max(abs(a - b) for a, b in zip(old[row][column:column + 3], new[row][column:column + 3])) > 48:
                     changed += 1
     return changed / max(total, 1)
+
+
+# The three phone shapes at which every screen is looked at, and the least sizes a player can read and touch.
+SHAPES = ("640x960", "540x1170", "768x1024")
+DESIGN = (640, 960)
+SMALLEST_TEXT = 20
+FINGER = 64
+# A popup is drawn at its full size where the window shows this much of the design's width; a narrower phone
+# shows the whole popup smaller, its buttons with it.
+FULL_POPUP_WIDTH = 600
+
+
+def visible_area(size):
+    """The part of the design that a window of this size shows: the design fills it and is cut at two edges."""
+    width, height = (int(side) for side in size.split("x"))
+    scale = max(width / DESIGN[0], height / DESIGN[1])
+    shown = (width / scale, height / scale)
+    return ((DESIGN[0] - shown[0]) / 2, (DESIGN[1] - shown[1]) / 2, shown[0], shown[1])
+
+
+def boxes_overlap(a, b, slack=0.5):
+    return (a[0] + slack < b[0] + b[2] and b[0] + slack < a[0] + a[2]
+            and a[1] + slack < b[1] + b[3] and b[1] + slack < a[1] + a[3])
+
+
+class ScreenLook:
+    """Looks at what a screen shows at one window shape: the texts and buttons named stay inside the visible
+    screen, texts are readable and clear of each other, buttons are a finger wide, and a hint's hand hides no
+    text. With KOVALTA_SHOTS naming a folder, a picture of each screen is kept there, named after it and the shape."""
+
+    def __init__(self, game, size):
+        self.game, self.size, self.area = game, size, visible_area(size)
+        self.folder = os.environ.get("KOVALTA_SHOTS")
+
+    def keep(self, name):
+        if self.folder:
+            self.game.say(f"shot {self.folder}/{name}-{self.size}.png")
+
+    def inside(self, box):
+        left, bottom, width, height = self.area
+        x, y, w, h = box
+        return (x >= left - 0.5 and y >= bottom - 0.5
+                and x + w <= left + width + 0.5 and y + h <= bottom + height + 0.5)
+
+    def find(self, nodes, key, screen, by_text=True):
+        """The node of that name, or the label of that text, that lies on the visible screen (the last one
+        drawn: a popup stands over what it covers); a button among what takes touches. The tree names a node
+        by its own name alone."""
+        name = key.split("/")[-1]
+
+        def matches(n):
+            if by_text:
+                return n["name"] == name or n["text"] == key
+            return n["name"] == name and n["touchable"]
+
+        found = [n for n in nodes if matches(n) and n["box"][2] > 0 and boxes_overlap(n["box"], self.area)]
+        if not found:
+            texts = [n["text"] for n in nodes if n["text"]]
+            raise SystemExit(f"{screen} at {self.size}: no {key!r} on screen: {texts}")
+        # A button's picture may take touches of its own: the button is the largest of them.
+        return found[-1] if by_text else max(found, key=lambda n: n["box"][2] * n["box"][3])
+
+    def check(self, screen, texts=(), touch=(), popup=True, hint=None):
+        """Keeps the screen's picture, then checks it as it stands; the buttons of a popup are a finger wide
+        where it shows at its full size, and a hint's hand points at a button without hiding a text."""
+        self.keep(screen)
+        nodes = self.game.nodes()
+        shown = []
+        for key in texts:
+            found = self.find(nodes, key, screen)
+            if not self.inside(found["box"]):
+                raise SystemExit(f"{screen} at {self.size}: {key!r} runs off the screen: {found['box']}")
+            if found["box"][3] < SMALLEST_TEXT - 0.5:
+                raise SystemExit(f"{screen} at {self.size}: {key!r} is {found['box'][3]:.0f} units high")
+            for other_key, other in shown:
+                if boxes_overlap(found["box"], other["box"]):
+                    raise SystemExit(f"{screen} at {self.size}: {key!r} runs into {other_key!r}")
+            shown.append((key, found))
+        if hint is not None:
+            hand = self.find(nodes, hint, screen)
+            for key, text in shown:
+                if boxes_overlap(hand["box"], text["box"]):
+                    raise SystemExit(f"{screen} at {self.size}: the hint's {hint!r} hides {key!r}")
+        for key in touch:
+            found = self.find(nodes, key, screen, by_text=False)
+            if not self.inside(found["box"]):
+                raise SystemExit(f"{screen} at {self.size}: {key!r} runs off the screen: {found['box']}")
+            shrunk = popup and self.area[2] < FULL_POPUP_WIDTH
+            width, height = found["box"][2:]
+            if not shrunk and min(width, height) < FINGER - 0.5:
+                raise SystemExit(f"{screen} at {self.size}: {key!r} is {width:.0f}x{height:.0f}")

@@ -37,6 +37,9 @@ namespace {
 constexpr float kHintBob = 20;
 constexpr float kHintSeconds = 0.2f;
 constexpr float kHandMargin = 20;
+// The room's hint hand stands level with the room's Play button, where on a narrow phone it covers the card's
+// edge rather than the card's figures.
+constexpr float kRoomHandDrop = 140;
 constexpr float kRewardDelay = 1;
 constexpr float kVideoCheckSeconds = 1;
 constexpr float kVideoPayDelay = 0.5f;
@@ -169,7 +172,7 @@ void viewTutorail(const WidgetPtr& layout) {
     const auto roomHand = panel(layout, "roompanel")->child("hand");
     roomHand->setPosition(
         {VisibleRect::origin().x + VisibleRect::width() - roomHand->size().width - kHandMargin,
-         VisibleRect::center().y});
+         VisibleRect::center().y - kRoomHandDrop});
     const auto modeHand = modePanel->child("hand");
     const auto friends = modePanel->child<Widget>("fbfriendbtn");
     friends->setVisible(true);

@@ -145,7 +145,11 @@ void SplashLayer::alignUI() {
     title->setScale(scale);
     title->setPosition(VisibleRect::center() + engine::Vec2{design.width / 2, design.height / 2} * scale);
     m_splashBar->child("bottom_left")->setPosition(VisibleRect::leftBottom());
-    m_splashBar->child("bottom_center")->setPosition(VisibleRect::bottom());
+    const auto bottom = m_splashBar->child("bottom_center");
+    bottom->setPosition(VisibleRect::bottom());
+    // The loading bar is wider than a long narrow phone shows: it shrinks to stay whole.
+    bottom->setScale(1);
+    bottom->setScale(partWidthFitScale(*bottom));
     m_splashBar->child("center")->setPosition(VisibleRect::center());
     m_overlay->child("center")->setPosition(VisibleRect::center());
     m_splashBar->child<engine::Sprite>("center/splash_bg")->setImage(kSplashPicture);

@@ -15,7 +15,7 @@ public:
     static BoardManager& Instance();
     static void purgeBoardManager();
 
-    // By side. A ball is counted when it is bowled, and taken back if it turns out to be an extra.
+    // By side: the legal balls, each counted once when it ends (the ball value does it).
     int ballsFaced(Side side) const { return of(side).ballsFaced; }
     void setBallsFaced(Side side, int balls) { of(side).ballsFaced = balls; }
     void record(Side side, int runs, bool extra);

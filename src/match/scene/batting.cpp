@@ -142,11 +142,7 @@ void GamePlay::createBating(ShotSide side, Stroke stroke, int runs, int randomVa
     if (role() == Role::Batting && m_roomId >= 0 && m_roomId <= 2) {
         setTickAfterShot(runs, randomValue);
     }
-    m_isSameSide = same;
-    m_randValBowlerSide = randomValue;
-    m_animIdBowlerSide = stroke;
-    // A ball that has already hit the stumps stays bowled, whatever the late stroke would have made.
-    m_scoreHit = scoreAfterStroke(m_isBold, runs);
+    m_thisBall.stroke(stroke, runs, same, randomValue);
     schedule(match_timer::kBallHitWatch, 0, [this] { updateBallHitAnimation(); });
     if (m_batsman) {
         const LengthBand band = m_ball ? m_ball->getBallPitch() : LengthBand::Full;
@@ -167,10 +163,11 @@ void GamePlay::updateBallHitAnimation() {
 
 void GamePlay::runBallHitAnimation() {
     m_ballHit = true;
-    const int runs = m_scoreHit;
-    const Stroke stroke = m_animIdBowlerSide;
-    const int randomValue = m_randValBowlerSide;
-    if (runs == 0 || !m_isSameSide || runs == kBowled || !startsFlight(runs, m_isSameSide)) {
+    const int runs = m_thisBall.scoreHit();
+    const Stroke stroke = m_thisBall.shownStroke();
+    const int randomValue = m_thisBall.randomValue();
+    const bool same = m_thisBall.sameSide();
+    if (runs == 0 || !same || runs == kBowled || !startsFlight(runs, same)) {
         m_stumpCheckArmed = true;
     } else {
         MediaPlayer::sharedInstance().playEffect(Effect::BallHit);
@@ -185,8 +182,7 @@ void GamePlay::runBallHitAnimation() {
         }
         playShotFlight(stroke, runs, randomValue);
     }
-    m_randValBowlerSide = 0;
-    m_animIdBowlerSide = Stroke::None;
+    m_thisBall.strokeShown();
 }
 
 void GamePlay::checkBatsmanBold() {
@@ -204,19 +200,18 @@ void GamePlay::checkBatsmanBold() {
         }
         const bool inBox =
             ballInStumps(GameEngine::Instance().getBigStumpPos(), stumps->size(), m_ball->position());
-        if (!inBox || (m_scoreHit != 0 && m_hitClicked)) {
+        if (!inBox || (m_thisBall.scoreHit() != 0 && m_hitClicked)) {
             return;
         }
-        m_isBold = true;
-        m_scoreHit = kBowled;
-    } else if (!m_isBold) {
+        m_thisBall.hitStumps();
+    } else if (!m_thisBall.bowled()) {
         return;
     }
     if (m_ball) {
         m_ball->setVisible(false);
     }
     runArmatureAnimation(kStumpsTag, 0, 1.5f);
-    if (m_isNoBall) {
+    if (m_thisBall.isNoBall()) {
         runArmatureAnimation(kUmpireTag, static_cast<int>(UmpireSignal::NotOut), 1.0f);
     } else {
         runArmatureAnimation(kUmpireTag, static_cast<int>(UmpireSignal::Out), 1.0f);
@@ -242,9 +237,10 @@ bool GamePlay::decisionWideBall() {
     // wide.
     const float leftEdge = batsman->position().x - 0.5f * batsman->size().width;
     const bool inZone = m_pitchPoint.x < leftEdge && m_pitchPoint.y < 0.34f * m_visible.size.height;
+    const int score = m_thisBall.scoreHit();
     const bool scored =
-        role() == Role::Batting ? m_scoreHit != 0 : (m_scoreHit != 0 && m_hitAnimationPlayed) || m_isBold;
-    if (!inZone || scored || m_isNoBall) {
+        role() == Role::Batting ? score != 0 : (score != 0 && m_hitAnimationPlayed) || m_thisBall.bowled();
+    if (!inZone || scored || m_thisBall.isNoBall()) {
         return false;
     }
     runArmatureAnimation(kUmpireTag, static_cast<int>(UmpireSignal::Wide), 1.0f);
@@ -262,11 +258,11 @@ void GamePlay::updateScore() {
     BoardManager& board = BoardManager::Instance();
     if (role() == Role::Batting) {
         if (!m_hitClicked) {
-            m_scoreHit = m_isBold ? kBowled : 0;
+            m_thisBall.setScoreHit(m_thisBall.bowled() ? kBowled : 0);
         }
         if (isLiveMatch()) {
             BattingData stroke;
-            stroke.setScore(m_scoreHit);
+            stroke.setScore(m_thisBall.scoreHit());
             if (m_hitClicked) {
                 stroke.setAnimeID(static_cast<int>(m_sendAnimeId));
                 stroke.setShotSide(static_cast<int>(m_sendShotSide));
@@ -283,32 +279,31 @@ void GamePlay::updateScore() {
                 stroke.setAnimeID(0);
                 stroke.setShotSide(static_cast<int>(ShotSide::None));
             }
-            stroke.setIsWideBall(m_isWide ? 1.0f : 0.0f);
+            stroke.setIsWideBall(m_thisBall.isWide() ? 1.0f : 0.0f);
             m_lastBatting = stroke;
-            // The stroke is answered: the opponent may bowl the next ball.
-            m_deliveryInPlay = false;
             if (m_inGameState == InGameState::Playing) {
                 sendBattingData(stroke);
             } else {
                 m_dataSendState = DataSendState::Stroke;
             }
         }
-        const int runs = m_isNoBall ? std::max(m_scoreHit, 0) : m_scoreHit;
-        recordBall(board, Side::User, ballCall(), m_scoreHit);
+        const int score = m_thisBall.scoreHit();
+        const int runs = m_thisBall.isNoBall() ? std::max(score, 0) : score;
+        recordBall(board, Side::User, m_thisBall.call(), score);
         if (m_hud) {
-            m_hud->setPlayerScore(board.getUserTotalScore(), board.getUserTotalOut(), runs, m_isNoBall,
-                                  m_isWide);
+            m_hud->setPlayerScore(board.getUserTotalScore(), board.getUserTotalOut(), runs,
+                                  m_thisBall.isNoBall(), m_thisBall.isWide());
         }
     } else {
-        int result = m_hitAnimationPlayed ? m_scoreHit : 0;
-        if (m_isBold) {
+        int result = m_hitAnimationPlayed ? m_thisBall.scoreHit() : 0;
+        if (m_thisBall.bowled()) {
             result = kBowled;
         }
-        const int runs = m_isNoBall ? std::max(result, 0) : result;
-        recordBall(board, Side::Opponent, ballCall(), result);
+        const int runs = m_thisBall.isNoBall() ? std::max(result, 0) : result;
+        recordBall(board, Side::Opponent, m_thisBall.call(), result);
         if (m_hud) {
-            m_hud->setOpponentScore(board.getOponTotalScore(), board.getOponTotalOut(), runs, m_isNoBall,
-                                    m_isWide);
+            m_hud->setOpponentScore(board.getOponTotalScore(), board.getOponTotalOut(), runs,
+                                    m_thisBall.isNoBall(), m_thisBall.isWide());
         }
     }
     m_hitClicked = false;

@@ -35,9 +35,12 @@ void GamePlay::CreateControlLayer() {
     m_warnings.attach(*m_controlLayer, m_visible, kTooEarlyTag, kTooLateTag);
 }
 
-BowlerStruct& GamePlay::bowlerWhileAiming() {
+BowlerStruct& GamePlay::bowlerWhileAiming() const {
     GameEngine& rules = GameEngine::Instance();
     const BoardManager& board = BoardManager::Instance();
+    if (m_thisBall.inPlay()) {
+        return rules.bowler(m_thisBall.bowling(), m_thisBall.over());
+    }
     if (role() == Role::Batting) {
         return rules.bowler(Side::Opponent, board.getCurrentOverRec());
     }
@@ -54,8 +57,7 @@ LimitArea GamePlay::limitArea() const {
             area.boundary = boundary->position();
         }
     }
-    area.type =
-        role() == Role::None ? BowlerType::Medium : const_cast<GamePlay*>(this)->bowlerWhileAiming().type;
+    area.type = role() == Role::None ? BowlerType::Medium : bowlerWhileAiming().type;
     area.designWidth = engine::director::windowSize().width == kDesignWidth;
     area.leftHanded = GameEngine::Instance().getBatsmanHand() == Hand::Left;
     area.visibleWidth = m_visible.size.width;
@@ -94,7 +96,7 @@ void GamePlay::startBollingSession() {
     }
     m_schedulersState = SchedulersState::Armed;
     BoardManager::Instance().setIsWideBall(false);
-    m_isNoBall = false;
+    m_thisBall.callNoBall(false);
 }
 
 void GamePlay::updatePowerBar(float /*seconds*/) {
@@ -152,11 +154,9 @@ void GamePlay::servBall() {
     m_bowlingControls.lock();
     stopLaunchTimers();
 
-    BoardManager& board = BoardManager::Instance();
     m_ballPower = m_powerBar.percent();
-    board.setBallDeliCount(board.getBallDeliCount() + 1);
+    m_thisBall.bowl(Side::Opponent, BoardManager::Instance());
     m_schedulersState = SchedulersState::Served;
-    m_strokeReceived = false;
     GameEngine& rules = GameEngine::Instance();
     rules.setIsBallServed(true);
 
@@ -168,14 +168,14 @@ void GamePlay::servBall() {
         rules.SetBallAirTimeBeforeTip(m_ballStart, m_pitchPoint, m_ball->getBallPace(), bowler.speed);
     }
     setBowlingBoundry();
-    m_isNoBall = isNoBall(m_powerBar.bowlerType(), m_ballPower, isTournament());
+    m_thisBall.callNoBall(isNoBall(m_powerBar.bowlerType(), m_ballPower, isTournament()));
 
     if (isLiveMatch()) {
         BollingData delivery;
         delivery.setPower(m_ballPower);
         delivery.setTipPos(m_pitchPoint);
         delivery.setSide(m_bowlerSide);
-        delivery.setIsNoBall(m_isNoBall ? 1.0f : 0.0f);
+        delivery.setIsNoBall(m_thisBall.isNoBall() ? 1.0f : 0.0f);
         m_lastBolling = delivery;
         if (m_inGameState == InGameState::Playing) {
             sendBollingData(delivery);

@@ -37,7 +37,7 @@ void GamePlay::playBowllerAI() {
     m_bowlerSide = static_cast<int>(delivery.side);
     m_pitchPoint = delivery.pitchPoint;
     m_ballPower = delivery.power;
-    m_isNoBall = isNoBall(bowlerWhileAiming().type, m_ballPower, isTournament());
+    m_thisBall.callNoBall(isNoBall(bowlerWhileAiming().type, m_ballPower, isTournament()));
     bowlOpponentDelivery(m_roomId == 0);
 }
 
@@ -72,11 +72,8 @@ void GamePlay::playBatting_AI() {
         m_aiPlanReady = true;
     }
     const int runs = AIEngine::resultOf(m_aiPlan, r);
-    m_scoreHit = runs;
+    m_thisBall.stroke(choice.stroke, runs, GameEngine::IsBallBatSameSide(line, choice.side), r);
     m_hitAnimationPlayed = true;
-    m_isSameSide = GameEngine::IsBallBatSameSide(line, choice.side);
-    m_randValBowlerSide = r;
-    m_animIdBowlerSide = choice.stroke;
     if (m_batsman) {
         m_batsman->playStroke(choice.stroke, strokeSpeed(band, runs, true));
     }

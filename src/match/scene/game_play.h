@@ -18,6 +18,7 @@
 #include "match/play/timing_warnings.h"
 #include "match/rules/after_ball.h"
 #include "match/rules/ai_engine.h"
+#include "match/rules/ball_in_play.h"
 #include "match/rules/ball_messages.h"
 #include "match/rules/data_listner.h"
 #include "match/rules/shot_flights.h"
@@ -177,8 +178,8 @@ public:
     void onAcknowledgeRecieved(int acknowledgement) override;
     void onConnectionpopupCallback(int code) override;
     void onConnectionState(int overlayType) override;
-    // The opponent's delivery and stroke as they arrived; null when the message held no record. Either is
-    // dropped when it does not fit the role and the moment of the ball.
+    // The opponent's delivery and stroke, as the exchange checked them on arrival; null when the message held
+    // no record. Either is dropped when it does not fit the role and the moment of the ball.
     void playOpponentDelivery(const BollingData* received);
     void playOpponentStroke(const BattingData* received);
     void battingSimulationOnBollorSide();
@@ -215,13 +216,13 @@ public:
     void playShotFlight(Stroke stroke, int runs, int randomValue);
 
     // The properties that the live exchange reads and sets.
-    int getScoreHit() const { return m_scoreHit; }
-    void setScoreHit(int score) { m_scoreHit = score; }
-    bool getIsSameSide() const { return m_isSameSide; }
-    void setIsSameSide(bool same) { m_isSameSide = same; }
+    int getScoreHit() const { return m_thisBall.scoreHit(); }
+    void setScoreHit(int score) { m_thisBall.setScoreHit(score); }
+    bool getIsSameSide() const { return m_thisBall.sameSide(); }
+    void setIsSameSide(bool same) { m_thisBall.setSameSide(same); }
     int getRoomID() const { return m_roomId; }
-    bool getIsBold() const { return m_isBold; }
-    void setIsBold(bool bowled) { m_isBold = bowled; }
+    bool getIsBold() const { return m_thisBall.bowled(); }
+    void setIsBold(bool bowled) { m_thisBall.setBowled(bowled); }
     InGameState getInGameState() const { return m_inGameState; }
     void setInGameState(InGameState state) { m_inGameState = state; }
     SchedulersState getSchedulersState() const { return m_schedulersState; }
@@ -234,8 +235,9 @@ public:
     float getBowlerDelay() const { return m_bowlerDelay; }
     engine::Vec2 getBowlerStartPos() const { return m_bowlerStartPos; }
     BowlerType getBowlerType() const { return m_bowlerType; }
-    bool getIsNoBall() const { return m_isNoBall; }
-    void setIsNoBall(bool noBall) { m_isNoBall = noBall; }
+    bool getIsNoBall() const { return m_thisBall.isNoBall(); }
+    void setIsNoBall(bool noBall) { m_thisBall.callNoBall(noBall); }
+    const BallInPlay& thisBall() const { return m_thisBall; }
     const MatchProgress& progress() const { return m_progress; }
     bool isGameOver() const { return m_gameOver; }
     const PowerBar& powerBar() const { return m_powerBar; }
@@ -260,7 +262,6 @@ private:
     void openLeaveConfirmation(engine::Vec2 point);
     // turn_cycle.cpp
     BallCounts counts() const;
-    BallCall ballCall() const;
     void startNextBall();
     void resetBallMarks();
     // live_exchange.cpp
@@ -271,14 +272,16 @@ private:
     void endFirstInnings();
     void inningChangeAction(const std::string& picture, bool entering);
     // bowling.cpp
-    BowlerStruct& bowlerWhileAiming();
+    // The bowlers live in the rules engine; finding one changes nothing in the scene.
+    BowlerStruct& bowlerWhileAiming() const;
     LimitArea limitArea() const;
     void stopLaunchTimers();
     // batting.cpp
     void registerStroke(Stroke stroke, ShotSide side);
     BatsmanStruct& striker();
     // presentation.cpp
-    BowlerStruct& bowlerOfThisBall();
+    // The bowler of the delivery under way.
+    BowlerStruct& bowlerOfThisBall() const;
     std::shared_ptr<engine::Armature> groundArmature(int tag) const;
     void prepareDelivery(bool keepBallHidden);
     // The delivery path of the ball and its shadow after the run-up; the release opens the batting input
@@ -315,13 +318,9 @@ private:
     BattingPlan m_aiPlan{};
     bool m_aiPlanReady = false;
 
-    // The ball in play.
-    int m_scoreHit = 0;
-    bool m_isSameSide = false;
-    int m_randValBowlerSide = 0;
-    Stroke m_animIdBowlerSide = Stroke::None;
+    // The ball in play: what it is belongs to the rules; the rest here is how the scene shows and sends it.
+    BallInPlay m_thisBall;
     int m_roomId = 0;
-    bool m_isBold = false;
     Stroke m_sendAnimeId = Stroke::None;
     int m_sendRandVal = 0;
     ShotSide m_sendShotSide = ShotSide::None;
@@ -336,14 +335,11 @@ private:
     float m_bowlerDelay = 0;
     engine::Vec2 m_bowlerStartPos;
     BowlerType m_bowlerType = BowlerType::Medium;
-    bool m_isNoBall = false;
-    bool m_isWide = false;
 
     bool m_hitClicked = false;
     bool m_hitAnimationPlayed = false;
     bool m_ballHit = false;
     bool m_stumpCheckArmed = false;
-    bool m_opponentDelivery = false;
     bool m_walkBackDue = false;
     int m_ballPower = 0;
     engine::Vec2 m_pitchPoint;
@@ -356,11 +352,9 @@ private:
     BollingData m_lastBolling;
     BattingData m_lastBatting;
 
-    // The live exchange's marks: the opponent has shown he is in the match; a delivery of his is being
-    // faced; his stroke to the player's delivery has come; and that stroke, until it is replayed.
+    // The live exchange's marks: the opponent has shown he is in the match; his stroke, until it is
+    // replayed. Whether his delivery or stroke for this ball has come is the ball's own.
     bool m_peerReady = false;
-    bool m_deliveryInPlay = false;
-    bool m_strokeReceived = false;
     std::optional<BattingData> m_receivedStroke;
     engine::Vec2 m_swipeGuideFrom;
     engine::Vec2 m_swipeGuideTo;

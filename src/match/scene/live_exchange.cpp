@@ -1,8 +1,8 @@
 // The live match's half of the exchange: the readiness acknowledgements, the opponent's deliveries and
 // strokes replayed on this device, the pause while the link is down with the resend after it, and the chat
-// lines. Everything the peer sends is checked here before it is played: a message that does not fit the role
-// and the moment of the ball is dropped, so a repeat or a stray message can neither play a ball twice nor
-// stall the match.
+// lines. What the peer sends comes checked from the exchange, which reads it; here a message that does not
+// fit the role and the moment of the ball is dropped, so a repeat or a stray message can neither play a ball
+// twice nor stall the match.
 #include "match/scene/game_play.h"
 
 #include "core/constants/notifications.h"
@@ -58,12 +58,12 @@ void GamePlay::onAcknowledgeRecieved(int acknowledgement) {
 
 bool GamePlay::acceptsDelivery() const {
     return isLiveMatch() && !m_gameOver && !m_progress.matchOverPending() && role() == Role::Batting &&
-           !m_deliveryInPlay;
+           !m_thisBall.inPlay();
 }
 
 bool GamePlay::acceptsStroke() const {
     return isLiveMatch() && !m_gameOver && !m_progress.matchOverPending() && role() == Role::Bowling &&
-           m_schedulersState == SchedulersState::Served && !m_strokeReceived;
+           m_schedulersState == SchedulersState::Served && m_thisBall.inPlay() && !m_thisBall.answered();
 }
 
 void GamePlay::OnBallingDataRecieved() {
@@ -83,15 +83,13 @@ void GamePlay::playOpponentDelivery(const BollingData* received) {
     if (!acceptsDelivery()) {
         return;
     }
-    m_deliveryInPlay = true;
     m_peerReady = true;
     openOpponentDelivery();
     if (received != nullptr) {
-        const BollingData delivery = checkedDelivery(*received, m_visible);
-        m_ballPower = delivery.getPower();
-        m_bowlerSide = delivery.getSide();
-        m_pitchPoint = delivery.getTipPos();
-        m_isNoBall = delivery.getIsNoBall() != 0;
+        m_ballPower = received->getPower();
+        m_bowlerSide = received->getSide();
+        m_pitchPoint = received->getTipPos();
+        m_thisBall.callNoBall(received->getIsNoBall() != 0);
     } else {
         m_pitchPoint = kDefaultPitchPoint;
         m_ballPower = kDefaultPower;
@@ -104,7 +102,7 @@ void GamePlay::playOpponentStroke(const BattingData* received) {
     if (!acceptsStroke()) {
         return;
     }
-    m_strokeReceived = true;
+    m_thisBall.answer();
     hidePopup();
     m_ballHit = false;
     bowlerRunsIn();
@@ -114,14 +112,17 @@ void GamePlay::playOpponentStroke(const BattingData* received) {
     m_receivedStroke.reset();
     float diffTime = 0;
     if (received != nullptr) {
-        const BattingData stroke = checkedStroke(*received, flight > 0 ? flight : kLongestStrokeSeconds);
+        // The stroke was checked where it arrived; only this ball knows how late it can come.
+        BattingData stroke = *received;
+        stroke.setDiffTime(std::min(stroke.getDiffTime(), flight > 0 ? flight : kLongestStrokeSeconds));
         m_receivedStroke = stroke;
         diffTime = stroke.getDiffTime();
         const Line line = m_ball ? m_ball->getBallSide() : Line::Straight;
-        m_isSameSide = GameEngine::IsBallBatSameSide(line, static_cast<ShotSide>(stroke.getShotSide()));
+        m_thisBall.setSameSide(
+            GameEngine::IsBallBatSameSide(line, static_cast<ShotSide>(stroke.getShotSide())));
         m_checkWithAnimeId = static_cast<Stroke>(stroke.getAnimeID());
-        m_scoreHit = stroke.getScore();
-        m_isBold = stroke.getScore() == kBowled;
+        m_thisBall.setScoreHit(stroke.getScore());
+        m_thisBall.setBowled(stroke.getScore() == kBowled);
         BoardManager::Instance().setIsWideBall(static_cast<int>(stroke.getIsWideBall()) == 1);
     }
     rules.SetBatsManHitTime(m_batBallClock + kHitTimeMargin);

@@ -243,12 +243,11 @@ void GamePlay::addNoballArmature() {
     addChild(m_noBallSign, 13, kNoBallSignTag);
 }
 
-BowlerStruct& GamePlay::bowlerOfThisBall() {
+BowlerStruct& GamePlay::bowlerOfThisBall() const {
     GameEngine& rules = GameEngine::Instance();
     const BoardManager& board = BoardManager::Instance();
-    if (m_opponentDelivery) {
-        m_opponentDelivery = false;
-        return rules.bowler(Side::Opponent, board.getCurrentOverRec());
+    if (m_thisBall.inPlay()) {
+        return rules.bowler(m_thisBall.bowling(), m_thisBall.over());
     }
     return rules.bowler(Side::User, board.getCurrentOverDel());
 }
@@ -333,9 +332,7 @@ void GamePlay::prepareDelivery(bool keepBallHidden) {
     GameEngine& rules = GameEngine::Instance();
     m_ball->initBall(m_ballPower, m_pitchPoint);
     m_ball->setVisible(!keepBallHidden);
-    const BoardManager& board = BoardManager::Instance();
-    const BowlerStruct& bowler = m_opponentDelivery ? rules.bowler(Side::Opponent, board.getCurrentOverRec())
-                                                    : rules.bowler(Side::User, board.getCurrentOverDel());
+    const BowlerStruct& bowler = bowlerOfThisBall();
     rules.SetBallAirTimeBeforeTip(m_ballStart, m_pitchPoint, m_ball->getBallPace(), bowler.speed);
     rules.SetBallPitchPos(m_ball->getBallPitch());
     rules.setBALL_PACE(m_ball->getBallPace());
@@ -345,9 +342,8 @@ void GamePlay::openOpponentDelivery() {
     hidePopup();
     m_ballHit = false;
     BoardManager& board = BoardManager::Instance();
-    board.setBallRecvCount(board.getBallRecvCount() + 1);
+    m_thisBall.bowl(Side::User, board);
     board.setIsWideBall(false);
-    m_isNoBall = false;
 }
 
 void GamePlay::bowlerRunsIn() {
@@ -366,7 +362,6 @@ void GamePlay::bowlOpponentDelivery(bool markPitch) {
         }
     }
     resetReactionBar();
-    m_opponentDelivery = true;
     prepareDelivery(true);
     startDeliveryPath(true);
 }
@@ -402,7 +397,7 @@ void GamePlay::startDeliveryPath(bool withRelease) {
 }
 
 void GamePlay::runNoBallAction() {
-    if (!m_isNoBall) {
+    if (!m_thisBall.isNoBall()) {
         return;
     }
     runArmatureAnimation(kUmpireTag, static_cast<int>(UmpireSignal::NoBall), 1.0f);
@@ -479,7 +474,7 @@ void GamePlay::playShotFlight(Stroke stroke, int runs, int randomValue) {
     }
 
     scheduleCatch(*this, m_field, *flight, {"fielder", match_timer::kCatchEffects},
-                  [this] { signalCatch(m_field.get(), m_isNoBall); });
+                  [this] { signalCatch(m_field.get(), m_thisBall.isNoBall()); });
 }
 
 void GamePlay::animationEventHandler(engine::Armature& armature, engine::Armature::Event event,

@@ -30,13 +30,6 @@ BallCounts GamePlay::counts() const {
     return counts;
 }
 
-BallCall GamePlay::ballCall() const {
-    if (m_isNoBall) {
-        return BallCall::NoBall;
-    }
-    return m_isWide ? BallCall::Wide : BallCall::Legal;
-}
-
 void GamePlay::endBollingSession() {
     unschedule(match_timer::kBallHitWatch);
     unschedule(match_timer::kBodyCollision);
@@ -49,22 +42,16 @@ void GamePlay::endBollingSession() {
     if (m_tapNow) {
         m_tapNow->setVisible(false);
     }
-    showScoreArm(m_scoreHit, rng::below(kBadgeRuns));
+    showScoreArm(m_thisBall.scoreHit(), rng::below(kBadgeRuns));
 
     // Once the match is decided or forced over, a ball path that ends late changes nothing.
-    if (!m_progress.matchOverPending() && !m_gameOver) {
-        BoardManager& board = BoardManager::Instance();
-        m_isWide = false;
-        if ((isLiveMatch() && role() == Role::Batting) || isComputerMatch()) {
-            m_isWide = decisionWideBall();
-        }
-        if (m_isWide || m_isNoBall) {
-            if (role() == Role::Bowling) {
-                board.setBallDeliCount(board.getBallDeliCount() - 1);
-            } else {
-                board.setBallRecvCount(board.getBallRecvCount() - 1);
-            }
-        }
+    if (m_progress.matchOverPending() || m_gameOver) {
+        m_thisBall.abandon();
+    } else {
+        // A wide or a no-ball is not counted as a ball; the ball value counts it once, now.
+        const bool wide =
+            ((isLiveMatch() && role() == Role::Batting) || isComputerMatch()) && decisionWideBall();
+        m_thisBall.end(wide, BoardManager::Instance());
         updateBall();
         changeBatsmanEffect();
         changeBowlerEffect();
@@ -107,13 +94,10 @@ void GamePlay::startNextBall() {
 }
 
 void GamePlay::resetBallMarks() {
-    m_isSameSide = false;
-    m_randValBowlerSide = 0;
-    m_animIdBowlerSide = Stroke::None;
+    m_thisBall.clearStroke();
     if (m_ball) {
         m_ball->stopAction(match_action::kBallPath);
     }
-    m_isBold = false;
     if (m_noBallSign) {
         m_noBallSign->setVisible(false);
         m_noBallSign->showFrame(0, 0);
@@ -122,7 +106,7 @@ void GamePlay::resetBallMarks() {
 
 void GamePlay::updateBall() {
     const BoardManager& board = BoardManager::Instance();
-    const bool extra = m_isWide || m_isNoBall;
+    const bool extra = m_thisBall.isExtra();
     if (!extra && m_hud) {
         if (role() == Role::Batting) {
             const int received = board.getBallRecvCount();
@@ -148,7 +132,7 @@ void GamePlay::updateOverPanel(bool reset) {
         return;
     }
     const BoardManager& board = BoardManager::Instance();
-    const bool extra = m_isWide || m_isNoBall;
+    const bool extra = m_thisBall.isExtra();
     const bool batting = role() == Role::Batting;
     const int balls = batting ? board.getBallRecvCount() : board.getBallDeliCount();
     int ball = (balls + (extra ? 1 : 0)) % kBallsPerOver;
@@ -165,8 +149,8 @@ void GamePlay::changeBatsmanEffect() {
     const Side side = role() == Role::Bowling ? Side::Opponent : Side::User;
     const int balls = board.ballsFaced(side);
     BatsmanList& order = rules.batsmen(side);
-    const BallCall call = ballCall();
-    const int runs = strikerRuns(board, side, call, m_scoreHit);
+    const BallCall call = m_thisBall.call();
+    const int runs = strikerRuns(board, side, call, m_thisBall.scoreHit());
     const CreaseChange change =
         afterBallAtCrease(order, board, side, balls, m_progress.inningsBalls(), call, runs);
     if (change.hundred) {
@@ -191,7 +175,7 @@ void GamePlay::changeBatsmanEffect() {
     if (m_hud) {
         m_hud->updateBatsmanRecords(onStrike, offStrike, panel);
     }
-    m_scoreHit = 0;
+    m_thisBall.setScoreHit(0);
 }
 
 void GamePlay::changeBowlerEffect() {
@@ -202,7 +186,7 @@ void GamePlay::changeBowlerEffect() {
     BowlingSpell& spell = bowling == Side::User ? m_userSpell : m_opponentSpell;
     const BowlingSpell::Change change =
         spell.afterBall(rules.bowlers(bowling), board.ballsFaced(batting), m_progress.inningsBalls(),
-                        ballCall(), board.wickets(batting), board.total(batting));
+                        m_thisBall.call(), board.wickets(batting), board.total(batting));
     if (change.bowled && bowling == Side::User) {
         change.bowled->hasBowled = true;
         if (m_hud) {

@@ -106,6 +106,9 @@ void PlayerSelectionLayer::alignUI() {
     m_bottomCenter->setPosition({bottom.x, bottom.y - menu.panelOffset});
     m_topRight->setPosition({topRight.x, topRight.y + menu.panelOffset});
     m_loadingPanel->setPosition(bottom);
+    // The loading bar is wider than a long narrow phone shows: it shrinks to stay whole.
+    m_loadingPanel->setScale(partWidthFitScale(*m_loadingPanel));
+    keepTextReadable(*m_loadingPanel);
     m_bottomCenter->setVisible(false);
     m_loadingPanel->setVisible(false);
     m_countdownLabel->setText(std::to_string(m_countdown));

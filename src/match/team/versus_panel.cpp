@@ -7,6 +7,7 @@
 #include "core/session/game_session.h"
 #include "core/util/text.h"
 #include "core/util/visible_rect.h"
+#include "hub/screen_fit.h"
 #include "match/rules/game_engine.h"
 #include "match/team/player_selection_layer.h"
 
@@ -28,8 +29,8 @@ constexpr float kGlowSeconds = 0.6f;
 void showSide(engine::Node& side, const User& user) {
     setLabelText(side, "name", UtilHelper::utf8Prefix(user.name, kNameCharacters));
     if (!user.getPhotoPath().empty()) {
-        // Fitted into the holder, which stands for the half-size picture.
-        showPicture(*side.child("img"), user.getPhotoPath());
+        // Fitted into the holder, which stands for the half-size picture, and cut round to sit in its ring.
+        showPicture(*side.child("img"), user.getPhotoPath(), 0, true);
     }
 }
 } // namespace
@@ -83,6 +84,13 @@ void PlayerSelectionLayer::showVersusPanel() {
     setChildVisible(*opponents, "batsman", !batting);
     setChildVisible(*opponents, "bowler", batting);
 
+    // Each card takes half of the design's width: on a longer window both shrink about their outer edges,
+    // so that they still meet in the middle rather than cover each other.
+    const float fit = screenWidthFitScale();
+    for (const auto& side : {player, opponents}) {
+        side->setScale(fit);
+        keepTextReadable(*side);
+    }
     const engine::Vec2 centre = VisibleRect::center();
     player->setX(-centre.x);
     opponents->setX(VisibleRect::right().x + centre.x);

@@ -1,6 +1,7 @@
 #include "match/toss/toss_layer.h"
 
 #include "core/media_player.h"
+#include "core/ui/popup_motion.h"
 #include "hub/screen_fit.h"
 #include "match/rules/game_engine.h"
 #include "match/team/player_selection_layer.h"
@@ -13,6 +14,10 @@ constexpr char kLayoutFile[] = "toss_screen.ExportJson";
 constexpr char kTossAnimation[] = "toss_anim";
 constexpr int kBlackOpacity = 50;
 constexpr int kRoleImageOrder = 3;
+// The popup's ribbon stands this far above its top edge, at the popup's scale.
+constexpr float kRibbonAbove = 42;
+// Kept between the popup's ribbon and the lobby's room ribbon above it.
+constexpr float kRibbonClearance = 8;
 } // namespace
 
 std::shared_ptr<TossLayer> TossLayer::create() {
@@ -25,6 +30,28 @@ bool TossLayer::init() {
     }
     Loading();
     return true;
+}
+
+void TossLayer::onEnter() {
+    CricketLayer::onEnter();
+    keepClearOfTheRoomName();
+}
+
+// The lobby's room ribbon stands above the popup; where a squarer window brings the two together, the popup
+// comes to rest lower, so that its own ribbon does not cover the room's name.
+void TossLayer::keepClearOfTheRoomName() {
+    const engine::Node* lobby = parent();
+    const engine::NodePtr room = lobby ? lobby->findOrNull("bundry_panal") : nullptr;
+    if (!room || room->children().empty()) {
+        return;
+    }
+    // Measured where the popup rests once it has dropped in.
+    const float rise = m_layout->position().y - popup_motion::kDropRest.y;
+    const float top = m_tossPopup->worldBox().maxY() + kRibbonAbove * m_tossPopup->toWorld().a - rise;
+    const float below = room->children().front()->worldBox().minY() - kRibbonClearance;
+    if (top > below) {
+        m_rootPanel->setY(m_rootPanel->position().y - (top - below));
+    }
 }
 
 void TossLayer::Loading() {

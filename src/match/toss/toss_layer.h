@@ -16,6 +16,7 @@ public:
 
     static std::shared_ptr<TossLayer> create();
     bool init() override;
+    void onEnter() override;
 
 private:
     void Loading();
@@ -23,6 +24,7 @@ private:
     void showTossAnim();
     void stopTossAnimation();
     void allTransitionEnded();
+    void keepClearOfTheRoomName();
 
     engine::WidgetPtr m_layout;
     std::shared_ptr<engine::WidgetLayer> m_touchGroup;

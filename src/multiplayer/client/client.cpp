@@ -290,7 +290,7 @@ void Client::socketNewMsgCallback(std::string_view bytes) {
 void Client::handleAuthResponse(const response_struct& response) {
     int result = response.resultCode;
     if (result == Result::kSuccess) {
-        m_sessionId = std::atoi(getJSONString("sessionid", response.payload).c_str());
+        m_sessionId = std::atoi(JsonPayload(response.payload).text("sessionid").c_str());
         if (m_state == ConnectionState::Recovering)
             result = Result::kRecovered;
         m_state = ConnectionState::Connected;
@@ -300,7 +300,7 @@ void Client::handleAuthResponse(const response_struct& response) {
     }
     int reason = kNoReason;
     if (result == Result::kRefused && response.payloadType == static_cast<int>(PayloadType::Json)) {
-        reason = getJSONInt("reasonCode", response.payload);
+        reason = JsonPayload(response.payload).integer("reasonCode");
         reason = reason < 0 ? kNoReasonGiven : reason;
     }
     m_sentSinceTick = false;

@@ -1,60 +1,40 @@
-#include <cJSON.h>
-
 #include <algorithm>
-#include <memory>
 
 #include "multiplayer/client/client.h"
 
 namespace Relay {
 namespace {
 
-liveroom_struct liveRoom(const response_struct& response) {
-    const std::string_view payload = response.payload;
-    return {buildRoomData(payload, response.resultCode), getJSONString("data", payload),
-            splitList(getJSONString("usernames", payload)), getJSONProperties("properties", payload),
-            response.resultCode};
+liveroom_struct liveRoom(const JsonPayload& payload, int result) {
+    return {buildRoomData(payload, result), payload.text("data"), splitList(payload.text("usernames")),
+            payload.properties("properties"), result};
 }
 
-liveuser_struct liveUser(const response_struct& response) {
-    const std::string_view payload = response.payload;
-    return {getJSONString("name", payload), getJSONString("locationId", payload),
-            getJSONString("custom", payload), response.resultCode};
+liveuser_struct liveUser(const JsonPayload& payload, int result) {
+    return {payload.text("name"), payload.text("locationId"), payload.text("custom"), result};
 }
 
 // Rooms as the members of one object, each named by its room id.
-matchedroom_struct matchedRooms(const response_struct& response) {
-    matchedroom_struct matched{response.resultCode, {}};
-    const std::unique_ptr<cJSON, void (*)(cJSON*)> json(
-        cJSON_ParseWithLength(response.payload.data(), response.payload.size()), cJSON_Delete);
-    if (!cJSON_IsObject(json.get()))
-        return matched;
-    for (const cJSON* room = json->child; room; room = room->next) {
-        const std::unique_ptr<char, void (*)(void*)> text(cJSON_PrintUnformatted(room), cJSON_free);
-        room_struct record = buildRoomData(text ? text.get() : "", response.resultCode);
-        record.roomId = room->string ? room->string : "";
+matchedroom_struct matchedRooms(const JsonPayload& payload, int result) {
+    matchedroom_struct matched{result, {}};
+    for (const auto& [id, room] : payload.objects()) {
+        room_struct record = buildRoomData(room, result);
+        record.roomId = id;
         matched.rooms.push_back(std::move(record));
     }
     return matched;
 }
 
-std::vector<move_struct> moveHistory(const response_struct& response) {
+move_struct moveRecord(const JsonPayload& payload) {
+    return {payload.text("sender"), payload.text("moveData"), payload.text("nextTurn"), payload.text("id")};
+}
+
+std::vector<move_struct> moveHistory(const JsonPayload& payload, int result) {
     std::vector<move_struct> moves;
-    if (response.resultCode != Result::kSuccess)
+    if (result != Result::kSuccess)
         return moves;
-    const std::unique_ptr<cJSON, void (*)(cJSON*)> json(
-        cJSON_ParseWithLength(response.payload.data(), response.payload.size()), cJSON_Delete);
-    const cJSON* history =
-        cJSON_IsObject(json.get()) ? cJSON_GetObjectItemCaseSensitive(json.get(), "history") : nullptr;
-    const cJSON* list = cJSON_IsArray(history) ? history : nullptr;
-    const cJSON* move = nullptr;
-    cJSON_ArrayForEach(move, list) {
-        const auto text = [&](const char* key) {
-            const char* value = cJSON_GetStringValue(cJSON_GetObjectItemCaseSensitive(move, key));
-            return std::string(value ? value : "");
-        };
-        if (cJSON_IsObject(move))
-            moves.push_back({text("sender"), text("moveData"), text("nextTurn"), text("id")});
-    }
+    for (const JsonPayload& entry : payload.list("history"))
+        moves.push_back(moveRecord(entry));
     return moves;
 }
 
@@ -63,7 +43,7 @@ std::vector<move_struct> moveHistory(const response_struct& response) {
 void Client::handleResponse(const response_struct& response) {
     m_awaitedAnswers = std::max(0, m_awaitedAnswers - 1);
     const int result = response.resultCode;
-    const std::string_view payload = response.payload;
+    const JsonPayload payload(response.payload);
     switch (response.requestType) {
         case RequestCode::kAuth: handleAuthResponse(response); return;
         case RequestCode::kKeepAlive:
@@ -89,9 +69,8 @@ void Client::handleResponse(const response_struct& response) {
             return;
         case RequestCode::kGetLobbyInfo:
             if (m_lobby)
-                m_lobby->onGetLiveLobbyInfoDone({buildRoomData(payload, result),
-                                                 getJSONString("data", payload),
-                                                 splitList(getJSONString("usernames", payload)), result});
+                m_lobby->onGetLiveLobbyInfoDone({buildRoomData(payload, result), payload.text("data"),
+                                                 splitList(payload.text("usernames")), result});
             return;
         case RequestCode::kCreateRoom:
             if (m_zone)
@@ -122,14 +101,14 @@ void Client::handleResponse(const response_struct& response) {
             return;
         case RequestCode::kGetRoomInfo:
             if (m_room)
-                m_room->onGetLiveRoomInfoDone(liveRoom(response));
+                m_room->onGetLiveRoomInfoDone(liveRoom(payload, result));
             return;
         case RequestCode::kSetRoomData:
             if (m_room)
-                m_room->onSetCustomRoomDataDone(liveRoom(response));
+                m_room->onSetCustomRoomDataDone(liveRoom(payload, result));
             return;
         case RequestCode::kUpdateRoomProperties: {
-            liveroom_struct live = liveRoom(response);
+            liveroom_struct live = liveRoom(payload, result);
             if (live.room.roomId.empty() && m_roomHeld && !m_roomHeld())
                 return;
             if (m_room)
@@ -146,25 +125,25 @@ void Client::handleResponse(const response_struct& response) {
             return;
         case RequestCode::kGetRooms:
             if (m_zone)
-                m_zone->onGetAllRoomsDone({result, splitList(getJSONString("ids", payload))});
+                m_zone->onGetAllRoomsDone({result, splitList(payload.text("ids"))});
             return;
         case RequestCode::kGetUsers:
             if (m_zone)
-                m_zone->onGetOnlineUsersDone({result, splitList(getJSONString("names", payload))});
+                m_zone->onGetOnlineUsersDone({result, splitList(payload.text("names"))});
             return;
         case RequestCode::kGetUserInfo:
             if (m_zone)
-                m_zone->onGetLiveUserInfoDone(liveUser(response));
+                m_zone->onGetLiveUserInfoDone(liveUser(payload, result));
             return;
         case RequestCode::kSetUserData:
             if (m_zone)
-                m_zone->onSetCustomUserInfoDone(liveUser(response));
+                m_zone->onSetCustomUserInfoDone(liveUser(payload, result));
             return;
         case RequestCode::kGetRoomsByNumber:
         case RequestCode::kGetRoomWithProperties:
         case RequestCode::kGetRoomsInRange:
             if (m_zone)
-                m_zone->onGetMatchedRoomsDone(matchedRooms(response));
+                m_zone->onGetMatchedRoomsDone(matchedRooms(payload, result));
             return;
         case RequestCode::kChat:
             if (m_chat)
@@ -196,7 +175,7 @@ void Client::handleResponse(const response_struct& response) {
             return;
         case RequestCode::kMoveHistory:
             if (m_turn)
-                m_turn->onGetMoveHistoryDone(result, moveHistory(response));
+                m_turn->onGetMoveHistoryDone(result, moveHistory(payload, result));
             return;
         case RequestCode::kSetNextTurn:
             if (m_turn)
@@ -209,76 +188,71 @@ void Client::handleResponse(const response_struct& response) {
 void Client::handleNotify(const notify_struct& notify, bool overUdp) {
     if (!m_notify)
         return;
-    const std::string_view payload = notify.payload;
     const int code = notify.updateType;
     if (overUdp && code != NotifyCode::kUpdatePeers && code != NotifyCode::kPrivateUpdate)
         return;
+    // Updates are raw bytes; every other notification is read from its parsed JSON.
+    const std::string_view raw = notify.payload;
+    const JsonPayload payload(
+        code == NotifyCode::kUpdatePeers || code == NotifyCode::kPrivateUpdate ? std::string_view() : raw);
     switch (code) {
         case NotifyCode::kRoomCreated: m_notify->onRoomCreated(buildRoomData(payload, 0)); return;
         case NotifyCode::kRoomDestroyed: m_notify->onRoomDestroyed(buildRoomData(payload, 0)); return;
         case NotifyCode::kUserJoinedLobby:
-            m_notify->onUserJoinedLobby(buildLobbyData(payload, 0), getJSONString("user", payload));
+            m_notify->onUserJoinedLobby(buildLobbyData(payload, 0), payload.text("user"));
             return;
         case NotifyCode::kUserLeftLobby:
-            m_notify->onUserLeftLobby(buildLobbyData(payload, 0), getJSONString("user", payload));
+            m_notify->onUserLeftLobby(buildLobbyData(payload, 0), payload.text("user"));
             return;
         case NotifyCode::kUserJoinedRoom:
-            m_notify->onUserJoinedRoom(buildRoomData(payload, 0), getJSONString("user", payload));
+            m_notify->onUserJoinedRoom(buildRoomData(payload, 0), payload.text("user"));
             return;
         case NotifyCode::kUserLeftRoom:
-            m_notify->onUserLeftRoom(buildRoomData(payload, 0), getJSONString("user", payload));
+            m_notify->onUserLeftRoom(buildRoomData(payload, 0), payload.text("user"));
             return;
         case NotifyCode::kChat:
-            m_notify->onChatReceived({getJSONString("chat", payload), getJSONString("sender", payload),
-                                      getJSONInt("locid", payload), getJSONBool("isLocationLobby", payload)});
+            m_notify->onChatReceived({payload.text("chat"), payload.text("sender"), payload.integer("locid"),
+                                      payload.flag("isLocationLobby")});
             return;
         case NotifyCode::kUpdatePeers:
             // An update carries at least its sender's name; an empty one says nothing.
-            if (!payload.empty())
-                m_notify->onUpdatePeersReceived(payload, overUdp);
+            if (!raw.empty())
+                m_notify->onUpdatePeersReceived(raw, overUdp);
             return;
         case NotifyCode::kRoomPropertyChange:
-            m_notify->onUserChangeRoomProperty(buildRoomData(payload, 0), getJSONString("sender", payload),
-                                               getJSONProperties("properties", payload),
-                                               getJSONProperties("lockProperties", payload));
+            m_notify->onUserChangeRoomProperty(buildRoomData(payload, 0), payload.text("sender"),
+                                               payload.properties("properties"),
+                                               payload.properties("lockProperties"));
             return;
         case NotifyCode::kPrivateChat:
-            m_notify->onPrivateChatReceived(getJSONString("sender", payload), getJSONString("chat", payload));
+            m_notify->onPrivateChatReceived(payload.text("sender"), payload.text("chat"));
             return;
-        case NotifyCode::kMoveCompleted:
-            m_notify->onMoveCompleted({getJSONString("sender", payload), getJSONString("moveData", payload),
-                                       getJSONString("nextTurn", payload), getJSONString("id", payload)});
-            return;
+        case NotifyCode::kMoveCompleted: m_notify->onMoveCompleted(moveRecord(payload)); return;
         case NotifyCode::kUserPaused:
-            m_notify->onUserPaused(getJSONString("user", payload), getJSONString("id", payload),
-                                   getJSONBool("isLobby", payload));
+            m_notify->onUserPaused(payload.text("user"), payload.text("id"), payload.flag("isLobby"));
             return;
         case NotifyCode::kUserResumed:
-            m_notify->onUserResumed(getJSONString("user", payload), getJSONString("id", payload),
-                                    getJSONBool("isLobby", payload));
+            m_notify->onUserResumed(payload.text("user"), payload.text("id"), payload.flag("isLobby"));
             return;
         case NotifyCode::kGameStarted:
-            m_notify->onGameStarted(getJSONString("sender", payload), getJSONString("id", payload),
-                                    getJSONString("nextTurn", payload));
+            m_notify->onGameStarted(payload.text("sender"), payload.text("id"), payload.text("nextTurn"));
             return;
         case NotifyCode::kGameStopped:
-            m_notify->onGameStopped(getJSONString("sender", payload), getJSONString("id", payload));
+            m_notify->onGameStopped(payload.text("sender"), payload.text("id"));
             return;
         case NotifyCode::kPrivateUpdate: {
             // The sender's name is exactly as long as its length byte says; a payload shorter than that
             // is rubbish.
-            if (payload.empty())
+            if (raw.empty())
                 return;
-            const std::size_t nameBytes = static_cast<unsigned char>(payload[0]);
-            if (payload.size() < 1 + nameBytes)
+            const std::size_t nameBytes = static_cast<unsigned char>(raw[0]);
+            if (raw.size() < 1 + nameBytes)
                 return;
-            m_notify->onPrivateUpdateReceived(std::string(payload.substr(1, nameBytes)),
-                                              payload.substr(1 + nameBytes), overUdp);
+            m_notify->onPrivateUpdateReceived(std::string(raw.substr(1, nameBytes)),
+                                              raw.substr(1 + nameBytes), overUdp);
             return;
         }
-        case NotifyCode::kNextTurnRequest:
-            m_notify->onNextTurnRequest(getJSONString("lastTurn", payload));
-            return;
+        case NotifyCode::kNextTurnRequest: m_notify->onNextTurnRequest(payload.text("lastTurn")); return;
         default: return;
     }
 }

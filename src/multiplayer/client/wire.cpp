@@ -15,10 +15,6 @@ Json parse(std::string_view payload) {
     return Json(cJSON_ParseWithLength(payload.data(), payload.size()), cJSON_Delete);
 }
 
-const cJSON* member(const cJSON* object, const char* key) {
-    return cJSON_IsObject(object) ? cJSON_GetObjectItemCaseSensitive(object, key) : nullptr;
-}
-
 std::string print(const cJSON* json) {
     const std::unique_ptr<char, void (*)(void*)> printed(cJSON_PrintUnformatted(json), cJSON_free);
     return printed ? printed.get() : "";
@@ -94,33 +90,42 @@ notify_struct buildNotify(std::string_view frame) {
             std::string(frame.substr(kNotifyHeaderBytes))};
 }
 
-std::string getJSONString(const char* key, std::string_view payload) {
-    const Json json = parse(payload);
-    const char* text = cJSON_GetStringValue(member(json.get(), key));
-    return text ? text : "";
+JsonPayload::JsonPayload(std::string_view payload)
+    : m_root(cJSON_ParseWithLength(payload.data(), payload.size()), cJSON_Delete) {
+    m_node = cJSON_IsObject(m_root.get()) ? m_root.get() : nullptr;
 }
 
-int getJSONInt(const char* key, std::string_view payload) {
-    const Json json = parse(payload);
-    const cJSON* value = member(json.get(), key);
+JsonPayload::JsonPayload(std::shared_ptr<const cJSON> root, const cJSON* node)
+    : m_root(std::move(root)), m_node(node) {}
+
+const cJSON* JsonPayload::member(const char* key) const {
+    return m_node ? cJSON_GetObjectItemCaseSensitive(m_node, key) : nullptr;
+}
+
+std::string JsonPayload::text(const char* key) const {
+    const char* value = cJSON_GetStringValue(member(key));
+    return value ? value : "";
+}
+
+int JsonPayload::integer(const char* key) const {
+    const cJSON* value = member(key);
     if (!value)
         return -1;
     return cJSON_IsNumber(value) ? value->valueint : 0;
 }
 
-bool getJSONBool(const char* key, std::string_view payload) {
-    const Json json = parse(payload);
-    return cJSON_IsTrue(member(json.get(), key));
+bool JsonPayload::flag(const char* key) const {
+    return cJSON_IsTrue(member(key));
 }
 
-std::string getJSONObjectAsString(const char* key, std::string_view payload) {
-    const Json json = parse(payload);
-    const cJSON* value = member(json.get(), key);
+std::string JsonPayload::objectText(const char* key) const {
+    const cJSON* value = member(key);
     return value ? print(value) : "";
 }
 
-Properties getJSONProperties(const char* key, std::string_view payload) {
-    const Json inner = parse(getJSONString(key, payload));
+Properties JsonPayload::properties(const char* key) const {
+    const std::string text = this->text(key);
+    const Json inner = parse(text);
     Properties properties;
     if (!cJSON_IsObject(inner.get()))
         return properties;
@@ -129,6 +134,47 @@ Properties getJSONProperties(const char* key, std::string_view payload) {
             properties[item->string] = cJSON_IsString(item) ? item->valuestring : "";
     }
     return properties;
+}
+
+std::vector<std::pair<std::string, JsonPayload>> JsonPayload::objects() const {
+    std::vector<std::pair<std::string, JsonPayload>> objects;
+    for (const cJSON* item = m_node ? m_node->child : nullptr; item; item = item->next)
+        objects.emplace_back(item->string ? item->string : "",
+                             JsonPayload(m_root, cJSON_IsObject(item) ? item : nullptr));
+    return objects;
+}
+
+std::vector<JsonPayload> JsonPayload::list(const char* key) const {
+    std::vector<JsonPayload> entries;
+    const cJSON* array = member(key);
+    if (!cJSON_IsArray(array))
+        return entries;
+    const cJSON* entry = nullptr;
+    cJSON_ArrayForEach(entry, array) {
+        if (cJSON_IsObject(entry))
+            entries.push_back(JsonPayload(m_root, entry));
+    }
+    return entries;
+}
+
+std::string getJSONString(const char* key, std::string_view payload) {
+    return JsonPayload(payload).text(key);
+}
+
+int getJSONInt(const char* key, std::string_view payload) {
+    return JsonPayload(payload).integer(key);
+}
+
+bool getJSONBool(const char* key, std::string_view payload) {
+    return JsonPayload(payload).flag(key);
+}
+
+std::string getJSONObjectAsString(const char* key, std::string_view payload) {
+    return JsonPayload(payload).objectText(key);
+}
+
+Properties getJSONProperties(const char* key, std::string_view payload) {
+    return JsonPayload(payload).properties(key);
 }
 
 std::vector<std::string> splitList(std::string_view text) {
@@ -154,20 +200,18 @@ std::string propertiesText(const Properties& properties) {
     return print(object.get());
 }
 
-room_struct buildRoomData(std::string_view payload, int result) {
-    const Json json = parse(payload);
-    const auto text = [&](const char* key) {
-        const char* value = cJSON_GetStringValue(member(json.get(), key));
-        return std::string(value ? value : "");
-    };
-    const cJSON* maxUsers = member(json.get(), "maxUsers");
-    return {text("id"), text("owner"), maxUsers ? (cJSON_IsNumber(maxUsers) ? maxUsers->valueint : 0) : -1,
-            text("name"), result};
+room_struct buildRoomData(const JsonPayload& payload, int result) {
+    return {payload.text("id"), payload.text("owner"), payload.integer("maxUsers"), payload.text("name"),
+            result};
 }
 
-lobby_struct buildLobbyData(std::string_view payload, int result) {
+lobby_struct buildLobbyData(const JsonPayload& payload, int result) {
     const room_struct room = buildRoomData(payload, result);
-    return {room.roomId, room.owner, room.maxUsers, room.name, getJSONBool("isPrimary", payload), result};
+    return {room.roomId, room.owner, room.maxUsers, room.name, payload.flag("isPrimary"), result};
+}
+
+room_struct buildRoomData(std::string_view payload, int result) {
+    return buildRoomData(JsonPayload(payload), result);
 }
 
 std::string getODataUTCDateFilter(std::time_t now) {

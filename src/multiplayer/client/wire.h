@@ -4,12 +4,15 @@
 
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "multiplayer/client/records.h"
+
+struct cJSON;
 
 namespace Relay {
 
@@ -132,12 +135,37 @@ private:
 response_struct buildResponse(std::string_view frame);
 notify_struct buildNotify(std::string_view frame);
 
-// Payload readers; a payload that is no JSON object reads as one without members.
+// A JSON payload parsed once, at the edge, and then read member by member. A payload that is no JSON
+// object reads as one without members.
+class JsonPayload {
+public:
+    explicit JsonPayload(std::string_view payload);
+
+    std::string text(const char* key) const;
+    // -1 when the member is missing, 0 when it is no number.
+    int integer(const char* key) const;
+    bool flag(const char* key) const;
+    std::string objectText(const char* key) const;
+    // A JSON object inside a string member, read as a map of its text members.
+    Properties properties(const char* key) const;
+    // The object members of this object, each with its name.
+    std::vector<std::pair<std::string, JsonPayload>> objects() const;
+    // The object entries of an array member.
+    std::vector<JsonPayload> list(const char* key) const;
+
+private:
+    JsonPayload(std::shared_ptr<const ::cJSON> root, const ::cJSON* node);
+    const ::cJSON* member(const char* key) const;
+
+    std::shared_ptr<const ::cJSON> m_root;
+    const ::cJSON* m_node = nullptr;
+};
+
+// Readers of one member, for a payload that is read only once.
 std::string getJSONString(const char* key, std::string_view payload);
 int getJSONInt(const char* key, std::string_view payload);
 bool getJSONBool(const char* key, std::string_view payload);
 std::string getJSONObjectAsString(const char* key, std::string_view payload);
-// A JSON object inside a string member, read as a map of its text members.
 Properties getJSONProperties(const char* key, std::string_view payload);
 // Every run of characters closed by ";".
 std::vector<std::string> splitList(std::string_view text);
@@ -145,8 +173,9 @@ std::string joinList(const std::vector<std::string>& names);
 // The map as a compact JSON object text, members in name order.
 std::string propertiesText(const Properties& properties);
 
+room_struct buildRoomData(const JsonPayload& payload, int result);
+lobby_struct buildLobbyData(const JsonPayload& payload, int result);
 room_struct buildRoomData(std::string_view payload, int result);
-lobby_struct buildLobbyData(std::string_view payload, int result);
 
 std::string getODataUTCDateFilter(std::time_t now);
 std::string base64_encode(const unsigned char* bytes, std::size_t count);

@@ -1,6 +1,8 @@
 // What a finished ball does to the board, the batsmen and the bowlers' figures.
 #include "match/rules/after_ball.h"
 
+#include "match/rules/ball_in_play.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,16 +38,14 @@ protected:
     void TearDown() override { BoardManager::purgeBoardManager(); }
     static BoardManager& board() { return BoardManager::Instance(); }
 
-    // One ball as the scene ends it: counted, taken back for an extra, recorded, then the crease and the
-    // spell.
+    // One ball as the scene ends it: bowled, ended (and counted unless an extra), recorded, then the crease
+    // and the spell.
     CreaseChange play(BallCall call, int result) {
-        board().setBallsFaced(Side::User, board().ballsFaced(Side::User) + 1);
-        if (call != BallCall::Legal) {
-            board().setBallsFaced(Side::User, board().ballsFaced(Side::User) - 1);
-        }
+        ball.bowl(Side::User, board());
+        ball.callNoBall(call == BallCall::NoBall);
+        const int balls = ball.end(call == BallCall::Wide, board()).ballsFaced;
         recordBall(board(), Side::User, call, result);
         const int runs = strikerRuns(board(), Side::User, call, result);
-        const int balls = board().ballsFaced(Side::User);
         const auto change = afterBallAtCrease(batting, board(), Side::User, balls, kBalls, call, runs);
         last = spell.afterBall(bowling, balls, kBalls, call, board().wickets(Side::User),
                                board().total(Side::User));
@@ -57,6 +57,7 @@ protected:
     BowlerList bowling = bowlers(2);
     BowlingSpell spell;
     BowlingSpell::Change last;
+    BallInPlay ball;
 };
 
 TEST_F(AfterBallTest, AWideCreditsTheStrikerNothing) {

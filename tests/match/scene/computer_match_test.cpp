@@ -55,7 +55,7 @@ protected:
     // Gives the number of strokes a left-hander played.
     int batInTime(const std::shared_ptr<GamePlay>& match, float late) {
         int leftHanded = 0;
-        int received = BoardManager::Instance().getBallRecvCount();
+        int bowled = match->thisBall().deliveries();
         int release = -1;
         int stroke = -1;
         for (int frame = 0; frame < kLongestMatch * 60 && !match->isGameOver(); ++frame) {
@@ -63,10 +63,10 @@ protected:
             if (GameEngine::Instance().GetCurrentRole() != Role::Batting) {
                 continue;
             }
-            if (BoardManager::Instance().getBallRecvCount() > received) {
+            if (match->thisBall().deliveries() > bowled) {
                 release = frame + static_cast<int>(match->getBowlerDelay() * 60 + 0.5f);
             }
-            received = BoardManager::Instance().getBallRecvCount();
+            bowled = match->thisBall().deliveries();
             if (frame == release + 1) {
                 const TimingZones zones = GameEngine::Instance().getReactionTimeZones();
                 const float at = (zones.inTimeFrom + zones.inTimeTo) / 2 - 0.05f + late;
@@ -111,11 +111,13 @@ protected:
 
 TEST_F(ComputerMatch, BallsFollowOneAnotherAndTheMatchEndsOnce) {
     auto match = start(Role::Batting);
-    // The computer's first delivery comes after five or six seconds, and is counted as it is bowled.
+    // The computer's first delivery comes after five or six seconds, and is counted when it ends.
     advance(4.9f);
-    EXPECT_EQ(BoardManager::Instance().getBallRecvCount(), 0);
+    EXPECT_FALSE(match->thisBall().inPlay());
     advance(1.2f);
-    EXPECT_EQ(BoardManager::Instance().getBallRecvCount(), 1);
+    EXPECT_TRUE(match->thisBall().inPlay());
+    EXPECT_EQ(match->thisBall().batting(), Side::User);
+    EXPECT_EQ(BoardManager::Instance().getBallRecvCount(), 0);
 
     const std::vector<Moment> moments = play(match);
     ASSERT_TRUE(match->isGameOver());

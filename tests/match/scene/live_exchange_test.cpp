@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <string>
@@ -48,6 +49,29 @@ class LiveMatch : public match_scene_test::MatchSceneTest {
 protected:
     std::shared_ptr<GamePlay> start(Role role) {
         return startMatch(role, OpponentKind::Live, PlayProfile::Live, false);
+    }
+
+    // The opponent's messages reach the scene as texts through the exchange, as they come over the link. A
+    // value beyond what a text can carry is sent as the largest one it can.
+    static std::string number(float value) {
+        if (!std::isfinite(value)) {
+            return "1e39";
+        }
+        char text[32];
+        std::snprintf(text, sizeof text, "%.9g", value);
+        return text;
+    }
+    static void send(const BollingData& ball) {
+        DataTransfer::Instance().onDataRecieved(
+            R"({"Id":"bo","a":)" + std::to_string(ball.getSide()) + R"(,"b":)" +
+            std::to_string(ball.getPower()) + R"(,"c":)" + number(ball.getTipPos().x) + R"(,"d":)" +
+            number(ball.getTipPos().y) + R"(,"g":)" + number(ball.getIsNoBall()) + "}");
+    }
+    static void send(const BattingData& shot) {
+        DataTransfer::Instance().onDataRecieved(
+            R"({"Id":"ba","m":)" + std::to_string(shot.getAnimeID()) + R"(,"n":)" +
+            std::to_string(shot.getShotSide()) + R"(,"o":)" + number(shot.getDiffTime()) + R"(,"p":)" +
+            std::to_string(shot.getScore()) + R"(,"q":)" + std::to_string(shot.getShotRandVal()) + "}");
     }
 
     static int received() { return BoardManager::Instance().getBallRecvCount(); }
@@ -81,7 +105,7 @@ TEST_F(LiveMatch, AnOverFacedFromTheOpponentEachBallOnceWhateverHeSends) {
     auto match = start(Role::Batting);
     // Out of turn while batting: a stroke, and the batsman's own acknowledgement, change nothing.
     const BattingData four = stroke(1, 2, 4, 0.5f);
-    match->playOpponentStroke(&four);
+    send(four);
     match->onAcknowledgeRecieved(DataListner::kBatsmanReady);
     EXPECT_EQ(match->getSchedulersState(), SchedulersState::Idle);
     match->onAcknowledgeRecieved(DataListner::kBowlerReady);
@@ -94,16 +118,19 @@ TEST_F(LiveMatch, AnOverFacedFromTheOpponentEachBallOnceWhateverHeSends) {
     int legal = 0;
     for (const BollingData& ball : balls) {
         const int before = received();
-        match->playOpponentDelivery(&ball);
+        const int bowled = match->thisBall().deliveries();
+        send(ball);
         // The same message again, as a resend brings it, is not a second ball.
-        match->playOpponentDelivery(&ball);
-        EXPECT_EQ(received(), before + 1);
+        send(ball);
+        EXPECT_EQ(match->thisBall().deliveries(), bowled + 1);
+        EXPECT_TRUE(match->thisBall().inPlay());
         EXPECT_GE(match->pitchPoint().x, 0);
         EXPECT_LE(match->pitchPoint().x, 640);
         EXPECT_TRUE(std::isfinite(match->pitchPoint().y));
         advance(kBallSeconds);
-        // The ball ended: a legal one stays counted, an extra is taken back.
-        EXPECT_LE(received(), before + 1);
+        // The ball ended: a legal one is counted, an extra is not.
+        EXPECT_FALSE(match->thisBall().inPlay());
+        EXPECT_EQ(received(), before + (match->thisBall().isExtra() ? 0 : 1));
         legal += received() - before;
     }
     EXPECT_EQ(received(), legal);
@@ -112,9 +139,9 @@ TEST_F(LiveMatch, AnOverFacedFromTheOpponentEachBallOnceWhateverHeSends) {
     EXPECT_EQ(opponentTotal(), 0);
 
     // A delivery message with no record gives the default ball.
-    const int before = received();
+    const int bowled = match->thisBall().deliveries();
     match->OnBallingDataRecieved();
-    EXPECT_EQ(received(), before + 1);
+    EXPECT_EQ(match->thisBall().deliveries(), bowled + 1);
     EXPECT_EQ(match->pitchPoint(), (engine::Vec2{400, 250}));
 }
 
@@ -122,7 +149,7 @@ TEST_F(LiveMatch, AnOverBowledToTheOpponentScoresOnlyWhatABallCanMake) {
     auto match = start(Role::Bowling);
     // Before the opponent is ready nothing is bowled, and a stroke out of turn is dropped.
     const BattingData one = stroke(1, 2, 1, 0.4f);
-    match->playOpponentStroke(&one);
+    send(one);
     match->onAcknowledgeRecieved(DataListner::kBowlerReady);
     EXPECT_EQ(match->getSchedulersState(), SchedulersState::Idle);
     match->onAcknowledgeRecieved(DataListner::kBatsmanReady);
@@ -149,12 +176,12 @@ TEST_F(LiveMatch, AnOverBowledToTheOpponentScoresOnlyWhatABallCanMake) {
         SCOPED_TRACE(c.shot.getAnimeID() * 1000 + c.shot.getScore());
         // A stroke before the launch is dropped.
         const int total = opponentTotal();
-        match->playOpponentStroke(&c.shot);
+        send(c.shot);
         ASSERT_TRUE(waitForLaunch(match));
         EXPECT_EQ(opponentTotal(), total);
-        match->playOpponentStroke(&c.shot);
+        send(c.shot);
         // The repeat of a stroke already replayed is not played again.
-        match->playOpponentStroke(&c.shot);
+        send(c.shot);
         ASSERT_TRUE(waitForNextBall(match)) << "the match hung after the stroke";
         EXPECT_EQ(opponentTotal(), total + c.runs);
     }
@@ -166,11 +193,11 @@ TEST_F(LiveMatch, AnOverBowledToTheOpponentScoresOnlyWhatABallCanMake) {
     float seconds[2] = {};
     for (int repeated = 0; repeated < 2; ++repeated) {
         ASSERT_TRUE(waitForLaunch(match));
-        match->playOpponentStroke(&leftAlone);
+        send(leftAlone);
         if (repeated == 1) {
             advance(1.0f);
             seconds[1] += 1.0f;
-            match->playOpponentStroke(&leftAlone);
+            send(leftAlone);
         }
         for (; seconds[repeated] < kBallSeconds; seconds[repeated] += engine::kUpdateSeconds) {
             advance(engine::kUpdateSeconds);
@@ -211,7 +238,7 @@ TEST_F(LiveMatch, TheLinkLostWhileAimingHoldsTheClocksAndTheOutcomeEndsTheMatchO
     EXPECT_EQ(GameSession::sharedInstance().result, MatchResult::Won);
     const int total = opponentTotal();
     const BattingData six = stroke(1, 2, 6, 0.5f);
-    match->playOpponentStroke(&six);
+    send(six);
     match->onConnectionState(static_cast<int>(ConnectionType::TimedOut));
     advance(1.0f); // the result is on show; the result screen follows it later
     EXPECT_EQ(opponentTotal(), total);
@@ -229,7 +256,7 @@ TEST_F(LiveMatch, AnInningsChangeThatFallsWhileTheLinkIsDownWaitsForIt) {
     bool held = false;
     for (int sent = 0; sent < 3 * kInningsBalls && !held; ++sent) {
         const bool last = received() == kInningsBalls - 1 || BoardManager::Instance().getUserTotalOut() == 9;
-        match->playOpponentDelivery(&ball);
+        send(ball);
         if (last) {
             match->onConnectionpopupCallback(DataListner::kOverlayOpened);
         }
@@ -290,20 +317,20 @@ TEST_F(LiveMatch, TheOpponentsTextsReachTheSceneThroughTheExchange) {
     EXPECT_EQ(BoardManager::Instance().getOponTotalScore(), 0);
     EXPECT_EQ(received(), 0);
     // A delivery out of every range is brought onto the screen, and played once however often it comes.
-    const int before = received();
     const char* ball = R"({"Id":"bo","a":0,"b":999999,"c":1e30,"d":-1e30,"g":7})";
     exchange.onDataRecieved(ball);
     exchange.onDataRecieved(ball);
-    EXPECT_EQ(received(), before + 1);
+    EXPECT_EQ(match->thisBall().deliveries(), 1);
     advance(kBallSeconds);
     EXPECT_GE(match->pitchPoint().x, 0);
     EXPECT_LE(match->pitchPoint().x, 640);
     EXPECT_GE(match->pitchPoint().y, 0);
     EXPECT_LE(match->pitchPoint().y, 960);
     // The next delivery after the ball ended is a ball of its own.
-    const int afterFirst = received();
+    // The first was a no-ball, which does not count.
+    EXPECT_EQ(received(), 0);
     exchange.onDataRecieved(R"({"Id":"bo","a":1,"b":60,"c":330,"d":330,"g":0})");
-    EXPECT_EQ(received(), afterFirst + 1);
+    EXPECT_EQ(match->thisBall().deliveries(), 2);
     advance(kBallSeconds);
     EXPECT_EQ(BoardManager::Instance().getOponTotalScore(), 0);
 }

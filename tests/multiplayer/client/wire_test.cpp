@@ -121,5 +121,28 @@ TEST(RelayWire, PayloadReadersAndLists) {
     EXPECT_EQ(room.result, 3);
 }
 
+TEST(RelayWire, ParsedPayloadReadsNestedRoomsAndLists) {
+    const JsonPayload rooms(R"({"r1":{"owner":"a","maxUsers":2},"r2":7,"r3":{"name":"n"}})");
+    const auto members = rooms.objects();
+    ASSERT_EQ(members.size(), 3u);
+    EXPECT_EQ(members[0].first, "r1");
+    EXPECT_EQ(buildRoomData(members[0].second, 0).owner, "a");
+    EXPECT_EQ(buildRoomData(members[0].second, 0).maxUsers, 2);
+    // A member that is no object reads as an empty room, as a payload that is no object does.
+    EXPECT_EQ(members[1].first, "r2");
+    EXPECT_EQ(buildRoomData(members[1].second, 0).maxUsers, -1);
+    EXPECT_EQ(members[2].second.text("name"), "n");
+
+    const JsonPayload history(R"({"history":[{"sender":"s","id":"1"},3,{"sender":"t"}]})");
+    const auto moves = history.list("history");
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[0].text("sender"), "s");
+    EXPECT_EQ(moves[0].text("id"), "1");
+    EXPECT_EQ(moves[1].text("sender"), "t");
+    EXPECT_TRUE(history.list("missing").empty());
+    EXPECT_TRUE(JsonPayload("[1,2]").objects().empty());
+    EXPECT_EQ(buildLobbyData(JsonPayload(R"({"id":"l","isPrimary":true})"), 0).isPrimary, true);
+}
+
 } // namespace
 } // namespace Relay

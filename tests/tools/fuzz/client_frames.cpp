@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const Relay::response_struct response = Relay::buildResponse(frame.bytes);
             payload = response.payload;
             Relay::buildRoomData(payload, response.resultCode);
-            Relay::buildLobbyData(payload, response.resultCode);
+            Relay::buildLobbyData(Relay::JsonPayload(payload), response.resultCode);
         } else {
             payload = Relay::buildNotify(frame.bytes).payload;
         }
@@ -28,6 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Relay::getJSONBool("isPrimary", payload);
         Relay::getJSONObjectAsString("properties", payload);
         Relay::getJSONProperties("properties", payload);
+        const Relay::JsonPayload parsed(payload);
+        for (const auto& member : parsed.objects())
+            Relay::buildRoomData(member.second, 0);
+        for (const Relay::JsonPayload& entry : parsed.list("history"))
+            entry.text("sender");
         Relay::splitList(Relay::getJSONString("usernames", payload));
     }
     return 0;
