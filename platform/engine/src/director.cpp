@@ -1,7 +1,11 @@
 #include "engine/director.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -66,11 +70,45 @@ void retire(const ScenePtr& scene) {
 
 // A scene that goes frees its pictures and the rest of its memory, much of it freed on the worker threads'
 // heaps that decoded them. The allocator keeps such memory for later; giving its free pages back to the
-// system here keeps one screen after another from growing the process.
-void giveBackFreedMemory() {
+// system here keeps one screen after another from growing the process. It takes milliseconds, so a thread of
+// its own does it rather than the frame.
+class MemoryGiver {
+public:
+    void ask() {
 #if defined(__GLIBC__)
-    malloc_trim(0);
+        const std::lock_guard lock(m_mutex);
+        m_asked = true;
+        if (!std::exchange(m_started, true)) {
+            std::thread([this] { run(); }).detach();
+        }
+        m_wake.notify_one();
 #endif
+    }
+
+private:
+    [[noreturn]] void run() {
+        for (;;) {
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_asked; });
+                m_asked = false;
+            }
+#if defined(__GLIBC__)
+            malloc_trim(0);
+#endif
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_asked = false;
+    bool m_started = false;
+};
+
+void giveBackFreedMemory() {
+    // Never destroyed: its thread runs until the process ends.
+    static MemoryGiver& giver = *new MemoryGiver;
+    giver.ask();
 }
 
 void finishTransition() {

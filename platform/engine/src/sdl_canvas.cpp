@@ -127,6 +127,7 @@ SDL_Texture* SdlTexture::handle() const {
     }
     SDL_UpdateTexture(m_handle, nullptr, image().pixels.data(), width() * 4);
     SDL_SetTextureScaleMode(m_handle, SDL_ScaleModeLinear);
+    releasePixels();
     return m_handle;
 }
 

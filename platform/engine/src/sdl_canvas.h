@@ -22,8 +22,8 @@ SDL_Renderer* renderer();
 class SdlTexture : public Texture {
 public:
     explicit SdlTexture(Image image) : Texture(std::move(image)) {}
-    SdlTexture(int width, int height, float density, std::future<DecodedImage> pixels)
-        : Texture(width, height, density, std::move(pixels)) {}
+    SdlTexture(int width, int height, float density, std::future<DecodedImage> pixels, std::string source)
+        : Texture(width, height, density, std::move(pixels), std::move(source)) {}
     ~SdlTexture() override;
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;

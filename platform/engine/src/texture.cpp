@@ -176,7 +176,7 @@ TexturePtr loadCached(std::string_view file, bool report) {
     if (report && !path.empty() && densityOf(path) == kBakedDensity) {
         if (const auto size = pngSize(path)) {
             auto texture = std::make_shared<sdl::SdlTexture>(size->first, size->second, kBakedDensity,
-                                                             Readers::instance().read(path));
+                                                             Readers::instance().read(path), path);
             cache().emplace(key, texture);
             return texture;
         }
@@ -204,7 +204,21 @@ const Image& Texture::image() const {
         }
         m_image = std::move(decoded.image);
     }
+    if (m_released) {
+        m_released = false;
+        m_image = read(m_source, true);
+        if (m_image.width != m_width || m_image.height != m_height) {
+            m_image = {};
+        }
+    }
     return m_image;
+}
+
+void Texture::releasePixels() const {
+    if (!m_source.empty() && !m_image.empty()) {
+        m_image = {};
+        m_released = true;
+    }
 }
 
 Image Image::load(std::string_view file) {

@@ -24,15 +24,24 @@ public:
     float density() const { return m_density; }
     Size designSize() const { return {m_width / m_density, m_height / m_density}; }
     // The pixels it was made from, straight alpha, top row first. A picture still being read is waited for;
-    // one that turned out unreadable is reported then and has no pixels.
+    // one that turned out unreadable is reported then and has no pixels. A picture read from a file whose
+    // pixels were let go is read again.
     const Image& image() const;
+    // Lets go of the pixels of a picture read from a file, once they are on the graphics card: the file still
+    // has them, and keeping a second copy of every picture shown would double what pictures cost. Pixels
+    // made in memory, which nothing could give back, are kept.
+    void releasePixels() const;
 
 protected:
     Texture(Image image)
         : m_width(image.width), m_height(image.height), m_density(image.density), m_image(std::move(image)) {}
     // A picture whose size is known from its file's header while a worker reads its pixels.
-    Texture(int width, int height, float density, std::future<DecodedImage> pixels)
-        : m_width(width), m_height(height), m_density(density), m_pending(std::move(pixels)) {}
+    Texture(int width, int height, float density, std::future<DecodedImage> pixels, std::string source)
+        : m_width(width),
+          m_height(height),
+          m_density(density),
+          m_pending(std::move(pixels)),
+          m_source(std::move(source)) {}
 
 private:
     int m_width;
@@ -40,6 +49,9 @@ private:
     float m_density;
     mutable Image m_image;
     mutable std::future<DecodedImage> m_pending;
+    // The file the pixels came from; empty for pixels made in memory.
+    std::string m_source;
+    mutable bool m_released = false;
 };
 
 namespace textures {

@@ -9,6 +9,7 @@
 #include "engine/diagnostics.h"
 #include "engine/files.h"
 #include "engine/texture.h"
+#include "sdl_canvas.h"
 #include "texture_internal.h"
 
 namespace {
@@ -128,6 +129,40 @@ TEST_F(Pictures, ReplaceStandsInForTheFileUntilRemoved) {
     EXPECT_EQ(friendly->image().pixels, red.pixels);
     engine::textures::remove("face_of_a_friend.png");
     EXPECT_EQ(engine::textures::tryLoad("face_of_a_friend.png"), nullptr);
+}
+
+// What a renderer on a surface of its own shows at its top left pixels, after copying the texture there.
+std::vector<std::uint32_t> drawnOnAFreshRenderer(const engine::sdl::SdlTexture& texture) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    engine::sdl::setRenderer(renderer);
+    std::vector<std::uint32_t> shown;
+    if (SDL_Texture* handle = texture.handle()) {
+        SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, handle, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+        for (int row = 0; row < 2; ++row) {
+            const auto* pixels = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const char*>(surface->pixels) + row * surface->pitch);
+            shown.insert(shown.end(), pixels, pixels + 2);
+        }
+    }
+    engine::sdl::setRenderer(nullptr);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    return shown;
+}
+
+// A baked picture lets go of its pixels once they are on the graphics card; a renderer that comes later
+// still gets them, read again from the file.
+TEST_F(Pictures, ABakedPictureUploadsAgainAfterItsPixelsWereLetGo) {
+    const engine::TexturePtr dot = engine::textures::load("dot.png");
+    ASSERT_NE(dot, nullptr);
+    const auto& uploaded = static_cast<const engine::sdl::SdlTexture&>(*dot);
+    EXPECT_EQ(drawnOnAFreshRenderer(uploaded), kPixels);
+    EXPECT_EQ(drawnOnAFreshRenderer(uploaded), kPixels);
+    EXPECT_EQ(dot->image().pixels, kPixels);
+    EXPECT_TRUE(engine::takeProblems().empty());
 }
 
 TEST(MadeTextures, FromImageIsNeverCached) {

@@ -58,7 +58,9 @@ void fill(const fs::path& folder, int players) {
             {day, kToday});
     database.run("INSERT INTO scores SELECT 'tournament', ?1, id, abs(random()) % 500 FROM players",
                  {kToday});
-    database.run("INSERT INTO grants VALUES (?1, 'p0000001')", {services::backend::hashToken(kToken)});
+    // One installation holds every record, so that the saves can go to one player after another: a player's
+    // second score comes no sooner than a match can end.
+    database.run("INSERT INTO grants SELECT ?1, id FROM players", {services::backend::hashToken(kToken)});
     transaction.commit();
 }
 
@@ -117,8 +119,9 @@ BackendFigures backendLoad(int players) {
             reader.join();
 
         const httplib::Headers token{{"X-Installation-Token", kToken}};
-        const std::string save = R"({"player":"p0000001","series":"match","score":"12"})";
         for (int index = 0; index < kSaves; ++index) {
+            const std::string save =
+                fmt::format(R"({{"player":"p{:07d}","series":"match","score":"12"}})", index % players + 1);
             timed(client, "/api/scores/save", save, 1, token);
             std::error_code error;
             const auto size = fs::file_size(folder / "backend.sqlite-wal", error);

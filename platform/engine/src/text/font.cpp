@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "engine/diagnostics.h"
 #include "engine/files.h"
@@ -294,6 +295,7 @@ std::shared_ptr<const TextRun> Font::render(std::string_view text, int face, flo
     auto run = std::make_shared<TextRun>();
     const std::string terminated(text);
     run->fill = renderWhite(openFace(m_faces[face], pixels, 0), terminated);
+    run->pixels = {static_cast<float>(run->fill.width), static_cast<float>(run->fill.height)};
     if (outline > 0) {
         run->outline = renderWhite(openFace(m_faces[face], pixels, outline), terminated);
         run->outlineMargin = outline / kTextDensity;
@@ -311,14 +313,14 @@ std::uint64_t Font::renderedRuns() {
 
 const Texture* TextRun::fillTexture() const {
     if (!m_fillTexture && !fill.empty()) {
-        m_fillTexture = textures::fromImage(fill);
+        m_fillTexture = textures::fromImage(std::exchange(fill, {}));
     }
     return m_fillTexture.get();
 }
 
 const Texture* TextRun::outlineTexture() const {
     if (!m_outlineTexture && !outline.empty()) {
-        m_outlineTexture = textures::fromImage(outline);
+        m_outlineTexture = textures::fromImage(std::exchange(outline, {}));
     }
     return m_outlineTexture.get();
 }

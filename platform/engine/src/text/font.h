@@ -21,8 +21,11 @@ inline constexpr float kLineHeight = 1.15f;
 
 // One run of text in one face, rendered in white so that a colour can tint it.
 struct TextRun {
-    Image fill;
-    Image outline;           // empty without an outline
+    // The pixels until the first draw, when they move into the textures: keeping both would hold every text
+    // on screen twice.
+    mutable Image fill;
+    mutable Image outline;   // empty without an outline
+    Size pixels;             // of `fill`
     float advance = 0;       // design units
     float ascent = 0;        // from the baseline up to the top edge of `fill`
     float outlineMargin = 0; // how far `outline` reaches past `fill` on every side

@@ -139,7 +139,7 @@ TextBlock TextBlock::arrange(const Font& font, std::string_view text, const Text
                 piece.text = "?";
             }
             auto run = font.render(piece.text, piece.face, size);
-            const Size image{run->fill.width / kTextDensity, run->fill.height / kTextDensity};
+            const Size image{run->pixels.width / kTextDensity, run->pixels.height / kTextDensity};
             block.pieces.push_back({run, nullptr, {{x, baseline + run->ascent - image.height}, image}});
             x += run->advance;
         }

@@ -1,4 +1,4 @@
-// The relay's TCP side: one thread that moves bytes between the sockets and the zone.
+// The relay's TCP side: a few threads that move bytes between the sockets and the zone.
 #pragma once
 
 #include <memory>

@@ -16,8 +16,7 @@ constexpr double kLobbyOpenSeconds = 20;
 
 // The serial keeps the ids in the order of making, which matchmaking goes by; the random tail keeps a room
 // that one has not been told of from being found by counting.
-std::string newRoomId(std::uint64_t serial) {
-    std::random_device device;
+std::string newRoomId(std::uint64_t serial, std::random_device& device) {
     const std::uint64_t tail = std::uniform_int_distribution<std::uint64_t>()(device);
     return fmt::format("{:x}{:016x}", serial, tail);
 }
@@ -70,7 +69,7 @@ void Zone::announcePresence(const Session& session) {
 Zone::Answer Zone::createRoom(const Session& session, const Object& request) {
     if (m_rooms.size() >= kMaxRooms)
         return {Result::Refused};
-    Room room{newRoomId(m_nextRoom++), request.text("name"), request.text("owner"), session.user,
+    Room room{newRoomId(m_nextRoom++, m_random), request.text("name"), request.text("owner"), session.user,
               request.number("maxUsers")};
     if (room.maxUsers < 1 || room.maxUsers > kMaxSeats || room.name.size() > kMaxNameBytes ||
         room.owner.size() > kMaxNameBytes ||

@@ -25,8 +25,7 @@ bool sameSecret(const std::string& left, const std::string& right) {
     return left.size() == right.size() && CRYPTO_memcmp(left.data(), right.data(), left.size()) == 0;
 }
 
-std::uint32_t newSessionId() {
-    std::random_device device;
+std::uint32_t newSessionId(std::random_device& device) {
     return std::uniform_int_distribution<std::uint32_t>(1, INT32_MAX)(device);
 }
 
@@ -131,7 +130,7 @@ Zone::Session* Zone::admit(const Object& logIn, std::uint32_t sessionId) {
         return nullptr;
     Session& session = m_sessions[user];
     session.user = user;
-    session.id = newSessionId();
+    session.id = newSessionId(m_random);
     session.silenceSeconds = std::clamp(logIn.number("keepalive"), 1, kMaxSilenceSeconds) + kSilenceGrace;
     session.recoverySeconds = std::clamp(logIn.number("recoverytime"), 0, kMaxRecoverySeconds);
     return &session;

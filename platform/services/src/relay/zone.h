@@ -2,6 +2,7 @@
 // only as numbers, so it runs without sockets. Not thread-safe.
 #pragma once
 
+#include <random>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -110,6 +111,8 @@ private:
     std::map<std::string, Room> m_rooms;                 // by id, which is oldest first
     std::unordered_map<std::string, int> m_roomsCreated; // by user: those that still exist
     std::uint64_t m_nextRoom;
+    // Opened once: opening the system's source for every session and room is what costs.
+    std::random_device m_random;
 };
 
 } // namespace services::relay
