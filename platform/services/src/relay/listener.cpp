@@ -148,7 +148,7 @@ private:
 
     template <class Work>
     auto handler(Work work) {
-        return [this, work](const std::error_code& error) {
+        return [work](const std::error_code& error) {
             if (error != asio::error::operation_aborted)
                 work();
         };
