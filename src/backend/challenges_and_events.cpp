@@ -16,7 +16,7 @@
 #include "core/util/text.h"
 #include "engine/files.h"
 #include "tournament/events/event_manger.h"
-#include "tournament/splitstring.h"
+#include "tournament/rules/splitstring.h"
 #include "tournament/tournament_time_data.h"
 
 namespace {

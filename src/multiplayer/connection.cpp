@@ -13,9 +13,9 @@
 #include "core/util/single_instance.h"
 #include "core/util/visible_rect.h"
 #include "engine/notifications.h"
-#include "multiplayer/connection_rules.h"
 #include "multiplayer/data_transfer.h"
 #include "multiplayer/relay_manager.h"
+#include "multiplayer/rules/connection_rules.h"
 #include "tournament/tournament.h"
 
 namespace {

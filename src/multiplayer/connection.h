@@ -6,7 +6,7 @@
 #include "core/menu/menu_state.h"
 #include "engine/ui.h"
 #include "multiplayer/connection_overlay.h"
-#include "multiplayer/connection_type.h"
+#include "multiplayer/rules/connection_type.h"
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "multiplayer/connection_type.h"
+#include "multiplayer/rules/connection_type.h"
 
 class ConnectionOverlay {
 public:

@@ -14,9 +14,9 @@
 #include "core/util/visible_rect.h"
 #include "match/rules/ball_messages.h"
 #include "match/rules/data_listner.h"
-#include "multiplayer/connection_type.h"
 #include "multiplayer/data_buffer_manager.h"
 #include "multiplayer/relay_manager.h"
+#include "multiplayer/rules/connection_type.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "multiplayer/connection.h"
 #include "multiplayer/data_buffer_manager.h"
 #include "multiplayer/invite_fb_friends_layer.h"
-#include "multiplayer/private_chat.h"
 #include "multiplayer/relay_manager.h"
+#include "multiplayer/rules/private_chat.h"
 #include "tournament/tournament.h"
 
 namespace {

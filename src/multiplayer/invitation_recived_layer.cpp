@@ -13,8 +13,8 @@
 #include "core/util/visible_rect.h"
 #include "hub/popups/energy_popup.h"
 #include "match/lobby/loading_layer.h"
-#include "multiplayer/challenge.h"
 #include "multiplayer/friend_list.h"
+#include "multiplayer/rules/challenge.h"
 
 namespace {
 constexpr char kLayout[] = "notification.ExportJson";

@@ -13,9 +13,9 @@
 #include "core/util/text.h"
 #include "engine/clock.h"
 #include "engine/notifications.h"
-#include "multiplayer/challenge.h"
-#include "multiplayer/private_chat.h"
 #include "multiplayer/relay_manager.h"
+#include "multiplayer/rules/challenge.h"
+#include "multiplayer/rules/private_chat.h"
 #include "tournament/tournament.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
-#include "core/session/peer_text.h"
 #include "core/util/text.h"
 #include "engine/notifications.h"
 #include "multiplayer/client/client.h"
@@ -17,6 +16,7 @@
 #include "multiplayer/data_buffer_manager.h"
 #include "multiplayer/data_transfer.h"
 #include "multiplayer/relay_manager.h"
+#include "multiplayer/rules/peer_text.h"
 #include "tournament/tournament.h"
 
 namespace {

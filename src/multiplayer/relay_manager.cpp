@@ -7,7 +7,7 @@
 #include "core/util/text.h"
 #include "engine/settings.h"
 #include "multiplayer/client/client.h"
-#include "multiplayer/private_chat.h"
+#include "multiplayer/rules/private_chat.h"
 #include "tournament/tournament.h"
 
 namespace {

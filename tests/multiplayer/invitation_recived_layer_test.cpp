@@ -8,8 +8,8 @@
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/economy.h"
 #include "core/session/game_session.h"
-#include "multiplayer/challenge.h"
 #include "multiplayer/relay_manager.h"
+#include "multiplayer/rules/challenge.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tournament/events/event_manger.h"
-#include "tournament/splitstring.h"
+#include "tournament/rules/splitstring.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "core/constants/match_codes.h"
 #include "core/menu/menu_flags.h"
 #include "core/menu/menu_state.h"
-#include "core/session/session_records.h"
 #include "core/tables/records.h"
+#include "core/vocabulary/session_records.h"
 
 namespace engine {
 class ListView;

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "core/profile/currency.h"
+#include "core/vocabulary/currency.h"
 
 class CGameEconomyManager {
 public:

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/profile/user.h"
+#include "core/vocabulary/user.h"
 
 enum class LoginType { None = 0, Guest = 1 };
 

@@ -6,13 +6,13 @@
 #include "core/profile/user_profile.h"
 #include "core/save/game_data_util.h"
 #include "core/session/game_session.h"
-#include "core/session/peer_text.h"
 #include "core/util/lists.h"
 #include "core/util/text.h"
 #include "engine/notifications.h"
 #include "match/rules/board_manager.h"
 #include "match/rules/game_engine.h"
 #include "multiplayer/relay_manager.h"
+#include "multiplayer/rules/peer_text.h"
 #include "tournament/tournament.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "core/util/text.h"
 #include "engine/clock.h"
 #include "match/rules/game_engine.h"
-#include "multiplayer/connection_type.h"
 #include "multiplayer/relay_manager.h"
+#include "multiplayer/rules/connection_type.h"
 #include "tournament/tournament.h"
 
 namespace {

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "core/constants/protocol.h"
-#include "core/profile/user.h"
-#include "core/session/session_codes.h"
 #include "core/session/session_properties.h"
-#include "core/session/session_records.h"
-#include "core/session/team_struct.h"
 #include "core/tables/room_data.h"
+#include "core/vocabulary/session_codes.h"
+#include "core/vocabulary/session_records.h"
+#include "core/vocabulary/team_struct.h"
+#include "core/vocabulary/user.h"
 
 namespace engine {
 class Node;

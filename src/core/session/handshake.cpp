@@ -5,7 +5,6 @@
 #include "core/constants/protocol.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
-#include "core/session/peer_text.h"
 #include "core/tables/data_manager.h"
 #include "core/util/random.h"
 #include "core/util/safe_paths.h"
@@ -14,6 +13,7 @@
 #include "engine/notifications.h"
 #include "match/rules/game_engine.h"
 #include "multiplayer/relay_manager.h"
+#include "multiplayer/rules/peer_text.h"
 
 namespace {
 

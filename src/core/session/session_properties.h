@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/constants/match_codes.h"
-#include "core/session/session_codes.h"
+#include "core/vocabulary/session_codes.h"
 
 class SessionProperties {
 public:

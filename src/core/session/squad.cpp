@@ -6,11 +6,11 @@
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
-#include "core/session/peer_text.h"
 #include "core/tables/data_manager.h"
 #include "core/util/lists.h"
 #include "core/util/random.h"
 #include "core/util/text.h"
+#include "multiplayer/rules/peer_text.h"
 
 namespace {
 

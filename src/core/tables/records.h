@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/profile/currency.h"
 #include "core/util/list_codec.h"
+#include "core/vocabulary/currency.h"
 
 enum class PlayerRole { Batsman = 0, Bowler = 1 };
 enum class BowlerType { Fast = 0, Medium = 1, LegSpin = 2, OffBreak = 3 };

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/profile/currency.h"
 #include "core/tables/records.h"
+#include "core/vocabulary/currency.h"
 
 // The popups that the hub queues for itself, in the order they are shown.
 enum class HubNotice { BuddiesUnlocked, SocialPlayUnlocked, Squad, DailyReward, TapLessonOffer, Rating };

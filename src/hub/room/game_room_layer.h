@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/session/session_codes.h"
 #include "core/ui/cricket_layer.h"
+#include "core/vocabulary/session_codes.h"
 #include "engine/ui.h"
 
 class GameRoomLayer : public CricketLayer {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/session/session_codes.h"
 #include "core/tables/records.h"
+#include "core/vocabulary/session_codes.h"
 
 // Rooms open with the player's run total, or earlier for coins.
 bool isRoomLocked(const RoomStruct& room, int index, int runTotal, int unlockedRoomId);

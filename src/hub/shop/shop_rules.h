@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/session/session_records.h"
 #include "core/tables/records.h"
+#include "core/vocabulary/session_records.h"
 
 namespace shop_rules {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/session/team_struct.h"
+#include "core/vocabulary/team_struct.h"
 
 inline constexpr float kRowStepSeconds = 0.0125f;
 inline constexpr float kRowHeight = 176;

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/session/team_struct.h"
 #include "core/ui/cricket_layer.h"
+#include "core/vocabulary/team_struct.h"
 
 class TeamLayer : public CricketLayer {
 public:

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/session/session_codes.h"
+#include "core/vocabulary/session_codes.h"
 
 namespace lobby_rules {
 

@@ -2,7 +2,7 @@
 // the winner, whether the bye goes out and whether the match room is left, after the match and on leaving.
 #pragma once
 
-#include "core/session/session_codes.h"
+#include "core/vocabulary/session_codes.h"
 
 namespace tournament_result {
 

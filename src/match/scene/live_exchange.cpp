@@ -18,8 +18,8 @@
 #include "match/scene/timers.h"
 #include "multiplayer/chat_layer.h"
 #include "multiplayer/connection.h"
-#include "multiplayer/connection_type.h"
 #include "multiplayer/data_transfer.h"
+#include "multiplayer/rules/connection_type.h"
 
 #include <algorithm>
 #include <array>

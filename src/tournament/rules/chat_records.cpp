@@ -6,7 +6,7 @@
 
 #include "core/constants/protocol.h"
 #include "tournament/rules/fields.h"
-#include "tournament/splitstring.h"
+#include "tournament/rules/splitstring.h"
 
 namespace chat_record {
 namespace {

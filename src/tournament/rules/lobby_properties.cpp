@@ -4,12 +4,12 @@
 
 #include "core/constants/asset_names.h"
 #include "core/constants/countries.h"
-#include "core/profile/user.h"
 #include "core/util/lists.h"
 #include "core/util/safe_paths.h"
+#include "core/vocabulary/user.h"
 #include "tournament/rules/computer_entrants.h"
 #include "tournament/rules/fields.h"
-#include "tournament/splitstring.h"
+#include "tournament/rules/splitstring.h"
 
 namespace {
 

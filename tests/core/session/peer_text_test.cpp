@@ -1,4 +1,4 @@
-#include "core/session/peer_text.h"
+#include "multiplayer/rules/peer_text.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include "match/scene/game_play.h"
 #include "match/scene/match_scene_fixture.h"
 #include "match/scene/timers.h"
-#include "multiplayer/connection_type.h"
 #include "multiplayer/data_transfer.h"
+#include "multiplayer/rules/connection_type.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // What a live opponent sends: the session's texts, the ball-by-ball data and room updates.
 #include "core/session/game_session.h"
-#include "core/session/peer_text.h"
 #include "fuzz_input.h"
 #include "multiplayer/data_transfer.h"
 #include "multiplayer/relay_manager.h"
+#include "multiplayer/rules/peer_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::useGameFolders();

@@ -2,7 +2,7 @@
 // a match: plain answers, so that the overlay only draws them.
 #pragma once
 
-#include "multiplayer/connection_type.h"
+#include "multiplayer/rules/connection_type.h"
 
 namespace connection_rules {
 

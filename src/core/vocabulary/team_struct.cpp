@@ -1,4 +1,4 @@
-#include "core/session/team_struct.h"
+#include "core/vocabulary/team_struct.h"
 
 #include "core/tables/data_manager.h"
 

@@ -1,4 +1,4 @@
-#include "core/profile/user.h"
+#include "core/vocabulary/user.h"
 
 #include "core/constants/asset_names.h"
 #include "core/util/random.h"

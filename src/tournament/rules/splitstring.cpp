@@ -1,4 +1,4 @@
-#include "tournament/splitstring.h"
+#include "tournament/rules/splitstring.h"
 
 #include "core/util/text.h"
 

@@ -1,8 +1,8 @@
-#include "multiplayer/challenge.h"
+#include "multiplayer/rules/challenge.h"
 
-#include "core/session/peer_text.h"
 #include "core/tables/table_managers.h"
 #include "core/util/text.h"
+#include "multiplayer/rules/peer_text.h"
 
 namespace {
 

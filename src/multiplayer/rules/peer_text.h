@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
-#include "core/session/session_codes.h"
-#include "core/session/session_records.h"
 #include "core/tables/records.h"
+#include "core/vocabulary/session_codes.h"
+#include "core/vocabulary/session_records.h"
 
 namespace peer_text {
 

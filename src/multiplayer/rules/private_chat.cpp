@@ -1,9 +1,9 @@
-#include "multiplayer/private_chat.h"
+#include "multiplayer/rules/private_chat.h"
 
 #include <cstdio>
 
-#include "core/session/peer_text.h"
 #include "core/util/text.h"
+#include "multiplayer/rules/peer_text.h"
 
 namespace private_chat {
 
