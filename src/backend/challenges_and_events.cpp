@@ -15,7 +15,7 @@
 #include "core/util/safe_paths.h"
 #include "core/util/text.h"
 #include "engine/files.h"
-#include "tournament/events/event_manger.h"
+#include "tournament/event_manger.h"
 #include "tournament/rules/splitstring.h"
 #include "tournament/tournament_time_data.h"
 

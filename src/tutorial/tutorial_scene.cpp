@@ -1,7 +1,6 @@
 // Building the tutorial scene, its buttons, the end of the tutorial and leaving the scene.
 #include "tutorial/tutorial_scene.h"
 
-#include "core/bg_layer.h"
 #include "core/bridges/analytics.h"
 #include "core/color_changer.h"
 #include "core/constants/analytics_events.h"
@@ -9,6 +8,7 @@
 #include "core/media_player.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/session/game_session.h"
+#include "core/ui/bg_layer.h"
 #include "core/ui/screen_fit.h"
 #include "core/util/visible_rect.h"
 #include "engine/director.h"

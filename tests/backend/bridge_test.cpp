@@ -4,7 +4,7 @@
 
 #include "backend/backend_fixture.h"
 #include "backend/parse_manager.h"
-#include "tournament/events/event_manger.h"
+#include "tournament/event_manger.h"
 #include "tournament/tournament_time_data.h"
 
 namespace {

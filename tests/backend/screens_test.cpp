@@ -7,7 +7,7 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "hub/screen_fixture.h"
-#include "tournament/events/event_manger.h"
+#include "tournament/event_manger.h"
 
 namespace {
 

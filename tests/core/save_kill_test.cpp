@@ -27,7 +27,7 @@
 #include "core_fixture.h"
 #include "engine/clock.h"
 #include "engine/files.h"
-#include "tournament/events/event_manger.h"
+#include "tournament/event_manger.h"
 
 extern char** environ;
 

@@ -14,7 +14,7 @@
 #include "hub/popups/rating_layer.h"
 #include "hub_fixture.h"
 #include "layout_facts.h"
-#include "tournament/events/event_manger.h"
+#include "tournament/event_manger.h"
 #include "tournament/events/event_room_layer.h"
 
 namespace {

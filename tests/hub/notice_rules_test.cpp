@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/menu/menu_flags.h"
-#include "hub/notices/notice_rules.h"
+#include "core/menu/notice_rules.h"
 #include "hub/popups/unlocked_featured_layer.h"
 #include "multiplayer/client/records.h"
 #include "multiplayer/relay_manager.h"

@@ -1,7 +1,7 @@
 // The store of timed events: the joined-event text, the filter by the backend's list, and the code check.
 #include <gtest/gtest.h>
 
-#include "tournament/events/event_manger.h"
+#include "tournament/event_manger.h"
 #include "tournament/rules/splitstring.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/files.h"
 #include "engine/settings.h"
 #include "multiplayer/relay_manager.h"
-#include "tournament/events/event_manger.h"
+#include "tournament/event_manger.h"
 
 using save_io::put;
 

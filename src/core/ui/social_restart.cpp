@@ -2,11 +2,11 @@
 
 #include "backend/social/session.h"
 #include "core/menu/menu_data_manager.h"
+#include "core/menu/notice_rules.h"
 #include "core/menu/scene_doors.h"
 #include "core/save/game_data_util.h"
 #include "core/session/game_session.h"
 #include "engine/director.h"
-#include "hub/notices/notice_rules.h"
 #include "multiplayer/relay_manager.h"
 
 namespace social_restart {

@@ -1,12 +1,12 @@
 #include "hub/popups/daily_reward_layer.h"
 
 #include "core/menu/menu_data_manager.h"
+#include "core/menu/notice_rules.h"
 #include "core/profile/economy.h"
 #include "core/tables/data_manager.h"
 #include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
-#include "hub/notices/notice_rules.h"
 
 using namespace engine;
 

@@ -3,10 +3,10 @@
 #include "backend/parse_manager.h"
 #include "core/constants/record_keys.h"
 #include "core/menu/menu_data_manager.h"
+#include "core/menu/notice_rules.h"
 #include "core/save/game_data_util.h"
 #include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
-#include "hub/notices/notice_rules.h"
 
 using namespace engine;
 

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "backend/social/facebook.h"
-#include "core/bg_layer.h"
 #include "core/bridges/ads.h"
 #include "core/bridges/kestro_helper.h"
 #include "core/color_changer.h"
@@ -15,6 +14,7 @@
 #include "core/profile/economy.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
+#include "core/ui/bg_layer.h"
 #include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"

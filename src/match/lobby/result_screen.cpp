@@ -18,7 +18,7 @@
 #include "engine/settings.h"
 #include "match/lobby/loading_layer.h"
 #include "match/opponent_buddy.h"
-#include "tournament/events/event_manger.h"
+#include "tournament/event_manger.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The change of innings with its interlude, the result and the hand-over to the result screen.
 #include "match/scene/game_play.h"
 
-#include "core/bg_layer.h"
 #include "core/bridges/analytics.h"
 #include "core/constants/analytics_events.h"
 #include "core/constants/asset_names.h"
@@ -10,6 +9,7 @@
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
+#include "core/ui/bg_layer.h"
 #include "engine/director.h"
 #include "hub/popups/exit_layer.h"
 #include "match/layers/game_hud_layer.h"

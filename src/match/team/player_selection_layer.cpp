@@ -1,6 +1,5 @@
 #include "match/team/player_selection_layer.h"
 
-#include "core/bg_layer.h"
 #include "core/color_changer.h"
 #include "core/constants/asset_names.h"
 #include "core/constants/notifications.h"
@@ -9,6 +8,7 @@
 #include "core/profile/economy.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
+#include "core/ui/bg_layer.h"
 #include "core/ui/screen_fit.h"
 #include "core/util/visible_rect.h"
 #include "engine/value.h"

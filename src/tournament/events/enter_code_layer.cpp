@@ -7,8 +7,8 @@
 #include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
 #include "engine/settings.h"
+#include "tournament/event_manger.h"
 #include "tournament/events/event_list_layer.h"
-#include "tournament/events/event_manger.h"
 #include "tournament/events/event_picture.h"
 #include "tournament/events/event_room_layer.h"
 

@@ -3,8 +3,8 @@
 #include "core/ui/screen_fit.h"
 #include "core/ui/widgets.h"
 #include "hub/room/game_room_layer.h"
+#include "tournament/event_manger.h"
 #include "tournament/events/enter_code_layer.h"
-#include "tournament/events/event_manger.h"
 #include "tournament/events/event_picture.h"
 #include "tournament/events/event_room_layer.h"
 

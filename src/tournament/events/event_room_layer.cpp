@@ -16,8 +16,8 @@
 #include "core/util/visible_rect.h"
 #include "engine/settings.h"
 #include "match/lobby/loading_layer.h"
+#include "tournament/event_manger.h"
 #include "tournament/events/event_list_layer.h"
-#include "tournament/events/event_manger.h"
 #include "tournament/events/event_picture.h"
 
 using namespace engine;

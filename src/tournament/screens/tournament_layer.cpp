@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "backend/social/facebook.h"
-#include "core/bg_layer.h"
 #include "core/bridges/helper_and.h"
 #include "core/bridges/kestro_helper.h"
 #include "core/media_player.h"
@@ -11,6 +10,7 @@
 #include "core/profile/user_profile.h"
 #include "core/save/game_data_util.h"
 #include "core/session/game_session.h"
+#include "core/ui/bg_layer.h"
 #include "core/ui/widgets.h"
 #include "core/util/visible_rect.h"
 #include "match/lobby/loading_layer.h"

@@ -10,13 +10,13 @@
 #include <memory>
 
 #include "core/application.h"
-#include "core/bg_layer.h"
 #include "core/constants/node_tags.h"
 #include "core/constants/notifications.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/profile/economy.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
+#include "core/ui/bg_layer.h"
 #include "core/ui/social_restart.h"
 #include "engine/clock.h"
 #include "engine/diagnostics.h"

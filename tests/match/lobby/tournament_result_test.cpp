@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "core/application.h"
-#include "core/bg_layer.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
+#include "core/ui/bg_layer.h"
 #include "engine/clock.h"
 #include "engine/diagnostics.h"
 #include "engine/director.h"

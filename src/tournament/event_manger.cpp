@@ -1,4 +1,4 @@
-#include "tournament/events/event_manger.h"
+#include "tournament/event_manger.h"
 
 #include "core/util/lists.h"
 #include "core/util/single_instance.h"

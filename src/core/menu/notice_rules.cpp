@@ -1,4 +1,4 @@
-#include "hub/notices/notice_rules.h"
+#include "core/menu/notice_rules.h"
 
 #include <algorithm>
 

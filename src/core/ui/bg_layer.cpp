@@ -1,4 +1,4 @@
-#include "core/bg_layer.h"
+#include "core/ui/bg_layer.h"
 
 #include "core/constants/asset_names.h"
 #include "multiplayer/relay_manager.h"
