@@ -8,12 +8,12 @@
 #include <optional>
 #include <stdexcept>
 
-#include "core/application.h"
 #include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/json.h"
 #include "engine/settings.h"
 #include "host/host.h"
+#include "launch/application.h"
 #include "services/server.h"
 
 namespace launcher {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/application.h"
-#include "core/bridges/add_layer.h"
 #include "core/bridges/ads.h"
 #include "core/bridges/native_callbacks.h"
 #include "core/menu/menu_data_manager.h"
+#include "hub/notices/add_layer.h"
+#include "launch/application.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Going to the background and coming back: what is saved on the way out, and what is corrected on return.
 #include <gtest/gtest.h>
 
-#include "core/application.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/save/game_data_util.h"
 #include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/settings.h"
+#include "launch/application.h"
 #include "match/rules/data_listner.h"
 #include "multiplayer/data_transfer.h"
 #include "platform/engine/headless_runtime.h"

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "core/application.h"
 #include "engine/audio.h"
 #include "engine/files.h"
 #include "engine/settings.h"
+#include "launch/application.h"
 
 namespace {
 

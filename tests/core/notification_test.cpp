@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/application.h"
 #include "engine/clock.h"
 #include "engine/diagnostics.h"
 #include "engine/files.h"
 #include "engine/label.h"
 #include "engine/runtime.h"
+#include "launch/application.h"
 #include "platform/engine/headless_runtime.h"
 
 namespace {

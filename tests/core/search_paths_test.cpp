@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/application.h"
 #include "engine/files.h"
+#include "launch/application.h"
 
 TEST(SearchPaths, EachInstallReplacesTheWholeList) {
     installSearchPaths();

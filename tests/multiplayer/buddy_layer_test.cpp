@@ -1,5 +1,5 @@
 // The buddies popup on the baked pack: who may see buddies, which rooms can be played, and challenging.
-#include "multiplayer/buddy_layer.h"
+#include "multiplayer/screens/buddy_layer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The chat popup on the baked pack: what it sends, what it keeps, and how it looks.
-#include "multiplayer/chat_layer.h"
+#include "multiplayer/screens/chat_layer.h"
 
 #include <gtest/gtest.h>
 

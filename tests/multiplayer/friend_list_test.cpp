@@ -1,6 +1,6 @@
 // The friend lists of the invite panel: the row window, the picture guard, ticking and select-all, and the
 // panel itself on the baked pack.
-#include "multiplayer/friend_list.h"
+#include "multiplayer/screens/friend_list.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "backend/social/file_utils.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/session/game_session.h"
-#include "multiplayer/invite_fb_friends_layer.h"
+#include "multiplayer/screens/invite_fb_friends_layer.h"
 
 namespace {
 

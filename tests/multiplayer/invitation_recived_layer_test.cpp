@@ -1,5 +1,5 @@
 // The received-challenges popup on the baked pack: room checks, accepting and dismissing.
-#include "multiplayer/invitation_recived_layer.h"
+#include "multiplayer/screens/invitation_recived_layer.h"
 
 #include <gtest/gtest.h>
 

@@ -17,8 +17,8 @@
 #include "multiplayer/client/recorder.h"
 #include "multiplayer/data_buffer_manager.h"
 #include "multiplayer/data_transfer.h"
-#include "multiplayer/global_layer.h"
 #include "multiplayer/relay_manager.h"
+#include "multiplayer/screens/global_layer.h"
 #include "relay_fixture.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "match/rules/data_listner.h"
-#include "multiplayer/connection.h"
 #include "multiplayer/data_transfer.h"
-#include "multiplayer/global_layer.h"
+#include "multiplayer/screens/connection.h"
+#include "multiplayer/screens/global_layer.h"
 #include "relay_fixture.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "core/session/game_session.h"
 #include "engine/director.h"
 #include "engine/notifications.h"
-#include "multiplayer/connection.h"
-#include "multiplayer/global_layer.h"
 #include "multiplayer/relay_manager.h"
+#include "multiplayer/screens/connection.h"
+#include "multiplayer/screens/global_layer.h"
 #include "relay_fixture.h"
 #include "tournament/tournament.h"
 

@@ -13,11 +13,11 @@
 #include "core/session/game_session.h"
 #include "engine/director.h"
 #include "layout_facts.h"
-#include "multiplayer/buddy_layer.h"
-#include "multiplayer/chat_layer.h"
-#include "multiplayer/connection.h"
-#include "multiplayer/invitation_recived_layer.h"
-#include "multiplayer/invite_fb_friends_layer.h"
+#include "multiplayer/screens/buddy_layer.h"
+#include "multiplayer/screens/chat_layer.h"
+#include "multiplayer/screens/connection.h"
+#include "multiplayer/screens/invitation_recived_layer.h"
+#include "multiplayer/screens/invite_fb_friends_layer.h"
 
 namespace {
 

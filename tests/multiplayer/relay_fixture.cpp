@@ -7,15 +7,15 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/application.h"
 #include "core/profile/user_profile.h"
 #include "engine/clock.h"
 #include "engine/diagnostics.h"
 #include "engine/files.h"
 #include "hub/popups/exit_layer.h"
 #include "hub/squad/team_layer.h"
-#include "multiplayer/invite_fb_friends_layer.h"
+#include "launch/application.h"
 #include "multiplayer/relay_manager.h"
+#include "multiplayer/screens/invite_fb_friends_layer.h"
 
 namespace relay_test {
 

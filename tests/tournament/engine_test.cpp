@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "backend/parse_manager.h"
-#include "core/application.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
 #include "engine/clock.h"
@@ -15,8 +14,9 @@
 #include "engine/java.h"
 #include "engine/runtime.h"
 #include "engine/value.h"
-#include "multiplayer/connection.h"
+#include "launch/application.h"
 #include "multiplayer/relay_manager.h"
+#include "multiplayer/screens/connection.h"
 #include "platform/engine/headless_runtime.h"
 #include "tournament/quiet_view.h"
 #include "tournament/tournament.h"

@@ -17,7 +17,7 @@
 #include "core/ui/social_restart.h"
 #include "core/ui/widgets.h"
 #include "core/util/text.h"
-#include "multiplayer/global_layer.h"
+#include "multiplayer/screens/global_layer.h"
 
 using namespace engine;
 

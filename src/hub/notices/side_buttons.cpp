@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "backend/screens/leader_board_layer.h"
-#include "core/bridges/add_layer.h"
 #include "core/bridges/helper_and.h"
 #include "core/constants/asset_names.h"
 #include "core/constants/node_tags.h"
@@ -12,12 +11,13 @@
 #include "core/session/game_session.h"
 #include "core/ui/widgets.h"
 #include "engine/settings.h"
+#include "hub/notices/add_layer.h"
 #include "hub/profile/user_profile_layer.h"
 #include "hub/room/game_room_layer.h"
 #include "hub/settings/settings_layer.h"
 #include "hub/squad/team_layer.h"
-#include "multiplayer/buddy_layer.h"
-#include "multiplayer/invitation_recived_layer.h"
+#include "multiplayer/screens/buddy_layer.h"
+#include "multiplayer/screens/invitation_recived_layer.h"
 #include "tournament/screens/t_leader_board_layer.h"
 #include "tournament/screens/trophy_layer.h"
 

@@ -14,8 +14,8 @@
 #include "core/ui/widgets.h"
 #include "engine/director.h"
 #include "hub/room/game_room_layer.h"
-#include "multiplayer/connection.h"
 #include "multiplayer/relay_manager.h"
+#include "multiplayer/screens/connection.h"
 #include "tournament/screens/tournament_layer.h"
 #include "tournament/tournament.h"
 

@@ -26,7 +26,7 @@
 #include "hub/shop/shop_layer.h"
 #include "hub/squad/team_layer.h"
 #include "hub/startup/step_machine.h"
-#include "multiplayer/global_layer.h"
+#include "multiplayer/screens/global_layer.h"
 
 namespace {
 

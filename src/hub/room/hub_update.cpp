@@ -9,8 +9,8 @@
 #include "core/ui/widgets.h"
 #include "hub/popups/exit_layer.h"
 #include "hub/room/game_room_layer.h"
-#include "multiplayer/invite_fb_friends_layer.h"
 #include "multiplayer/relay_manager.h"
+#include "multiplayer/screens/invite_fb_friends_layer.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "hub/popups/unlocked_featured_layer.h"
 #include "hub/room/game_room_layer.h"
 #include "hub/room/room_rules.h"
-#include "multiplayer/connection.h"
+#include "multiplayer/screens/connection.h"
 
 namespace {
 

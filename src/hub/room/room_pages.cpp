@@ -16,7 +16,7 @@
 #include "hub/room/game_room_layer.h"
 #include "hub/room/room_rules.h"
 #include "match/lobby/loading_layer.h"
-#include "multiplayer/invite_fb_friends_layer.h"
+#include "multiplayer/screens/invite_fb_friends_layer.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "hub/room/room_rules.h"
 #include "hub/squad/squad_texts.h"
 #include "hub/squad/team_graph_layer.h"
-#include "multiplayer/global_layer.h"
+#include "multiplayer/screens/global_layer.h"
 #include "tutorial/tutorial_layer.h"
 #include "tutorial/tutorial_singleton.h"
 #include "tutorial/tutorial_variants.h"

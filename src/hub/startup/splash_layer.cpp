@@ -22,9 +22,9 @@
 #include "engine/texture.h"
 #include "hub/popups/update_now_layer.h"
 #include "hub/room/game_room_layer.h"
-#include "multiplayer/connection.h"
-#include "multiplayer/invite_fb_friends_layer.h"
 #include "multiplayer/relay_manager.h"
+#include "multiplayer/screens/connection.h"
+#include "multiplayer/screens/invite_fb_friends_layer.h"
 #include "tutorial/tutorial_variants.h"
 
 namespace {

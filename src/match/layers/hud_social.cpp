@@ -11,7 +11,7 @@
 #include "engine/ui.h"
 #include "match/layers/game_hud_layer.h"
 #include "match/opponent_buddy.h"
-#include "multiplayer/chat_layer.h"
+#include "multiplayer/screens/chat_layer.h"
 
 using namespace engine;
 

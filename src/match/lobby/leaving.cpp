@@ -9,7 +9,7 @@
 #include "engine/director.h"
 #include "hub/room/game_room_layer.h"
 #include "match/lobby/loading_layer.h"
-#include "multiplayer/chat_layer.h"
+#include "multiplayer/screens/chat_layer.h"
 #include "tournament/event_manger.h"
 #include "tournament/events/event_room_layer.h"
 #include "tournament/screens/tournament_layer.h"

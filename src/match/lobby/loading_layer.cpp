@@ -14,7 +14,7 @@
 #include "core/util/text.h"
 #include "core/util/visible_rect.h"
 #include "engine/value.h"
-#include "multiplayer/chat_layer.h"
+#include "multiplayer/screens/chat_layer.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "engine/notifications.h"
 #include "engine/value.h"
 #include "match/lobby/loading_layer.h"
-#include "multiplayer/connection.h"
 #include "multiplayer/relay_manager.h"
+#include "multiplayer/screens/connection.h"
 #include "tournament/tournament.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "core/tables/table_managers.h"
 #include "core/util/random.h"
 #include "match/lobby/loading_layer.h"
-#include "multiplayer/connection.h"
+#include "multiplayer/screens/connection.h"
 
 namespace {
 

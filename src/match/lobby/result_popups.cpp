@@ -13,7 +13,7 @@
 #include "core/tables/data_manager.h"
 #include "core/ui/screen_fit.h"
 #include "match/lobby/loading_layer.h"
-#include "multiplayer/chat_layer.h"
+#include "multiplayer/screens/chat_layer.h"
 
 namespace {
 constexpr char kBestScoreFile[] = "my_best_score.ExportJson";

@@ -12,8 +12,8 @@
 #include "match/rules/delivery.h"
 #include "match/rules/game_engine.h"
 #include "match/scene/timers.h"
-#include "multiplayer/connection.h"
 #include "multiplayer/data_transfer.h"
+#include "multiplayer/screens/connection.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include "match/rules/board_manager.h"
 #include "match/rules/game_engine.h"
 #include "match/scene/timers.h"
-#include "multiplayer/chat_layer.h"
-#include "multiplayer/connection.h"
 #include "multiplayer/data_buffer_manager.h"
-#include "multiplayer/invite_fb_friends_layer.h"
+#include "multiplayer/screens/chat_layer.h"
+#include "multiplayer/screens/connection.h"
+#include "multiplayer/screens/invite_fb_friends_layer.h"
 
 #include <fmt/format.h>
 #include <algorithm>

@@ -16,10 +16,10 @@
 #include "match/rules/board_manager.h"
 #include "match/rules/game_engine.h"
 #include "match/scene/timers.h"
-#include "multiplayer/chat_layer.h"
-#include "multiplayer/connection.h"
 #include "multiplayer/data_transfer.h"
 #include "multiplayer/rules/connection_type.h"
+#include "multiplayer/screens/chat_layer.h"
+#include "multiplayer/screens/connection.h"
 
 #include <algorithm>
 #include <array>

@@ -23,11 +23,11 @@
 #include "match/rules/board_manager.h"
 #include "match/rules/game_engine.h"
 #include "match/scene/timers.h"
-#include "multiplayer/chat_layer.h"
-#include "multiplayer/connection.h"
 #include "multiplayer/data_buffer_manager.h"
 #include "multiplayer/data_transfer.h"
 #include "multiplayer/relay_manager.h"
+#include "multiplayer/screens/chat_layer.h"
+#include "multiplayer/screens/connection.h"
 #include "tournament/tournament.h"
 
 #include <cmath>

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "core/application.h"
 #include "engine/clock.h"
 #include "engine/diagnostics.h"
 #include "engine/files.h"
 #include "engine/runtime.h"
 #include "engine/ui.h"
+#include "launch/application.h"
 #include "platform/engine/headless_runtime.h"
 
 namespace layers_test {

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/application.h"
 #include "core/constants/node_tags.h"
 #include "core/constants/notifications.h"
 #include "core/menu/menu_data_manager.h"
@@ -27,14 +26,15 @@
 #include "engine/runtime.h"
 #include "engine/value.h"
 #include "hub/room/game_room_layer.h"
+#include "launch/application.h"
 #include "match/lobby/loading_layer.h"
 #include "match/rules/game_engine.h"
 #include "match/scene/game_play.h"
 #include "match/team/player_selection_layer.h"
 #include "match/toss/toss_layer.h"
-#include "multiplayer/chat_layer.h"
-#include "multiplayer/global_layer.h"
 #include "multiplayer/relay_manager.h"
+#include "multiplayer/screens/chat_layer.h"
+#include "multiplayer/screens/global_layer.h"
 #include "platform/engine/headless_runtime.h"
 
 inline constexpr double kLobbyStart = 1774872000;

@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/application.h"
 #include "core/constants/node_tags.h"
 #include "core/constants/notifications.h"
 #include "core/menu/menu_data_manager.h"
@@ -33,6 +32,7 @@
 #include "engine/runtime.h"
 #include "engine/value.h"
 #include "hub/room/game_room_layer.h"
+#include "launch/application.h"
 #include "layout_facts.h"
 #include "lobby_fixture.h"
 #include "match/lobby/loading_layer.h"
@@ -40,9 +40,9 @@
 #include "match/scene/game_play.h"
 #include "match/team/player_selection_layer.h"
 #include "match/toss/toss_layer.h"
-#include "multiplayer/chat_layer.h"
-#include "multiplayer/global_layer.h"
 #include "multiplayer/relay_manager.h"
+#include "multiplayer/screens/chat_layer.h"
+#include "multiplayer/screens/global_layer.h"
 #include "platform/engine/headless_runtime.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/application.h"
 #include "core/profile/user_profile.h"
 #include "core/session/game_session.h"
 #include "core/ui/bg_layer.h"
@@ -20,6 +19,7 @@
 #include "engine/java.h"
 #include "engine/runtime.h"
 #include "engine/value.h"
+#include "launch/application.h"
 #include "match/lobby/loading_layer.h"
 #include "match/lobby/tournament_result.h"
 #include "match/rules/board_manager.h"

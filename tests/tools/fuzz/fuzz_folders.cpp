@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "core/application.h"
 #include "engine/clock.h"
 #include "engine/files.h"
 #include "fuzz_input.h"
+#include "launch/application.h"
 
 namespace fuzz {
 

@@ -4,7 +4,7 @@
 #include "backend/parse_manager.h"
 #include "core/menu/menu_data_manager.h"
 #include "core/session/game_session.h"
-#include "multiplayer/connection.h"
+#include "multiplayer/screens/connection.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/ui/cricket_layer.h"
-#include "multiplayer/friend_list.h"
+#include "multiplayer/screens/friend_list.h"
 
 class BuddyLayer final : public CricketLayer {
 public:

@@ -1,4 +1,4 @@
-#include "multiplayer/buddy_layer.h"
+#include "multiplayer/screens/buddy_layer.h"
 
 #include <fmt/format.h>
 #include <fmt/printf.h>

@@ -1,5 +1,5 @@
 // Showing and closing the connection overlay, and what its exit does.
-#include "multiplayer/connection.h"
+#include "multiplayer/screens/connection.h"
 
 #include "core/bridges/analytics.h"
 #include "core/bridges/helper_and.h"

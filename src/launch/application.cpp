@@ -1,4 +1,4 @@
-#include "core/application.h"
+#include "launch/application.h"
 
 #include "backend/parse_manager.h"
 #include "backend/social/facebook.h"
@@ -8,9 +8,9 @@
 #include "core/session/game_session.h"
 #include "engine/audio.h"
 #include "hub/startup/logo_layer.h"
-#include "multiplayer/connection.h"
 #include "multiplayer/data_transfer.h"
-#include "multiplayer/global_layer.h"
+#include "multiplayer/screens/connection.h"
+#include "multiplayer/screens/global_layer.h"
 #include "tournament/tournament.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "multiplayer/invite_fb_friends_layer.h"
+#include "multiplayer/screens/invite_fb_friends_layer.h"
 
 #include "backend/social/facebook.h"
 #include "backend/social/web_dialog.h"

@@ -1,4 +1,4 @@
-#include "multiplayer/chat_layer.h"
+#include "multiplayer/screens/chat_layer.h"
 
 #include <fmt/format.h>
 #include <fmt/printf.h>

@@ -1,4 +1,4 @@
-#include "multiplayer/invitation_recived_layer.h"
+#include "multiplayer/screens/invitation_recived_layer.h"
 
 #include <fmt/format.h>
 #include <fmt/printf.h>
@@ -13,8 +13,8 @@
 #include "core/util/visible_rect.h"
 #include "hub/popups/energy_popup.h"
 #include "match/lobby/loading_layer.h"
-#include "multiplayer/friend_list.h"
 #include "multiplayer/rules/challenge.h"
+#include "multiplayer/screens/friend_list.h"
 
 namespace {
 constexpr char kLayout[] = "notification.ExportJson";

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/menu/menu_state.h"
-#include "multiplayer/friend_list.h"
 #include "multiplayer/presence_poll.h"
+#include "multiplayer/screens/friend_list.h"
 
 class InviteFBFriendsLayer final : public engine::Layer {
 public:

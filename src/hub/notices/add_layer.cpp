@@ -1,4 +1,4 @@
-#include "core/bridges/add_layer.h"
+#include "hub/notices/add_layer.h"
 
 #include "hub/room/game_room_layer.h"
 

@@ -1,4 +1,4 @@
-#include "multiplayer/global_layer.h"
+#include "multiplayer/screens/global_layer.h"
 
 #include "backend/parse_manager.h"
 #include "backend/social/facebook.h"
@@ -15,11 +15,11 @@
 #include "engine/files.h"
 #include "engine/texture.h"
 #include "multiplayer/client/records.h"
-#include "multiplayer/connection.h"
 #include "multiplayer/data_buffer_manager.h"
-#include "multiplayer/invite_fb_friends_layer.h"
 #include "multiplayer/relay_manager.h"
 #include "multiplayer/rules/private_chat.h"
+#include "multiplayer/screens/connection.h"
+#include "multiplayer/screens/invite_fb_friends_layer.h"
 #include "tournament/tournament.h"
 
 namespace {

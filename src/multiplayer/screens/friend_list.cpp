@@ -1,4 +1,4 @@
-#include "multiplayer/friend_list.h"
+#include "multiplayer/screens/friend_list.h"
 
 #include <algorithm>
 
