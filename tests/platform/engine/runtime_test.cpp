@@ -3,6 +3,11 @@
 #include <gmock/gmock.h>
 #include <stdlib.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -190,5 +195,27 @@ TEST_F(HeadlessRuntime, ClosingRunsTheBackgroundStepFirst) {
     runtime->advance(1);
     EXPECT_EQ(game.updates, updates);
 }
+
+#if defined(__GLIBC__)
+// A block as large as a picture's pixels goes back to the system as soon as it is freed, even after a larger
+// one has come and gone, which would otherwise have the heap serve and keep it.
+TEST_F(HeadlessRuntime, LargeBlocksGoBackToTheSystemWhenFreed) {
+    // Called through pointers, so that the compiler leaves the blocks be.
+    void* (*volatile allocate)(std::size_t) = std::malloc;
+    void (*volatile release)(void*) = std::free;
+    const auto fromTheSystem = [] { return mallinfo2().hblkhd; };
+    constexpr std::size_t kPicture = 1 << 20;
+    void* larger = allocate(8 * kPicture);
+    std::memset(larger, 1, 8 * kPicture);
+    release(larger);
+
+    const std::size_t before = fromTheSystem();
+    void* picture = allocate(kPicture);
+    std::memset(picture, 1, kPicture);
+    EXPECT_GE(fromTheSystem(), before + kPicture);
+    release(picture);
+    EXPECT_EQ(fromTheSystem(), before);
+}
+#endif
 
 } // namespace
