@@ -198,23 +198,24 @@ TEST_F(HeadlessRuntime, ClosingRunsTheBackgroundStepFirst) {
 
 #if defined(__GLIBC__)
 // A block as large as a picture's pixels goes back to the system as soon as it is freed, even after a larger
-// one has come and gone, which would otherwise have the heap serve and keep it.
+// one has come and gone, which would otherwise have the heap serve it and keep its pages once freed.
 TEST_F(HeadlessRuntime, LargeBlocksGoBackToTheSystemWhenFreed) {
     // Called through pointers, so that the compiler leaves the blocks be.
     void* (*volatile allocate)(std::size_t) = std::malloc;
     void (*volatile release)(void*) = std::free;
-    const auto fromTheSystem = [] { return mallinfo2().hblkhd; };
-    constexpr std::size_t kPicture = 1 << 20;
-    void* larger = allocate(8 * kPicture);
-    std::memset(larger, 1, 8 * kPicture);
+    constexpr std::size_t kPicture = 16 << 20;
+    void* larger = allocate(kPicture * 3 / 2);
+    std::memset(larger, 1, kPicture * 3 / 2);
     release(larger);
 
-    const std::size_t before = fromTheSystem();
+    const struct mallinfo2 before = mallinfo2();
     void* picture = allocate(kPicture);
     std::memset(picture, 1, kPicture);
-    EXPECT_GE(fromTheSystem(), before + kPicture);
+    EXPECT_GE(mallinfo2().hblkhd, before.hblkhd + kPicture);
     release(picture);
-    EXPECT_EQ(fromTheSystem(), before);
+    const struct mallinfo2 after = mallinfo2();
+    EXPECT_EQ(after.hblkhd, before.hblkhd);
+    EXPECT_LT(after.fordblks, before.fordblks + kPicture / 2);
 }
 #endif
 
