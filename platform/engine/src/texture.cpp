@@ -155,10 +155,11 @@ private:
 };
 
 // Textures by resolved path; a replacement for a file that no search path has is kept under its name. Each
-// remembers the scene in which it was last asked for (see releaseUnused).
+// remembers the scene in which it was last asked for, and whether it was read ahead (see releaseUnused).
 struct Cached {
     TexturePtr texture;
     unsigned askedInScene = 0;
+    bool readAhead = false;
 };
 std::unordered_map<std::string, Cached>& cache() {
     static std::unordered_map<std::string, Cached> textures;
@@ -246,6 +247,7 @@ TexturePtr tryLoad(std::string_view file) {
 
 void preload(std::string_view file) {
     if (const TexturePtr texture = loadCached(file, true)) {
+        cache()[keyOf(file)].readAhead = true;
         static_cast<const sdl::SdlTexture&>(*texture).handle();
     }
 }
@@ -275,7 +277,7 @@ void releaseUnused() {
     std::erase_if(cache(), [](const auto& entry) {
         const Cached& cached = entry.second;
         return cached.texture.use_count() == 1 && cached.texture->fromFile() &&
-               cached.askedInScene != sceneCount;
+               cached.askedInScene != sceneCount && (!cached.readAhead || cached.texture->drawn());
     });
     ++sceneCount;
 }

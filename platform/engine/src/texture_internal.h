@@ -33,6 +33,9 @@ public:
     void releasePixels() const;
     // Whether the pixels came from a file, which can give them again.
     bool fromFile() const { return !m_source.empty(); }
+    // Whether a canvas has drawn it.
+    bool drawn() const { return m_drawn; }
+    void markDrawn() const { m_drawn = true; }
 
 protected:
     // Pixels made in memory, or read from the file named.
@@ -59,6 +62,7 @@ private:
     // The file the pixels came from; empty for pixels made in memory.
     std::string m_source;
     mutable bool m_released = false;
+    mutable bool m_drawn = false;
 };
 
 namespace textures {
@@ -67,8 +71,9 @@ namespace textures {
 TexturePtr fromImage(Image image);
 // Called as a scene goes, once nothing of it is left: lets go of the cached pictures read from files that
 // nothing holds and that have not been asked for since the scene before went, so that those of the scenes
-// gone leave the graphics card. What was asked for meanwhile, such as pictures read ahead for the incoming
-// scene, stays for it; pictures made in memory stay, since no file could give them again.
+// gone leave the graphics card. What was asked for meanwhile, such as pictures for the incoming scene, stays
+// for it; a picture read ahead stays until it has been shown, however many scenes that takes; pictures made
+// in memory stay, since no file could give them again.
 void releaseUnused();
 
 } // namespace textures

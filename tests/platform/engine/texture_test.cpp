@@ -14,6 +14,7 @@
 #include "frame.h"
 #include "sdl_canvas.h"
 #include "texture_internal.h"
+#include "view_fit.h"
 
 namespace {
 
@@ -168,8 +169,9 @@ TEST_F(Pictures, ABakedPictureUploadsAgainAfterItsPixelsWereLetGo) {
     EXPECT_TRUE(engine::takeProblems().empty());
 }
 
-// As a scene goes, so do the pictures that only it held, and they leave the graphics card. A picture read
-// ahead for the incoming scene stays for it, as do one that is still held and one made in memory.
+// As a scene goes, so do the pictures that only it held, and they leave the graphics card. A picture asked
+// for while it ran, for the incoming scene, stays for that one; one read ahead stays until it is shown; one
+// that is still held and one made in memory stay.
 TEST_F(Pictures, PicturesThatNothingHoldsGoWithTheirScene) {
     namespace director = engine::director;
     const auto sceneGoes = [](engine::ScenePtr next) {
@@ -178,6 +180,10 @@ TEST_F(Pictures, PicturesThatNothingHoldsGoWithTheirScene) {
     };
     writePng(folder / "pack/640_960/sprites/ahead.png", 2, 2, kPixels);
     writePng(folder / "pack/640_960/sprites/kept.png", 2, 2, kPixels);
+    writePng(folder / "pack/640_960/sprites/later.png", 2, 2, kPixels);
+    // Read ahead for a screen some scenes away: it waits for its showing.
+    engine::textures::preload("later.png");
+    const std::weak_ptr<engine::Texture> later = engine::textures::load("later.png");
     sceneGoes(std::make_shared<engine::Scene>());
     auto first = std::make_shared<engine::Scene>();
     first->addChild(std::make_shared<engine::Sprite>("dot.png"));
@@ -199,6 +205,24 @@ TEST_F(Pictures, PicturesThatNothingHoldsGoWithTheirScene) {
     const engine::TexturePtr stillMade = engine::textures::tryLoad("made.png");
     ASSERT_NE(stillMade, nullptr);
     EXPECT_EQ(stillMade, made.lock());
+    sceneGoes(std::make_shared<engine::Scene>());
+    ASSERT_FALSE(later.expired());
+    {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ABGR8888);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        engine::sdl::setRenderer(renderer);
+        {
+            engine::sdl::SdlCanvas canvas(renderer, engine::view::fit({}, {2, 2}));
+            canvas.drawQuad(later.lock().get(), {}, {{0, 0}, {2, 2}}, {{0, 0}, {1, 1}}, engine::kWhite);
+        }
+        engine::sdl::setRenderer(nullptr);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    // Once shown it goes as any other.
+    sceneGoes(std::make_shared<engine::Scene>());
+    sceneGoes(std::make_shared<engine::Scene>());
+    EXPECT_TRUE(later.expired());
     // A picture that went is read again when it is asked for.
     const engine::TexturePtr again = engine::textures::load("dot.png");
     ASSERT_NE(again, nullptr);
