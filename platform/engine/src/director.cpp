@@ -14,6 +14,7 @@
 #include "frame.h"
 #include "input.h"
 #include "scheduler.h"
+#include "texture_internal.h"
 
 namespace engine {
 namespace {
@@ -297,6 +298,7 @@ void update(float seconds) {
     Scheduler::releaseRemoved();
     if (s.sceneRetired) {
         s.sceneRetired = false;
+        textures::releaseUnused();
         giveBackFreedMemory();
     }
 }

@@ -7,6 +7,10 @@
 #include <csignal>
 #include <stdexcept>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "audio_internal.h"
 #include "engine/clock.h"
 #include "engine/files.h"
@@ -45,6 +49,18 @@ constexpr bool kLeakChecked = false;
 // graphics drivers keep allocations to the end of the process, which a leak check would count, so a
 // leak-checked build draws in software from the start.
 constexpr const char* kHeadlessDrivers[] = {kLeakChecked ? "dummy" : "offscreen", "dummy"};
+
+// Pictures, their copies on the graphics card and the drawing's buffers are blocks of this size and more that
+// come and go with scenes. The allocator would otherwise raise this bound as such blocks are freed, serve
+// later ones from the heap, and keep the holes they leave, a hundred megabytes and more that stay resident.
+// At a fixed bound every such block comes from the system and goes back to it as soon as it is freed.
+constexpr int kLargeBlockBytes = 256 * 1024;
+
+void giveLargeBlocksBack() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
 
 volatile std::sig_atomic_t terminateSignalled = 0;
 
@@ -274,6 +290,7 @@ Runtime::Runtime(RuntimeOptions options) : m_parts(std::make_unique<Parts>()) {
         files::setWritablePath(parts.options.writableFolder);
     }
     const bool headless = parts.options.headless;
+    giveLargeBlocksBack();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, kHeadlessDrivers[0]);

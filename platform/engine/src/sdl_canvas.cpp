@@ -139,6 +139,7 @@ void SdlCanvas::drawTriangles(const Texture* texture, std::span<const Vertex> ve
         if (handle == nullptr) {
             return;
         }
+        texture->markDrawn();
     }
     const auto count = static_cast<int>(vertices.size());
     if (std::any_of(indices.begin(), indices.end(),

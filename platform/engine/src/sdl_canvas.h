@@ -21,7 +21,8 @@ SDL_Renderer* renderer();
 
 class SdlTexture : public Texture {
 public:
-    explicit SdlTexture(Image image) : Texture(std::move(image)) {}
+    explicit SdlTexture(Image image, std::string source = {})
+        : Texture(std::move(image), std::move(source)) {}
     SdlTexture(int width, int height, float density, std::future<DecodedImage> pixels, std::string source)
         : Texture(width, height, density, std::move(pixels), std::move(source)) {}
     ~SdlTexture() override;

@@ -154,40 +154,50 @@ private:
     std::deque<std::packaged_task<DecodedImage()>> m_tasks;
 };
 
-// Textures by resolved path; a replacement for a file that no search path has is kept under its name.
-std::unordered_map<std::string, TexturePtr>& cache() {
-    static std::unordered_map<std::string, TexturePtr> textures;
+// Textures by resolved path; a replacement for a file that no search path has is kept under its name. Each
+// remembers the scene in which it was last asked for, and whether it was read ahead (see releaseUnused).
+struct Cached {
+    TexturePtr texture;
+    unsigned askedInScene = 0;
+    bool readAhead = false;
+};
+std::unordered_map<std::string, Cached>& cache() {
+    static std::unordered_map<std::string, Cached> textures;
     return textures;
 }
+// Counts the scenes that have gone.
+unsigned sceneCount = 0;
 
 std::string keyOf(std::string_view file) {
     std::string path = files::resolve(file);
     return path.empty() ? std::string(file) : path;
 }
 
+TexturePtr remember(const std::string& key, TexturePtr texture) {
+    cache()[key] = {texture, sceneCount};
+    return texture;
+}
+
 TexturePtr loadCached(std::string_view file, bool report) {
     const std::string key = keyOf(file);
     if (auto found = cache().find(key); found != cache().end()) {
-        return found->second;
+        found->second.askedInScene = sceneCount;
+        return found->second.texture;
     }
     // A baked PNG is read on a worker, its size known at once from the header; it is waited for at its first
     // draw. Anything else, and a picture named from outside, is read now.
     const std::string path = files::resolve(file);
     if (report && !path.empty() && densityOf(path) == kBakedDensity) {
         if (const auto size = pngSize(path)) {
-            auto texture = std::make_shared<sdl::SdlTexture>(size->first, size->second, kBakedDensity,
-                                                             Readers::instance().read(path), path);
-            cache().emplace(key, texture);
-            return texture;
+            return remember(key, std::make_shared<sdl::SdlTexture>(size->first, size->second, kBakedDensity,
+                                                                   Readers::instance().read(path), path));
         }
     }
     Image image = read(file, report);
     if (image.empty()) {
         return nullptr;
     }
-    auto texture = std::make_shared<sdl::SdlTexture>(std::move(image));
-    cache().emplace(key, texture);
-    return texture;
+    return remember(key, std::make_shared<sdl::SdlTexture>(std::move(image), path));
 }
 
 } // namespace
@@ -237,6 +247,7 @@ TexturePtr tryLoad(std::string_view file) {
 
 void preload(std::string_view file) {
     if (const TexturePtr texture = loadCached(file, true)) {
+        cache()[keyOf(file)].readAhead = true;
         static_cast<const sdl::SdlTexture&>(*texture).handle();
     }
 }
@@ -246,7 +257,7 @@ void replace(std::string_view file, const Image& image) {
         remove(file);
         return;
     }
-    cache()[keyOf(file)] = std::make_shared<sdl::SdlTexture>(image);
+    remember(keyOf(file), std::make_shared<sdl::SdlTexture>(image));
 }
 
 void remove(std::string_view file) {
@@ -260,6 +271,15 @@ Size sizeOf(const TexturePtr& texture) {
 
 TexturePtr fromImage(Image image) {
     return std::make_shared<sdl::SdlTexture>(std::move(image));
+}
+
+void releaseUnused() {
+    std::erase_if(cache(), [](const auto& entry) {
+        const Cached& cached = entry.second;
+        return cached.texture.use_count() == 1 && cached.texture->fromFile() &&
+               cached.askedInScene != sceneCount && (!cached.readAhead || cached.texture->drawn());
+    });
+    ++sceneCount;
 }
 
 } // namespace textures

@@ -31,10 +31,20 @@ public:
     // has them, and keeping a second copy of every picture shown would double what pictures cost. Pixels
     // made in memory, which nothing could give back, are kept.
     void releasePixels() const;
+    // Whether the pixels came from a file, which can give them again.
+    bool fromFile() const { return !m_source.empty(); }
+    // Whether a canvas has drawn it.
+    bool drawn() const { return m_drawn; }
+    void markDrawn() const { m_drawn = true; }
 
 protected:
-    Texture(Image image)
-        : m_width(image.width), m_height(image.height), m_density(image.density), m_image(std::move(image)) {}
+    // Pixels made in memory, or read from the file named.
+    explicit Texture(Image image, std::string source = {})
+        : m_width(image.width),
+          m_height(image.height),
+          m_density(image.density),
+          m_image(std::move(image)),
+          m_source(std::move(source)) {}
     // A picture whose size is known from its file's header while a worker reads its pixels.
     Texture(int width, int height, float density, std::future<DecodedImage> pixels, std::string source)
         : m_width(width),
@@ -52,12 +62,19 @@ private:
     // The file the pixels came from; empty for pixels made in memory.
     std::string m_source;
     mutable bool m_released = false;
+    mutable bool m_drawn = false;
 };
 
 namespace textures {
 
 // Makes a texture of pixels in memory, as fonts do for their glyphs. Never cached.
 TexturePtr fromImage(Image image);
+// Called as a scene goes, once nothing of it is left: lets go of the cached pictures read from files that
+// nothing holds and that have not been asked for since the scene before went, so that those of the scenes
+// gone leave the graphics card. What was asked for meanwhile, such as pictures for the incoming scene, stays
+// for it; a picture read ahead stays until it has been shown, however many scenes that takes; pictures made
+// in memory stay, since no file could give them again.
+void releaseUnused();
 
 } // namespace textures
 } // namespace engine

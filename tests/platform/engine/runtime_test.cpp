@@ -3,6 +3,11 @@
 #include <gmock/gmock.h>
 #include <stdlib.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -190,5 +195,28 @@ TEST_F(HeadlessRuntime, ClosingRunsTheBackgroundStepFirst) {
     runtime->advance(1);
     EXPECT_EQ(game.updates, updates);
 }
+
+#if defined(__GLIBC__)
+// A block as large as a picture's pixels goes back to the system as soon as it is freed, even after a larger
+// one has come and gone, which would otherwise have the heap serve it and keep its pages once freed.
+TEST_F(HeadlessRuntime, LargeBlocksGoBackToTheSystemWhenFreed) {
+    // Called through pointers, so that the compiler leaves the blocks be.
+    void* (*volatile allocate)(std::size_t) = std::malloc;
+    void (*volatile release)(void*) = std::free;
+    constexpr std::size_t kPicture = 16 << 20;
+    void* larger = allocate(kPicture * 3 / 2);
+    std::memset(larger, 1, kPicture * 3 / 2);
+    release(larger);
+
+    const struct mallinfo2 before = mallinfo2();
+    void* picture = allocate(kPicture);
+    std::memset(picture, 1, kPicture);
+    EXPECT_GE(mallinfo2().hblkhd, before.hblkhd + kPicture);
+    release(picture);
+    const struct mallinfo2 after = mallinfo2();
+    EXPECT_EQ(after.hblkhd, before.hblkhd);
+    EXPECT_LT(after.fordblks, before.fordblks + kPicture / 2);
+}
+#endif
 
 } // namespace

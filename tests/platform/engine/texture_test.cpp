@@ -7,10 +7,14 @@
 #include <filesystem>
 
 #include "engine/diagnostics.h"
+#include "engine/director.h"
 #include "engine/files.h"
+#include "engine/sprite.h"
 #include "engine/texture.h"
+#include "frame.h"
 #include "sdl_canvas.h"
 #include "texture_internal.h"
+#include "view_fit.h"
 
 namespace {
 
@@ -162,6 +166,69 @@ TEST_F(Pictures, ABakedPictureUploadsAgainAfterItsPixelsWereLetGo) {
     EXPECT_EQ(drawnOnAFreshRenderer(uploaded), kPixels);
     EXPECT_EQ(drawnOnAFreshRenderer(uploaded), kPixels);
     EXPECT_EQ(dot->image().pixels, kPixels);
+    EXPECT_TRUE(engine::takeProblems().empty());
+}
+
+// As a scene goes, so do the pictures that only it held, and they leave the graphics card. A picture asked
+// for while it ran, for the incoming scene, stays for that one; one read ahead stays until it is shown; one
+// that is still held and one made in memory stay.
+TEST_F(Pictures, PicturesThatNothingHoldsGoWithTheirScene) {
+    namespace director = engine::director;
+    const auto sceneGoes = [](engine::ScenePtr next) {
+        director::replaceScene(std::move(next));
+        engine::frame::update(engine::kUpdateSeconds);
+    };
+    writePng(folder / "pack/640_960/sprites/ahead.png", 2, 2, kPixels);
+    writePng(folder / "pack/640_960/sprites/kept.png", 2, 2, kPixels);
+    writePng(folder / "pack/640_960/sprites/later.png", 2, 2, kPixels);
+    // Read ahead for a screen some scenes away: it waits for its showing.
+    engine::textures::preload("later.png");
+    const std::weak_ptr<engine::Texture> later = engine::textures::load("later.png");
+    sceneGoes(std::make_shared<engine::Scene>());
+    auto first = std::make_shared<engine::Scene>();
+    first->addChild(std::make_shared<engine::Sprite>("dot.png"));
+    const std::weak_ptr<engine::Texture> shown = engine::textures::load("dot.png");
+    const engine::TexturePtr kept = engine::textures::load("kept.png");
+    engine::textures::replace("made.png",
+                              Image{2, 2, 1, std::vector<std::uint32_t>(4, rgba(255, 0, 0, 255))});
+    const std::weak_ptr<engine::Texture> made = engine::textures::tryLoad("made.png");
+    sceneGoes(std::move(first));
+
+    // While the first scene runs, the next one's picture is read ahead, held by nothing yet.
+    const std::weak_ptr<engine::Texture> ahead = engine::textures::load("ahead.png");
+    sceneGoes(std::make_shared<engine::Scene>());
+    EXPECT_TRUE(shown.expired());
+    EXPECT_FALSE(ahead.expired());
+    sceneGoes(std::make_shared<engine::Scene>());
+    EXPECT_TRUE(ahead.expired());
+    EXPECT_EQ(engine::textures::load("kept.png"), kept);
+    const engine::TexturePtr stillMade = engine::textures::tryLoad("made.png");
+    ASSERT_NE(stillMade, nullptr);
+    EXPECT_EQ(stillMade, made.lock());
+    sceneGoes(std::make_shared<engine::Scene>());
+    ASSERT_FALSE(later.expired());
+    {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ABGR8888);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        engine::sdl::setRenderer(renderer);
+        {
+            engine::sdl::SdlCanvas canvas(renderer, engine::view::fit({}, {2, 2}));
+            canvas.drawQuad(later.lock().get(), {}, {{0, 0}, {2, 2}}, {{0, 0}, {1, 1}}, engine::kWhite);
+        }
+        engine::sdl::setRenderer(nullptr);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    // Once shown it goes as any other.
+    sceneGoes(std::make_shared<engine::Scene>());
+    sceneGoes(std::make_shared<engine::Scene>());
+    EXPECT_TRUE(later.expired());
+    // A picture that went is read again when it is asked for.
+    const engine::TexturePtr again = engine::textures::load("dot.png");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->image().pixels, kPixels);
+    engine::textures::remove("made.png");
+    engine::frame::shutDown();
     EXPECT_TRUE(engine::takeProblems().empty());
 }
 
