@@ -76,6 +76,25 @@ TEST(TournamentButtonRule, DailyWindows) {
     EXPECT_EQ(tournamentButtonState(facts), (TournamentButtonState{false, "29:00"}));
 }
 
+TEST(TournamentButtonRule, AWindowOverMidnightIsOpenOnBothSidesOfIt) {
+    const std::vector<int> starts = {84300}; // 23:25
+    const std::vector<int> ends = {1500};    // 00:25 the next day
+    TournamentWindowFacts facts;
+    facts.type = 1;
+    facts.starts = &starts;
+    facts.ends = &ends;
+    const std::vector<std::pair<int, TournamentButtonState>> cases = {
+        {84000, {false, "05:00"}},   // 23:20
+        {84600, {true, "00"}},       // 23:30
+        {600, {true, "00"}},         // 00:10
+        {1800, {false, "22:55:00"}}, // 00:30: to 23:25
+    };
+    for (const auto& [today, state] : cases) {
+        facts.today = today;
+        EXPECT_EQ(tournamentButtonState(facts), std::optional(state)) << "at " << today;
+    }
+}
+
 TEST(TournamentButtonRule, StartsAndEndsOfDifferentLengthWalkTheShorter) {
     TournamentWindowFacts facts;
     facts.type = 1;

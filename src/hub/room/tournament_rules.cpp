@@ -43,7 +43,10 @@ std::optional<TournamentButtonState> tournamentButtonState(const TournamentWindo
     const std::size_t windows = std::min(starts.size(), ends.size());
     const int today = facts.today;
     for (std::size_t i = 0; i < windows; ++i) {
-        if (today == 0 || (starts[i] < today && today < ends[i])) {
+        // A window that ends earlier on the clock than it starts runs over midnight.
+        const bool inside =
+            starts[i] < ends[i] ? starts[i] < today && today < ends[i] : starts[i] < today || today < ends[i];
+        if (today == 0 || inside) {
             return coolDown();
         }
         if (today <= starts[i]) {
