@@ -423,8 +423,6 @@ void TutorialScene::manageRaeactions() {
 }
 
 void TutorialScene::startBollingSession() {
-    GameEngine& rules = GameEngine::Instance();
-    rules.setIsBallServed(false);
     m_pitchPoint = m_bowlingControls.resetMarker(m_visible, leftHanded());
     m_bowlingControls.arm();
     m_ball->resetBall();
@@ -501,7 +499,6 @@ void TutorialScene::servBall() {
     BoardManager& board = BoardManager::Instance();
     board.setBallDeliCount(board.getBallDeliCount() + 1);
     GameEngine& rules = GameEngine::Instance();
-    rules.setIsBallServed(true);
     m_ball->initBall(m_powerBar.percent(), m_pitchPoint);
     m_ball->setVisible(false);
     rules.SetBallPitchPos(m_ball->getBallPitch());

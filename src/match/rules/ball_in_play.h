@@ -5,9 +5,11 @@
 #pragma once
 
 #include "core/constants/match_codes.h"
+#include "engine/geometry.h"
 #include "match/rules/after_ball.h"
 
 class BoardManager;
+class GameEngine;
 
 class BallInPlay {
 public:
@@ -15,6 +17,19 @@ public:
         Side batting = Side::User;
         int over = 0;       // the over this ball belongs to, counted from 0
         int deliveries = 0; // every ball bowled so far with this value, extras too, this one included
+    };
+    // The path the rules engine works out for the delivery, and the local batsman's moment measured on it.
+    // The engine writes it when it computes the flight and judges the stroke; the next delivery overwrites
+    // it.
+    struct Flight {
+        engine::Vec2 pitchPoint;
+        LengthBand band = LengthBand::Good;
+        Pace pace = Pace::Medium;
+        float toPitch = 2;        // seconds from the release to the bounce
+        float pitchToStumps = 1;  // from the bounce to the stumps
+        float stumpsToKeeper = 1; // from the stumps to the keeper
+        float hitTime = 0;        // the stroke, in seconds since the release
+        Timing timing = Timing::TooEarly;
     };
     struct Ended {
         BallCall call = BallCall::Legal;
@@ -55,6 +70,7 @@ public:
     int randomValue() const { return m_randomValue; }
     int deliveries() const { return m_deliveries; }
     bool answered() const { return m_answered; }
+    const Flight& flight() const { return m_flight; }
 
     // The bare values, which the scene's own accessors forward to.
     void setScoreHit(int score) { m_scoreHit = score; }
@@ -64,6 +80,9 @@ public:
     void clearStroke();
 
 private:
+    // The flight is the rules engine's to work out.
+    friend class GameEngine;
+
     bool m_inPlay = false;
     Side m_batting = Side::User;
     int m_over = 0;
@@ -76,4 +95,5 @@ private:
     int m_randomValue = 0;
     int m_deliveries = 0;
     bool m_answered = false;
+    Flight m_flight;
 };

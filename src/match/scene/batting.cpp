@@ -142,7 +142,7 @@ void GamePlay::createBating(ShotSide side, Stroke stroke, int runs, int randomVa
     if (role() == Role::Batting && m_roomId >= 0 && m_roomId <= 2) {
         setTickAfterShot(runs, randomValue);
     }
-    m_thisBall.stroke(stroke, runs, same, randomValue);
+    ball().stroke(stroke, runs, same, randomValue);
     schedule(match_timer::kBallHitWatch, 0, [this] { updateBallHitAnimation(); });
     if (m_batsman) {
         const LengthBand band = m_ball ? m_ball->getBallPitch() : LengthBand::Full;
@@ -163,10 +163,10 @@ void GamePlay::updateBallHitAnimation() {
 
 void GamePlay::runBallHitAnimation() {
     m_ballHit = true;
-    const int runs = m_thisBall.scoreHit();
-    const Stroke stroke = m_thisBall.shownStroke();
-    const int randomValue = m_thisBall.randomValue();
-    const bool same = m_thisBall.sameSide();
+    const int runs = ball().scoreHit();
+    const Stroke stroke = ball().shownStroke();
+    const int randomValue = ball().randomValue();
+    const bool same = ball().sameSide();
     if (runs == 0 || !same || runs == kBowled || !startsFlight(runs, same)) {
         m_stumpCheckArmed = true;
     } else {
@@ -182,7 +182,7 @@ void GamePlay::runBallHitAnimation() {
         }
         playShotFlight(stroke, runs, randomValue);
     }
-    m_thisBall.strokeShown();
+    ball().strokeShown();
 }
 
 void GamePlay::checkBatsmanBold() {
@@ -200,18 +200,18 @@ void GamePlay::checkBatsmanBold() {
         }
         const bool inBox =
             ballInStumps(GameEngine::Instance().getBigStumpPos(), stumps->size(), m_ball->position());
-        if (!inBox || (m_thisBall.scoreHit() != 0 && m_hitClicked)) {
+        if (!inBox || (ball().scoreHit() != 0 && m_hitClicked)) {
             return;
         }
-        m_thisBall.hitStumps();
-    } else if (!m_thisBall.bowled()) {
+        ball().hitStumps();
+    } else if (!ball().bowled()) {
         return;
     }
     if (m_ball) {
         m_ball->setVisible(false);
     }
     runArmatureAnimation(kStumpsTag, 0, 1.5f);
-    if (m_thisBall.isNoBall()) {
+    if (ball().isNoBall()) {
         runArmatureAnimation(kUmpireTag, static_cast<int>(UmpireSignal::NotOut), 1.0f);
     } else {
         runArmatureAnimation(kUmpireTag, static_cast<int>(UmpireSignal::Out), 1.0f);
@@ -237,10 +237,10 @@ bool GamePlay::decisionWideBall() {
     // wide.
     const float leftEdge = batsman->position().x - 0.5f * batsman->size().width;
     const bool inZone = m_pitchPoint.x < leftEdge && m_pitchPoint.y < 0.34f * m_visible.size.height;
-    const int score = m_thisBall.scoreHit();
+    const int score = ball().scoreHit();
     const bool scored =
-        role() == Role::Batting ? score != 0 : (score != 0 && m_hitAnimationPlayed) || m_thisBall.bowled();
-    if (!inZone || scored || m_thisBall.isNoBall()) {
+        role() == Role::Batting ? score != 0 : (score != 0 && m_hitAnimationPlayed) || ball().bowled();
+    if (!inZone || scored || ball().isNoBall()) {
         return false;
     }
     runArmatureAnimation(kUmpireTag, static_cast<int>(UmpireSignal::Wide), 1.0f);
@@ -250,7 +250,6 @@ bool GamePlay::decisionWideBall() {
             strip->runAction(engine::sequence({engine::blink(1.5f, 5), engine::hide()}));
         }
     }
-    BoardManager::Instance().setIsWideBall(true);
     return true;
 }
 
@@ -258,11 +257,11 @@ void GamePlay::updateScore() {
     BoardManager& board = BoardManager::Instance();
     if (role() == Role::Batting) {
         if (!m_hitClicked) {
-            m_thisBall.setScoreHit(m_thisBall.bowled() ? kBowled : 0);
+            ball().setScoreHit(ball().bowled() ? kBowled : 0);
         }
         if (isLiveMatch()) {
             BattingData stroke;
-            stroke.setScore(m_thisBall.scoreHit());
+            stroke.setScore(ball().scoreHit());
             if (m_hitClicked) {
                 stroke.setAnimeID(static_cast<int>(m_sendAnimeId));
                 stroke.setShotSide(static_cast<int>(m_sendShotSide));
@@ -279,7 +278,7 @@ void GamePlay::updateScore() {
                 stroke.setAnimeID(0);
                 stroke.setShotSide(static_cast<int>(ShotSide::None));
             }
-            stroke.setIsWideBall(m_thisBall.isWide() ? 1.0f : 0.0f);
+            stroke.setIsWideBall(ball().isWide() ? 1.0f : 0.0f);
             m_lastBatting = stroke;
             if (m_inGameState == InGameState::Playing) {
                 sendBattingData(stroke);
@@ -287,23 +286,23 @@ void GamePlay::updateScore() {
                 m_dataSendState = DataSendState::Stroke;
             }
         }
-        const int score = m_thisBall.scoreHit();
-        const int runs = m_thisBall.isNoBall() ? std::max(score, 0) : score;
-        recordBall(board, Side::User, m_thisBall.call(), score);
+        const int score = ball().scoreHit();
+        const int runs = ball().isNoBall() ? std::max(score, 0) : score;
+        recordBall(board, Side::User, ball().call(), score);
         if (m_hud) {
-            m_hud->setPlayerScore(board.getUserTotalScore(), board.getUserTotalOut(), runs,
-                                  m_thisBall.isNoBall(), m_thisBall.isWide());
+            m_hud->setPlayerScore(board.getUserTotalScore(), board.getUserTotalOut(), runs, ball().isNoBall(),
+                                  ball().isWide());
         }
     } else {
-        int result = m_hitAnimationPlayed ? m_thisBall.scoreHit() : 0;
-        if (m_thisBall.bowled()) {
+        int result = m_hitAnimationPlayed ? ball().scoreHit() : 0;
+        if (ball().bowled()) {
             result = kBowled;
         }
-        const int runs = m_thisBall.isNoBall() ? std::max(result, 0) : result;
-        recordBall(board, Side::Opponent, m_thisBall.call(), result);
+        const int runs = ball().isNoBall() ? std::max(result, 0) : result;
+        recordBall(board, Side::Opponent, ball().call(), result);
         if (m_hud) {
             m_hud->setOpponentScore(board.getOponTotalScore(), board.getOponTotalOut(), runs,
-                                    m_thisBall.isNoBall(), m_thisBall.isWide());
+                                    ball().isNoBall(), ball().isWide());
         }
     }
     m_hitClicked = false;

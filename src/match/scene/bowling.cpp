@@ -38,8 +38,8 @@ void GamePlay::CreateControlLayer() {
 BowlerStruct& GamePlay::bowlerWhileAiming() const {
     GameEngine& rules = GameEngine::Instance();
     const BoardManager& board = BoardManager::Instance();
-    if (m_thisBall.inPlay()) {
-        return rules.bowler(m_thisBall.bowling(), m_thisBall.over());
+    if (ball().inPlay()) {
+        return rules.bowler(ball().bowling(), ball().over());
     }
     if (role() == Role::Batting) {
         return rules.bowler(Side::Opponent, board.getCurrentOverRec());
@@ -75,7 +75,6 @@ void GamePlay::resetBallProperties() {
     m_pitchPoint = m_bowlingControls.resetMarker(m_visible, left);
     m_bowlingControls.arm();
     GameEngine& rules = GameEngine::Instance();
-    rules.setIsBallServed(false);
     rules.SetBallAirTimeBeforeTip({}, {}, Pace::Slow, 0);
     rules.SetBatsManHitTime(0);
     if (m_ball) {
@@ -95,8 +94,7 @@ void GamePlay::startBollingSession() {
         m_reloadPowerBar = true;
     }
     m_schedulersState = SchedulersState::Armed;
-    BoardManager::Instance().setIsWideBall(false);
-    m_thisBall.callNoBall(false);
+    ball().callNoBall(false);
 }
 
 void GamePlay::updatePowerBar(float /*seconds*/) {
@@ -155,10 +153,9 @@ void GamePlay::servBall() {
     stopLaunchTimers();
 
     m_ballPower = m_powerBar.percent();
-    m_thisBall.bowl(Side::Opponent, BoardManager::Instance());
+    ball().bowl(Side::Opponent, BoardManager::Instance());
     m_schedulersState = SchedulersState::Served;
     GameEngine& rules = GameEngine::Instance();
-    rules.setIsBallServed(true);
 
     const BowlerStruct& bowler = bowlerWhileAiming();
     if (m_ball) {
@@ -168,14 +165,14 @@ void GamePlay::servBall() {
         rules.SetBallAirTimeBeforeTip(m_ballStart, m_pitchPoint, m_ball->getBallPace(), bowler.speed);
     }
     setBowlingBoundry();
-    m_thisBall.callNoBall(isNoBall(m_powerBar.bowlerType(), m_ballPower, isTournament()));
+    ball().callNoBall(isNoBall(m_powerBar.bowlerType(), m_ballPower, isTournament()));
 
     if (isLiveMatch()) {
         BollingData delivery;
         delivery.setPower(m_ballPower);
         delivery.setTipPos(m_pitchPoint);
         delivery.setSide(m_bowlerSide);
-        delivery.setIsNoBall(m_thisBall.isNoBall() ? 1.0f : 0.0f);
+        delivery.setIsNoBall(ball().isNoBall() ? 1.0f : 0.0f);
         m_lastBolling = delivery;
         if (m_inGameState == InGameState::Playing) {
             sendBollingData(delivery);

@@ -37,7 +37,7 @@ void GamePlay::playBowllerAI() {
     m_bowlerSide = static_cast<int>(delivery.side);
     m_pitchPoint = delivery.pitchPoint;
     m_ballPower = delivery.power;
-    m_thisBall.callNoBall(isNoBall(bowlerWhileAiming().type, m_ballPower, isTournament()));
+    ball().callNoBall(isNoBall(bowlerWhileAiming().type, m_ballPower, isTournament()));
     bowlOpponentDelivery(m_roomId == 0);
 }
 
@@ -72,7 +72,7 @@ void GamePlay::playBatting_AI() {
         m_aiPlanReady = true;
     }
     const int runs = AIEngine::resultOf(m_aiPlan, r);
-    m_thisBall.stroke(choice.stroke, runs, GameEngine::IsBallBatSameSide(line, choice.side), r);
+    ball().stroke(choice.stroke, runs, GameEngine::IsBallBatSameSide(line, choice.side), r);
     m_hitAnimationPlayed = true;
     if (m_batsman) {
         m_batsman->playStroke(choice.stroke, strokeSpeed(band, runs, true));

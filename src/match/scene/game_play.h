@@ -216,13 +216,13 @@ public:
     void playShotFlight(Stroke stroke, int runs, int randomValue);
 
     // The properties that the live exchange reads and sets.
-    int getScoreHit() const { return m_thisBall.scoreHit(); }
-    void setScoreHit(int score) { m_thisBall.setScoreHit(score); }
-    bool getIsSameSide() const { return m_thisBall.sameSide(); }
-    void setIsSameSide(bool same) { m_thisBall.setSameSide(same); }
+    int getScoreHit() const { return thisBall().scoreHit(); }
+    void setScoreHit(int score) { ball().setScoreHit(score); }
+    bool getIsSameSide() const { return thisBall().sameSide(); }
+    void setIsSameSide(bool same) { ball().setSameSide(same); }
     int getRoomID() const { return m_roomId; }
-    bool getIsBold() const { return m_thisBall.bowled(); }
-    void setIsBold(bool bowled) { m_thisBall.setBowled(bowled); }
+    bool getIsBold() const { return thisBall().bowled(); }
+    void setIsBold(bool bowled) { ball().setBowled(bowled); }
     InGameState getInGameState() const { return m_inGameState; }
     void setInGameState(InGameState state) { m_inGameState = state; }
     SchedulersState getSchedulersState() const { return m_schedulersState; }
@@ -235,9 +235,10 @@ public:
     float getBowlerDelay() const { return m_bowlerDelay; }
     engine::Vec2 getBowlerStartPos() const { return m_bowlerStartPos; }
     BowlerType getBowlerType() const { return m_bowlerType; }
-    bool getIsNoBall() const { return m_thisBall.isNoBall(); }
-    void setIsNoBall(bool noBall) { m_thisBall.callNoBall(noBall); }
-    const BallInPlay& thisBall() const { return m_thisBall; }
+    bool getIsNoBall() const { return thisBall().isNoBall(); }
+    void setIsNoBall(bool noBall) { ball().callNoBall(noBall); }
+    // The ball in play is the rules engine's; the scene changes it through its steps.
+    const BallInPlay& thisBall() const;
     const MatchProgress& progress() const { return m_progress; }
     bool isGameOver() const { return m_gameOver; }
     const PowerBar& powerBar() const { return m_powerBar; }
@@ -252,6 +253,8 @@ private:
     };
 
     // setup.cpp
+    // The ball in play, to change through its steps; it is the rules engine's state, not the scene's.
+    BallInPlay& ball() const;
     bool isComputerMatch() const;
     bool isLiveMatch() const;
     bool isTournament() const;
@@ -318,8 +321,7 @@ private:
     BattingPlan m_aiPlan{};
     bool m_aiPlanReady = false;
 
-    // The ball in play: what it is belongs to the rules; the rest here is how the scene shows and sends it.
-    BallInPlay m_thisBall;
+    // How the scene shows and sends the ball in play; what the ball is belongs to the rules (thisBall).
     int m_roomId = 0;
     Stroke m_sendAnimeId = Stroke::None;
     int m_sendRandVal = 0;

@@ -59,12 +59,12 @@ void GamePlay::onAcknowledgeRecieved(int acknowledgement) {
 
 bool GamePlay::acceptsDelivery() const {
     return isLiveMatch() && !m_gameOver && !m_progress.matchOverPending() && role() == Role::Batting &&
-           !m_thisBall.inPlay();
+           !ball().inPlay();
 }
 
 bool GamePlay::acceptsStroke() const {
     return isLiveMatch() && !m_gameOver && !m_progress.matchOverPending() && role() == Role::Bowling &&
-           m_schedulersState == SchedulersState::Served && m_thisBall.inPlay() && !m_thisBall.answered();
+           m_schedulersState == SchedulersState::Served && ball().inPlay() && !ball().answered();
 }
 
 void GamePlay::OnBallingDataRecieved() {
@@ -90,7 +90,7 @@ void GamePlay::playOpponentDelivery(const BollingData* received) {
         m_ballPower = received->getPower();
         m_bowlerSide = received->getSide();
         m_pitchPoint = received->getTipPos();
-        m_thisBall.callNoBall(received->getIsNoBall() != 0);
+        ball().callNoBall(received->getIsNoBall() != 0);
     } else {
         m_pitchPoint = kDefaultPitchPoint;
         m_ballPower = kDefaultPower;
@@ -103,7 +103,7 @@ void GamePlay::playOpponentStroke(const BattingData* received) {
     if (!acceptsStroke()) {
         return;
     }
-    m_thisBall.answer();
+    ball().answer();
     hidePopup();
     m_ballHit = false;
     bowlerRunsIn();
@@ -119,12 +119,10 @@ void GamePlay::playOpponentStroke(const BattingData* received) {
         m_receivedStroke = stroke;
         diffTime = stroke.getDiffTime();
         const Line line = m_ball ? m_ball->getBallSide() : Line::Straight;
-        m_thisBall.setSameSide(
-            GameEngine::IsBallBatSameSide(line, static_cast<ShotSide>(stroke.getShotSide())));
+        ball().setSameSide(GameEngine::IsBallBatSameSide(line, static_cast<ShotSide>(stroke.getShotSide())));
         m_checkWithAnimeId = static_cast<Stroke>(stroke.getAnimeID());
-        m_thisBall.setScoreHit(stroke.getScore());
-        m_thisBall.setBowled(stroke.getScore() == kBowled);
-        BoardManager::Instance().setIsWideBall(static_cast<int>(stroke.getIsWideBall()) == 1);
+        ball().setScoreHit(stroke.getScore());
+        ball().setBowled(stroke.getScore() == kBowled);
     }
     rules.SetBatsManHitTime(m_batBallClock + kHitTimeMargin);
     startDeliveryPath(false);

@@ -246,8 +246,8 @@ void GamePlay::addNoballArmature() {
 BowlerStruct& GamePlay::bowlerOfThisBall() const {
     GameEngine& rules = GameEngine::Instance();
     const BoardManager& board = BoardManager::Instance();
-    if (m_thisBall.inPlay()) {
-        return rules.bowler(m_thisBall.bowling(), m_thisBall.over());
+    if (ball().inPlay()) {
+        return rules.bowler(ball().bowling(), ball().over());
     }
     return rules.bowler(Side::User, board.getCurrentOverDel());
 }
@@ -342,8 +342,7 @@ void GamePlay::openOpponentDelivery() {
     hidePopup();
     m_ballHit = false;
     BoardManager& board = BoardManager::Instance();
-    m_thisBall.bowl(Side::User, board);
-    board.setIsWideBall(false);
+    ball().bowl(Side::User, board);
 }
 
 void GamePlay::bowlerRunsIn() {
@@ -397,7 +396,7 @@ void GamePlay::startDeliveryPath(bool withRelease) {
 }
 
 void GamePlay::runNoBallAction() {
-    if (!m_thisBall.isNoBall()) {
+    if (!ball().isNoBall()) {
         return;
     }
     runArmatureAnimation(kUmpireTag, static_cast<int>(UmpireSignal::NoBall), 1.0f);
@@ -474,7 +473,7 @@ void GamePlay::playShotFlight(Stroke stroke, int runs, int randomValue) {
     }
 
     scheduleCatch(*this, m_field, *flight, {"fielder", match_timer::kCatchEffects},
-                  [this] { signalCatch(m_field.get(), m_thisBall.isNoBall()); });
+                  [this] { signalCatch(m_field.get(), ball().isNoBall()); });
 }
 
 void GamePlay::animationEventHandler(engine::Armature& armature, engine::Armature::Event event,

@@ -42,16 +42,16 @@ void GamePlay::endBollingSession() {
     if (m_tapNow) {
         m_tapNow->setVisible(false);
     }
-    showScoreArm(m_thisBall.scoreHit(), rng::below(kBadgeRuns));
+    showScoreArm(ball().scoreHit(), rng::below(kBadgeRuns));
 
     // Once the match is decided or forced over, a ball path that ends late changes nothing.
     if (m_progress.matchOverPending() || m_gameOver) {
-        m_thisBall.abandon();
+        ball().abandon();
     } else {
         // A wide or a no-ball is not counted as a ball; the ball value counts it once, now.
         const bool wide =
             ((isLiveMatch() && role() == Role::Batting) || isComputerMatch()) && decisionWideBall();
-        m_thisBall.end(wide, BoardManager::Instance());
+        ball().end(wide, BoardManager::Instance());
         updateBall();
         changeBatsmanEffect();
         changeBowlerEffect();
@@ -94,7 +94,7 @@ void GamePlay::startNextBall() {
 }
 
 void GamePlay::resetBallMarks() {
-    m_thisBall.clearStroke();
+    ball().clearStroke();
     if (m_ball) {
         m_ball->stopAction(match_action::kBallPath);
     }
@@ -106,7 +106,7 @@ void GamePlay::resetBallMarks() {
 
 void GamePlay::updateBall() {
     const BoardManager& board = BoardManager::Instance();
-    const bool extra = m_thisBall.isExtra();
+    const bool extra = ball().isExtra();
     if (!extra && m_hud) {
         if (role() == Role::Batting) {
             const int received = board.getBallRecvCount();
@@ -132,7 +132,7 @@ void GamePlay::updateOverPanel(bool reset) {
         return;
     }
     const BoardManager& board = BoardManager::Instance();
-    const bool extra = m_thisBall.isExtra();
+    const bool extra = ball().isExtra();
     const bool batting = role() == Role::Batting;
     const int balls = batting ? board.getBallRecvCount() : board.getBallDeliCount();
     int ball = (balls + (extra ? 1 : 0)) % kBallsPerOver;
@@ -149,8 +149,8 @@ void GamePlay::changeBatsmanEffect() {
     const Side side = role() == Role::Bowling ? Side::Opponent : Side::User;
     const int balls = board.ballsFaced(side);
     BatsmanList& order = rules.batsmen(side);
-    const BallCall call = m_thisBall.call();
-    const int runs = strikerRuns(board, side, call, m_thisBall.scoreHit());
+    const BallCall call = ball().call();
+    const int runs = strikerRuns(board, side, call, ball().scoreHit());
     const CreaseChange change =
         afterBallAtCrease(order, board, side, balls, m_progress.inningsBalls(), call, runs);
     if (change.hundred) {
@@ -175,7 +175,7 @@ void GamePlay::changeBatsmanEffect() {
     if (m_hud) {
         m_hud->updateBatsmanRecords(onStrike, offStrike, panel);
     }
-    m_thisBall.setScoreHit(0);
+    ball().setScoreHit(0);
 }
 
 void GamePlay::changeBowlerEffect() {
@@ -186,7 +186,7 @@ void GamePlay::changeBowlerEffect() {
     BowlingSpell& spell = bowling == Side::User ? m_userSpell : m_opponentSpell;
     const BowlingSpell::Change change =
         spell.afterBall(rules.bowlers(bowling), board.ballsFaced(batting), m_progress.inningsBalls(),
-                        m_thisBall.call(), board.wickets(batting), board.total(batting));
+                        ball().call(), board.wickets(batting), board.total(batting));
     if (change.bowled && bowling == Side::User) {
         change.bowled->hasBowled = true;
         if (m_hud) {
