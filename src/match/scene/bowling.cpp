@@ -70,9 +70,8 @@ bool GamePlay::checkMarkerInsideLimiter(engine::Vec2 point) const {
 }
 
 void GamePlay::resetBallProperties() {
-    m_ballPower = 0;
     const bool left = GameEngine::Instance().getBatsmanHand() == Hand::Left;
-    m_pitchPoint = m_bowlingControls.resetMarker(m_visible, left);
+    m_aimPoint = m_bowlingControls.resetMarker(m_visible, left);
     m_bowlingControls.arm();
     GameEngine& rules = GameEngine::Instance();
     rules.SetBallAirTimeBeforeTip({}, {}, Pace::Slow, 0);
@@ -94,7 +93,6 @@ void GamePlay::startBollingSession() {
         m_reloadPowerBar = true;
     }
     m_schedulersState = SchedulersState::Armed;
-    ball().callNoBall(false);
 }
 
 void GamePlay::updatePowerBar(float /*seconds*/) {
@@ -152,27 +150,31 @@ void GamePlay::servBall() {
     m_bowlingControls.lock();
     stopLaunchTimers();
 
-    m_ballPower = m_powerBar.percent();
-    ball().bowl(Side::Opponent, BoardManager::Instance());
+    BallInPlay& thisOne = ball();
+    thisOne.bowl(Side::Opponent, BoardManager::Instance());
+    const int power = m_powerBar.percent();
+    thisOne.release({power, m_aimPoint, m_bowlerSide, m_runUp.release, m_runUp.releaseSeconds,
+                     isNoBall(m_powerBar.bowlerType(), power, isTournament())});
     m_schedulersState = SchedulersState::Served;
     GameEngine& rules = GameEngine::Instance();
 
+    const BallInPlay::Release& released = thisOne.delivery();
     const BowlerStruct& bowler = bowlerWhileAiming();
     if (m_ball) {
-        m_ball->initBall(m_ballPower, m_pitchPoint);
+        m_ball->initBall(released.power, released.pitchPoint);
         m_ball->setVisible(false);
         rules.SetBallPitchPos(m_ball->getBallPitch());
-        rules.SetBallAirTimeBeforeTip(m_ballStart, m_pitchPoint, m_ball->getBallPace(), bowler.speed);
+        rules.SetBallAirTimeBeforeTip(released.from, released.pitchPoint, m_ball->getBallPace(),
+                                      bowler.speed);
     }
     setBowlingBoundry();
-    ball().callNoBall(isNoBall(m_powerBar.bowlerType(), m_ballPower, isTournament()));
 
     if (isLiveMatch()) {
         BollingData delivery;
-        delivery.setPower(m_ballPower);
-        delivery.setTipPos(m_pitchPoint);
-        delivery.setSide(m_bowlerSide);
-        delivery.setIsNoBall(ball().isNoBall() ? 1.0f : 0.0f);
+        delivery.setPower(released.power);
+        delivery.setTipPos(released.pitchPoint);
+        delivery.setSide(released.side);
+        delivery.setIsNoBall(released.noBall ? 1.0f : 0.0f);
         m_lastBolling = delivery;
         if (m_inGameState == InGameState::Playing) {
             sendBollingData(delivery);

@@ -259,10 +259,7 @@ void GamePlay::changeBowlerPos(int side) {
     const BowlerType type = bowlerWhileAiming().type;
     const RunUp runUp = planRunUp(type, side == 1 ? BowlerSide::Around : BowlerSide::Over, stance);
     m_bowlerType = type;
-    m_bowlerAnimeId = static_cast<int>(runUp.move);
-    m_bowlerDelay = runUp.releaseSeconds;
-    m_bowlerStartPos = runUp.start;
-    m_ballStart = runUp.release;
+    m_runUp = runUp;
     if (m_field) {
         auto stumps = m_field->childByTag<engine::Node>(FieldLayer::kFarStumpsTag);
         auto nonStriker = m_field->childByTag<engine::Node>(FieldLayer::kNonStrikerTag);
@@ -296,7 +293,7 @@ void GamePlay::setSceneForBatsman(Hand hand) {
     if (m_tapNow) {
         m_tapNow->setFlipped(left);
     }
-    m_pitchPoint = {0.6f * m_visible.size.width + m_visible.origin.x, 0.3f * m_visible.size.height};
+    m_aimPoint = {0.6f * m_visible.size.width + m_visible.origin.x, 0.3f * m_visible.size.height};
 }
 
 void GamePlay::setBolwerBackWalk() {
@@ -330,19 +327,18 @@ void GamePlay::prepareDelivery(bool keepBallHidden) {
         return;
     }
     GameEngine& rules = GameEngine::Instance();
-    m_ball->initBall(m_ballPower, m_pitchPoint);
+    const BallInPlay::Release& released = thisBall().delivery();
+    m_ball->initBall(released.power, released.pitchPoint);
     m_ball->setVisible(!keepBallHidden);
     const BowlerStruct& bowler = bowlerOfThisBall();
-    rules.SetBallAirTimeBeforeTip(m_ballStart, m_pitchPoint, m_ball->getBallPace(), bowler.speed);
+    rules.SetBallAirTimeBeforeTip(released.from, released.pitchPoint, m_ball->getBallPace(), bowler.speed);
     rules.SetBallPitchPos(m_ball->getBallPitch());
     rules.setBALL_PACE(m_ball->getBallPace());
 }
 
 void GamePlay::openOpponentDelivery() {
     hidePopup();
-    m_ballHit = false;
-    BoardManager& board = BoardManager::Instance();
-    ball().bowl(Side::User, board);
+    ball().bowl(Side::User, BoardManager::Instance());
 }
 
 void GamePlay::bowlerRunsIn() {
@@ -352,12 +348,18 @@ void GamePlay::bowlerRunsIn() {
     }
 }
 
-void GamePlay::bowlOpponentDelivery(bool markPitch) {
+void GamePlay::bowlOpponentDelivery(const BallInPlay::Release& figures, bool markPitch) {
+    // The bowler takes his stance on the side he bowls from; the ball leaves his hand there.
+    m_bowlerSide = figures.side;
     bowlerRunsIn();
+    BallInPlay::Release released = figures;
+    released.from = m_runUp.release;
+    released.runUpSeconds = m_runUp.releaseSeconds;
+    ball().release(released);
     if (markPitch && m_pitchMarker) {
-        showPitchMarker(*m_pitchMarker, m_pitchPoint);
+        showPitchMarker(*m_pitchMarker, released.pitchPoint);
         if (m_tapNow) {
-            m_tapNow->setPosition(m_pitchPoint);
+            m_tapNow->setPosition(released.pitchPoint);
         }
     }
     resetReactionBar();
@@ -369,9 +371,10 @@ void GamePlay::startDeliveryPath(bool withRelease) {
     if (!m_ball || !m_shadow) {
         return;
     }
+    const BallInPlay::Release& released = thisBall().delivery();
     DeliveryStart start;
-    start.ballAt = m_ballStart;
-    start.shadowAt = m_ballStart;
+    start.ballAt = released.from;
+    start.shadowAt = released.from;
     start.shadowOpacity = withRelease ? 255 : 10;
     start.visibleHeight = m_visible.size.height;
     start.windowHeight = m_windowHeight;
@@ -389,7 +392,7 @@ void GamePlay::startDeliveryPath(bool withRelease) {
     };
     events.stumps = [this] { checkBatsmanBold(); };
     events.end = [this] { endBollingSession(); };
-    start.runUp.seconds = m_bowlerDelay;
+    start.runUp.seconds = released.runUpSeconds;
     start.runUp.release = withRelease ? std::function<void()>([this] { manageBallingTime(); })
                                       : std::function<void()>([this] { runNoBallAction(); });
     launchDelivery(*m_ball, *m_shadow, bowlerOfThisBall(), start);

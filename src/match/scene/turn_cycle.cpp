@@ -35,7 +35,6 @@ void GamePlay::endBollingSession() {
     unschedule(match_timer::kBodyCollision);
     unschedule(match_timer::kComputerBatsman);
     m_swipe.close();
-    m_ballHit = false;
     if (m_pitchMarker) {
         m_pitchMarker->setVisible(false);
     }
@@ -70,8 +69,6 @@ void GamePlay::endBollingSession() {
             case AfterBall::Idle: break;
         }
         unschedule(match_timer::kBatBallClock);
-        m_batBallClock = 0;
-        m_hitClicked = false;
     }
     if (auto batsman = groundArmature(kBatsmanTag)) {
         batsman->setSpeed(1.0f);
