@@ -120,7 +120,8 @@ public:
 
     // ---- One ball: turn_cycle.cpp
     void endBollingSession();
-    void updateBall();
+    // What the end of a ball shows: the overs line, the score and the over panel, and the celebrations.
+    void updateBall(const BallInPlay::Ended& ended);
     void updateOverPanel(bool reset);
     void changeBatsmanEffect();
     void changeBowlerEffect();
@@ -258,6 +259,8 @@ private:
     void openLeaveConfirmation(engine::Vec2 point);
     // turn_cycle.cpp
     BallCounts counts() const;
+    // After the first end of a ball: the score, the crease, the spell, then the next ball or the change.
+    void afterBallEnded(const BallInPlay::Ended& ended);
     void startNextBall();
     void resetBallMarks();
     // live_exchange.cpp

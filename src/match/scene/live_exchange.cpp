@@ -63,8 +63,9 @@ bool GamePlay::acceptsDelivery() const {
 }
 
 bool GamePlay::acceptsStroke() const {
+    // Whether a ball is in play and still waits for its answer is the ball's own to say (its answer step).
     return isLiveMatch() && !m_gameOver && !m_progress.matchOverPending() && role() == Role::Bowling &&
-           m_schedulersState == SchedulersState::Served && ball().inPlay() && !ball().answered();
+           m_schedulersState == SchedulersState::Served;
 }
 
 void GamePlay::OnBallingDataRecieved() {
@@ -111,7 +112,9 @@ void GamePlay::playOpponentStroke(const BattingData* received) {
     const bool sameSide = received != nullptr &&
                           GameEngine::IsBallBatSameSide(line, static_cast<ShotSide>(received->getShotSide()));
     BallInPlay& thisOne = ball();
-    thisOne.answer(received, sameSide, flight > 0 ? flight : kLongestStrokeSeconds);
+    if (!thisOne.answer(received, sameSide, flight > 0 ? flight : kLongestStrokeSeconds)) {
+        return; // a repeat, or an answer to a ball that has ended
+    }
     hidePopup();
     bowlerRunsIn();
 

@@ -47,26 +47,14 @@ void GamePlay::endBollingSession() {
     if (m_progress.matchOverPending() || m_gameOver) {
         ball().abandon();
     } else {
-        // A wide or a no-ball is not counted as a ball; the ball value counts it once, now.
-        const bool wide =
-            ((isLiveMatch() && role() == Role::Batting) || isComputerMatch()) && decisionWideBall();
-        ball().end(wide, BoardManager::Instance());
-        updateBall();
-        changeBatsmanEffect();
-        changeBowlerEffect();
-        setSceneForBowler();
-        setBolwerBackWalk();
-
-        // A decided match must not arm another ball, so the match is tested before the next one starts.
-        switch (m_progress.afterBall(counts())) {
-            case AfterBall::ChangeInnings: endFirstInnings(); break;
-            case AfterBall::EndMatch:
-                if (!m_gameOver) {
-                    scheduleOnce(match_timer::kGameOver, kGameOverSeconds, [this] { gameOver(); });
-                }
-                break;
-            case AfterBall::NextBall: startNextBall(); break;
-            case AfterBall::Idle: break;
+        // A wide or a no-ball is not counted as a ball; the ball value counts it once, now. A ball that has
+        // ended already, by its path or by its flight, is neither judged nor scored again.
+        const bool wide = thisBall().inPlay() &&
+                          ((isLiveMatch() && role() == Role::Batting) || isComputerMatch()) &&
+                          decisionWideBall();
+        const BallInPlay::Ended ended = ball().end(wide, BoardManager::Instance());
+        if (ended.ended) {
+            afterBallEnded(ended);
         }
         unschedule(match_timer::kBatBallClock);
     }
@@ -77,6 +65,26 @@ void GamePlay::endBollingSession() {
         }
     }
     resetBallMarks();
+}
+
+void GamePlay::afterBallEnded(const BallInPlay::Ended& ended) {
+    updateBall(ended);
+    changeBatsmanEffect();
+    changeBowlerEffect();
+    setSceneForBowler();
+    setBolwerBackWalk();
+
+    // A decided match must not arm another ball, so the match is tested before the next one starts.
+    switch (m_progress.afterBall(counts())) {
+        case AfterBall::ChangeInnings: endFirstInnings(); break;
+        case AfterBall::EndMatch:
+            if (!m_gameOver) {
+                scheduleOnce(match_timer::kGameOver, kGameOverSeconds, [this] { gameOver(); });
+            }
+            break;
+        case AfterBall::NextBall: startNextBall(); break;
+        case AfterBall::Idle: break;
+    }
 }
 
 void GamePlay::startNextBall() {
@@ -101,18 +109,16 @@ void GamePlay::resetBallMarks() {
     }
 }
 
-void GamePlay::updateBall() {
-    const BoardManager& board = BoardManager::Instance();
-    const bool extra = ball().isExtra();
-    if (!extra && m_hud) {
+void GamePlay::updateBall(const BallInPlay::Ended& ended) {
+    // The overs line moves on with a ball that counted, to the batting side's count after it.
+    if (ended.counted && m_hud) {
+        const int balls = ended.ballsFaced;
         if (role() == Role::Batting) {
-            const int received = board.getBallRecvCount();
-            m_hud->setPLayerOver(received / kBallsPerOver, received % kBallsPerOver, true);
+            m_hud->setPLayerOver(balls / kBallsPerOver, balls % kBallsPerOver, true);
             m_hud->setOpponentOver(0, 0, false);
         } else {
-            const int delivered = board.getBallDeliCount();
             m_hud->setPLayerOver(0, 0, false);
-            m_hud->setOpponentOver(delivered / kBallsPerOver, delivered % kBallsPerOver, true);
+            m_hud->setOpponentOver(balls / kBallsPerOver, balls % kBallsPerOver, true);
         }
     }
     updateScore();
