@@ -331,7 +331,6 @@ private:
     // Where the marker aims the next delivery, in the right-handed batsman's frame.
     engine::Vec2 m_aimPoint;
 
-    bool m_walkBackDue = false;
     SwipeInput m_swipe;
     BattingData::SwipePair m_swipeX{};
     BattingData::SwipePair m_swipeY{};

@@ -114,7 +114,8 @@ TEST_F(BallInPlayTest, TheStumpsMakeAWicketWhateverTheStrokeAndANewBallForgetsIt
     ball.hitStumps();
     EXPECT_TRUE(ball.bowled());
     EXPECT_EQ(ball.scoreHit(), kBowled);
-    // A late stroke after the stumps were hit does not undo the wicket.
+    // A late stroke after the stumps were hit does not undo the wicket, be it a miss or a boundary.
+    EXPECT_EQ(ball.stroke(Stroke::SquareCut, 0, true, 3, {}), kBowled);
     EXPECT_EQ(ball.stroke(Stroke::SquareCut, 6, true, 3, {}), kBowled);
     ball.strokeShown(false);
     EXPECT_EQ(ball.shownStroke(), Stroke::None);
