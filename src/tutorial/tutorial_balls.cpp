@@ -50,6 +50,14 @@ int randomBetween(int low, int high) {
 
 } // namespace
 
+BallInPlay& TutorialScene::thisBall() {
+    return GameEngine::Instance().thisBall();
+}
+
+int TutorialScene::getScoreHit() const {
+    return GameEngine::Instance().thisBall().scoreHit();
+}
+
 void TutorialScene::changePlayMode(Role mode) {
     GameEngine::Instance().SetCurrentRole(mode);
     GameEngine::Instance().SetPlayMode(0);
@@ -83,12 +91,9 @@ void TutorialScene::playBowllerAI() {
         m_swipe.open();
     }
     m_trailFollows = m_swipe.isOpen();
-    m_hit = false;
-    m_scoreHit = 0;
-    m_isBold = false;
+    // The scoreboard counts the ball when it ends, as in a match; the part counts it now, as it is bowled.
+    thisBall().bowl(Side::User, BoardManager::Instance());
     ++m_received;
-    BoardManager& board = BoardManager::Instance();
-    board.setBallRecvCount(board.getBallRecvCount() + 1);
     playGroundArmature(m_field.get(), ground_tag::kBowler, 0, 1);
 
     if (isGuided()) {
@@ -160,7 +165,7 @@ void TutorialScene::startDelivery(float runUpSeconds, bool toPlayer) {
 }
 
 void TutorialScene::checkBatsmanBold() {
-    if (m_hit || role() != Role::Batting) {
+    if (thisBall().stroked() || role() != Role::Batting) {
         return;
     }
     auto stumps = m_field->childByTag<engine::Armature>(ground_tag::kStumps);
@@ -168,8 +173,7 @@ void TutorialScene::checkBatsmanBold() {
         return;
     }
     if (ballInStumps(GameEngine::Instance().getBigStumpPos(), stumps->size(), m_ball->position())) {
-        m_isBold = true;
-        m_scoreHit = kBowled;
+        thisBall().hitStumps();
         m_ball->setVisible(false);
         playGroundArmature(m_field.get(), ground_tag::kStumps, 0, 1.5f);
         playGroundArmature(m_field.get(), ground_tag::kUmpire, static_cast<int>(UmpireSignal::Out), 1);
@@ -185,9 +189,8 @@ void TutorialScene::tipSound() {
 }
 
 void TutorialScene::manageBallingTime() {
-    m_batBallClock = 0;
-    m_clockRunning = true;
-    schedule(tutorial_timer::kBatBallClock, 0, [this] { m_batBallClock += engine::kUpdateSeconds; });
+    thisBall().released();
+    schedule(tutorial_timer::kBatBallClock, 0, [] { thisBall().clockTick(engine::kUpdateSeconds); });
     const float toPitch = GameEngine::Instance().GetAirTimeTip();
     m_pitchMarker->runAction(engine::spawn({engine::scaleTo(toPitch, 0.1f), engine::blink(toPitch, 2)}));
     if (m_state >= TuteState::Timing && m_reaction) {
@@ -325,34 +328,32 @@ void TutorialScene::tapRegister(Stroke stroke, ShotSide side) {
         tick->stopAction(kTickAction);
     }
     m_swipe.close();
-    m_clockRunning = false;
     unschedule(tutorial_timer::kBatBallClock);
     rng::seedWithTime();
     const int r = static_cast<int>(rng::next() % 100);
-    m_hit = true;
+    BallInPlay& ball = thisBall();
     GameEngine& rules = GameEngine::Instance();
-    rules.SetBatsManHitTime(m_batBallClock);
+    const float seconds = ball.sinceRelease();
+    rules.SetBatsManHitTime(seconds);
     rules.setBALL_PACE(m_ball->getBallPace());
     const BatsmanStruct& batsman = rules.batsman(Side::User, 0);
     int runs = rules.scoreHit(r, batsman.earlyFactor, batsman.lateFactor, batsman.skill);
-    m_side = side;
-    m_stroke = stroke;
-    m_randomValue = r;
 
     // A guided ball always teaches the same stroke, whatever the timing.
     Timing zone = rules.getReactionType();
     if (const GuidedBall* guided = guidedBall(m_state)) {
         runs = guided->runs;
-        m_stroke = guided->stroke;
+        stroke = guided->stroke;
         zone = guided->timing;
     } else {
         m_warnings.show(zone);
-        runs = scoreAfterStroke(m_isBold, runs);
     }
-    m_scoreHit = runs;
+    ball.strike({side, stroke, runs, r, seconds});
+    // The practice credits a stroke to either side of the ball; a late one after the stumps stays a wicket.
+    runs = ball.stroke(stroke, runs, true, r, m_ball->position());
     showTimingResult(runs, zone);
     // The ball comes on until the bat meets it; a guided ball already waits at its pitch point.
-    strokeAgainstBall(m_stroke, strokeSpeed(m_ball->getBallPitch(), runs, false));
+    strokeAgainstBall(stroke, strokeSpeed(m_ball->getBallPitch(), runs, false));
 }
 
 void TutorialScene::showTimingResult(int runs, Timing zone) {
@@ -393,8 +394,13 @@ void TutorialScene::strokeAgainstBall(Stroke stroke, float speed) {
 
 void TutorialScene::runBallHitAnimation() {
     manageRaeactions();
-    const int runs = m_scoreHit;
-    if (runs == 0 || runs == kBowled) {
+    BallInPlay& ball = thisBall();
+    const int runs = ball.scoreHit();
+    const Stroke stroke = ball.shownStroke();
+    const int randomValue = ball.randomValue();
+    const bool flies = runs != 0 && runs != kBowled;
+    ball.strokeShown(flies);
+    if (!flies) {
         // A miss: the ball keeps its delivery path, and its end ends the ball.
         return;
     }
@@ -403,7 +409,7 @@ void TutorialScene::runBallHitAnimation() {
     m_ball->stopAction(match_action::kBallPath);
     m_shadow->stopAction(match_action::kShadowPath);
     const std::optional<ShotFlight> flight =
-        planShotFlight(m_stroke, runs, m_randomValue, flightGround(m_visible, *m_ball, m_field.get()));
+        planShotFlight(stroke, runs, randomValue, flightGround(m_visible, *m_ball, m_field.get()));
     if (!flight) {
         endBollingSession();
         return;
@@ -419,12 +425,10 @@ void TutorialScene::runBallHitAnimation() {
 }
 
 void TutorialScene::manageRaeactions() {
-    signalRuns(m_field.get(), m_scoreHit, m_randomValue);
+    signalRuns(m_field.get(), thisBall().scoreHit(), thisBall().randomValue());
 }
 
 void TutorialScene::startBollingSession() {
-    GameEngine& rules = GameEngine::Instance();
-    rules.setIsBallServed(false);
     m_pitchPoint = m_bowlingControls.resetMarker(m_visible, leftHanded());
     m_bowlingControls.arm();
     m_ball->resetBall();
@@ -497,11 +501,9 @@ void TutorialScene::servBall() {
          {tutorial_timer::kPowerBar, tutorial_timer::kLaunchDial, tutorial_timer::kMarkerDial}) {
         unschedule(key);
     }
+    thisBall().bowl(Side::Opponent, BoardManager::Instance());
     ++m_delivered;
-    BoardManager& board = BoardManager::Instance();
-    board.setBallDeliCount(board.getBallDeliCount() + 1);
     GameEngine& rules = GameEngine::Instance();
-    rules.setIsBallServed(true);
     m_ball->initBall(m_powerBar.percent(), m_pitchPoint);
     m_ball->setVisible(false);
     rules.SetBallPitchPos(m_ball->getBallPitch());
@@ -527,8 +529,6 @@ void TutorialScene::changeBowlerPos(int side) {
 
 void TutorialScene::addRandomWaitBatsmanAI() {
     playGroundArmature(m_field.get(), ground_tag::kBowler, 0, 1);
-    m_hit = false;
-    m_scoreHit = 0;
     startDelivery(kPlayerRelease, false);
     scheduleOnce(tutorial_timer::kComputerStroke, GameEngine::Instance().GetAirTimeTip() + kStrokeAfterPitch,
                  [this] { playBatting_AI(); });
@@ -539,17 +539,14 @@ void TutorialScene::playBatting_AI() {
     const int d = static_cast<int>(rng::next() % 100) + 1;
     const int runs = AIEngine::resultOf(kPracticeBatting, d);
     const StrokeChoice choice = computerStroke(m_ball->getBallSide(), m_ball->getBallPitch(), d);
-    m_scoreHit = runs;
-    m_randomValue = d;
-    m_stroke = choice.stroke;
-    m_hit = true;
+    thisBall().stroke(choice.stroke, runs, true, d, m_ball->position());
     // Played as the player's own strokes are, whatever the length: the practice bowler is no threat.
     strokeAgainstBall(choice.stroke, strokeSpeed(m_ball->getBallPitch(), runs, false));
 }
 
 void TutorialScene::updateScore() {
     BoardManager& board = BoardManager::Instance();
-    const int runs = m_scoreHit;
+    const int runs = thisBall().scoreHit();
     if (role() == Role::Batting) {
         board.setUsrScoreCurBall(runs, false);
         if (m_hud) {
@@ -563,15 +560,16 @@ void TutorialScene::updateScore() {
     }
 }
 
-void TutorialScene::updateBall() {
+void TutorialScene::updateBall(const BallInPlay::Ended& ended) {
     if (!m_hud) {
         return;
     }
+    const int balls = ended.ballsFaced;
     if (role() == Role::Batting) {
-        m_hud->setPLayerOver(m_received / kBallsPerOver, m_received % kBallsPerOver, true);
+        m_hud->setPLayerOver(balls / kBallsPerOver, balls % kBallsPerOver, true);
         m_hud->setOpponentOver(0, 0, true);
     } else {
-        m_hud->setOpponentOver(m_delivered / kBallsPerOver, m_delivered % kBallsPerOver, true);
+        m_hud->setOpponentOver(balls / kBallsPerOver, balls % kBallsPerOver, true);
     }
 }
 
@@ -581,8 +579,10 @@ void TutorialScene::endBollingSession() {
     m_trailFollows = false;
     m_pitchMarker->setVisible(false);
     const Role current = role();
-    if (!m_finished) {
-        updateBall();
+    // Every practice ball counts; a ball that has ended already is not scored again.
+    const BallInPlay::Ended ended = thisBall().end(false, BoardManager::Instance());
+    if (!m_finished && ended.ended) {
+        updateBall(ended);
         updateScore();
         const BoardManager& board = BoardManager::Instance();
         const bool allOut =
@@ -622,8 +622,6 @@ void TutorialScene::endBollingSession() {
             }
         }
         unschedule(tutorial_timer::kBatBallClock);
-        m_batBallClock = 0;
-        m_hit = false;
     }
     if (m_batsman) {
         m_batsman->armature().setSpeed(1);
@@ -639,8 +637,5 @@ void TutorialScene::endBollingSession() {
             AnalyticX::logEvent(analytics::kTutorialFinished);
         }
     }
-    m_side = ShotSide::None;
-    m_randomValue = 0;
-    m_stroke = Stroke::None;
-    m_isBold = false;
+    thisBall().clearStroke();
 }

@@ -12,6 +12,7 @@
 #include "match/play/players.h"
 #include "match/play/power_bar.h"
 #include "match/play/timing_warnings.h"
+#include "match/rules/ball_in_play.h"
 #include "tutorial/guided_balls.h"
 
 #include <memory>
@@ -95,13 +96,14 @@ public:
     TuteState getTutorialState() const { return m_state; }
     void setTutorialState(TuteState state) { m_state = state; }
     TutePopup popupKind() const { return m_popupKind; }
+    // The balls bowled in each part, the one under way included; the scoreboard counts those that ended.
     int getBallDeliveredCount() const { return m_delivered; }
     int getBallRecievedCount() const { return m_received; }
     int guidedBalls() const { return m_guidedBalls; }
     int bowlingGuides() const { return m_bowlingGuides; }
     bool isFinished() const { return m_finished; }
     bool swipeAccepted() const { return m_swipe.isOpen(); }
-    int getScoreHit() const { return m_scoreHit; }
+    int getScoreHit() const;
     int getBowlerSide() const { return m_bowlerSide; }
     int powerPercent() const { return m_powerBar.percent(); }
     // Where the guided ball of that state pitches and where its hint ends, on this screen.
@@ -139,7 +141,9 @@ private:
     void manageRaeactions();
     void showTimingResult(int runs, Timing zone);
     void updateScore();
-    void updateBall();
+    void updateBall(const BallInPlay::Ended& ended);
+    // The ball in play, which the practice changes through its steps as the match does.
+    static BallInPlay& thisBall();
     LimitArea markerArea() const;
     Role role() const;
     bool leftHanded() const;
@@ -164,15 +168,7 @@ private:
     bool m_trailFollows = false;
     int m_bowlerSide = 0;
 
-    // The ball in play.
-    int m_scoreHit = 0;
-    int m_randomValue = 0;
-    bool m_isBold = false;
-    bool m_hit = false;
-    Stroke m_stroke = Stroke::None;
-    ShotSide m_side = ShotSide::None;
-    float m_batBallClock = 0;
-    bool m_clockRunning = false;
+    // The ball in play is the rules engine's, as in a match (thisBall); here is where it is aimed from.
     engine::Vec2 m_pitchPoint;
     engine::Vec2 m_ballStart;
     engine::Vec2 m_tickStart; // where the timing bar's tick rests before a ball

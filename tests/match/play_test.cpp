@@ -210,12 +210,6 @@ TEST(LaunchClocks, TheKnobsFillInTenAndThreeAndAThirdSeconds) {
     EXPECT_NEAR(markerFrames, 200, 2);
 }
 
-TEST(BallCredit, ABowledBallStaysAWicketAfterALateStroke) {
-    EXPECT_EQ(scoreAfterStroke(true, 0), kBowled);
-    EXPECT_EQ(scoreAfterStroke(true, 4), kBowled);
-    EXPECT_EQ(scoreAfterStroke(false, 4), 4);
-}
-
 TEST(SwipeInput, OnlySwipesBegunAfterTheReleaseAndOfFairLengthCount) {
     SwipeInput input;
     input.setScreen({{0, 0}, {640, 960}}, false);

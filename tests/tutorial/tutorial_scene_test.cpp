@@ -164,6 +164,9 @@ TEST_F(TutorialPlay, FirstLaunchTeachesBattingThenBowlingByTouch) {
     EXPECT_EQ(playGuidedBall(*tutorial, TuteState::Ball3, true, "05-ball3-hint"), 6);
     ASSERT_TRUE(until([&] { return tutorial->popupKind() == TutePopup::BattingDone; }));
     EXPECT_EQ(tutorial->getBallRecievedCount(), 3);
+    // The scoreboard counted each of the three balls once, as it ended, and no ball is left in play.
+    EXPECT_EQ(BoardManager::Instance().getBallRecvCount(), 3);
+    EXPECT_FALSE(GameEngine::Instance().thisBall().inPlay());
     EXPECT_EQ(BoardManager::Instance().getUserTotalScore(), 14);
     advance(0.5f);
     shot("06-batting-done");
@@ -428,6 +431,9 @@ TEST_F(TutorialPlay, SkipWhileBattingLeavesNothingOfTheBattingPartRunning) {
     // Skipped while the first ball is on its way, after the run-up has begun.
     advance(3.5f);
     ASSERT_EQ(tutorial->getBallRecievedCount(), 1);
+    // As in a match, the scoreboard counts a ball when it ends; one skipped on its way is never counted.
+    EXPECT_TRUE(GameEngine::Instance().thisBall().inPlay());
+    EXPECT_EQ(BoardManager::Instance().getBallRecvCount(), 0);
     tap(skip);
     EXPECT_EQ(tutorial->popupKind(), TutePopup::BowlingWelcome);
     EXPECT_EQ(GameEngine::Instance().GetCurrentRole(), Role::Bowling);

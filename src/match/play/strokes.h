@@ -45,9 +45,3 @@ Stroke tapStroke(ShotSide side, Line line, LengthBand band, int v);
 
 // The speed at which the batsman's stroke movement plays, so that the bat comes round in time.
 float strokeSpeed(LengthBand band, int runs, bool computer);
-
-// The score of a ball once a stroke has been judged: a ball that has already bowled the batsman stays a
-// wicket whatever the late stroke would have scored.
-inline int scoreAfterStroke(bool bowled, int strokeRuns) {
-    return bowled ? kBowled : strokeRuns;
-}

@@ -2,34 +2,82 @@
 
 #include "match/rules/board_manager.h"
 
+#include <algorithm>
+
 BallInPlay::Bowled BallInPlay::bowl(Side batting, const BoardManager& board) {
     m_inPlay = true;
     m_batting = batting;
     // Not counted yet, the ball belongs to the over that the next count falls in.
     m_over = board.overOfNextBall(batting);
-    m_noBall = false;
+    m_release = {};
     m_wide = false;
     m_scoreHit = 0;
     m_answered = false;
+    m_answer.reset();
+    m_sinceRelease = 0;
+    m_stumpsWatched = false;
+    m_struck = false;
+    m_shot = {};
+    m_struckAt = {};
+    m_stroked = false;
+    m_contact = false;
     clearStroke();
     return {batting, m_over, ++m_deliveries};
 }
 
-bool BallInPlay::answer() {
+void BallInPlay::release(const Release& figures) {
+    m_release = figures;
+}
+
+void BallInPlay::released() {
+    m_stumpsWatched = true;
+    m_sinceRelease = 0;
+}
+
+void BallInPlay::strike(const Shot& shot) {
+    m_struck = true;
+    m_shot = shot;
+    m_sinceRelease = 0;
+}
+
+bool BallInPlay::answer(const BattingData* received, bool sameSide, float latestSeconds) {
     if (!m_inPlay || m_answered) {
         return false;
     }
     m_answered = true;
+    m_contact = false;
+    if (received != nullptr) {
+        BattingData stroke = *received;
+        stroke.setDiffTime(std::min(stroke.getDiffTime(), latestSeconds));
+        m_answer = stroke;
+        m_sameSide = sameSide;
+        m_scoreHit = stroke.getScore();
+        m_bowled = stroke.getScore() == kBowled;
+    }
     return true;
 }
 
-int BallInPlay::stroke(Stroke stroke, int runs, bool sameSide, int randomValue) {
+std::optional<BattingData> BallInPlay::replay() {
+    std::optional<BattingData> stroke;
+    stroke.swap(m_answer);
+    return stroke;
+}
+
+int BallInPlay::stroke(Stroke stroke, int runs, bool sameSide, int randomValue, engine::Vec2 ballAt) {
+    m_stroked = true;
     m_stroke = stroke;
     m_randomValue = randomValue;
     m_sameSide = sameSide;
+    m_struckAt = ballAt;
     // A ball that has already hit the stumps stays bowled, whatever the late stroke would have made.
     m_scoreHit = m_bowled ? kBowled : runs;
     return m_scoreHit;
+}
+
+bool BallInPlay::checkStumps() {
+    const bool watched = m_stumpsWatched;
+    m_stumpsWatched = false;
+    return watched;
 }
 
 void BallInPlay::hitStumps() {
@@ -37,7 +85,9 @@ void BallInPlay::hitStumps() {
     m_scoreHit = kBowled;
 }
 
-void BallInPlay::strokeShown() {
+void BallInPlay::strokeShown(bool flies) {
+    m_contact = true;
+    m_stumpsWatched = !flies;
     m_stroke = Stroke::None;
     m_randomValue = 0;
 }
@@ -45,11 +95,12 @@ void BallInPlay::strokeShown() {
 void BallInPlay::clearStroke() {
     m_sameSide = false;
     m_bowled = false;
-    strokeShown();
+    m_stroke = Stroke::None;
+    m_randomValue = 0;
 }
 
 BallCall BallInPlay::call() const {
-    if (m_noBall) {
+    if (m_release.noBall) {
         return BallCall::NoBall;
     }
     return m_wide ? BallCall::Wide : BallCall::Legal;
@@ -57,7 +108,7 @@ BallCall BallInPlay::call() const {
 
 BallInPlay::Ended BallInPlay::end(bool wide, BoardManager& board) {
     if (!m_inPlay) {
-        return {call(), false, board.ballsFaced(m_batting)};
+        return {false, call(), false, board.ballsFaced(m_batting)};
     }
     m_inPlay = false;
     m_wide = wide;
@@ -65,5 +116,5 @@ BallInPlay::Ended BallInPlay::end(bool wide, BoardManager& board) {
     if (counted) {
         board.setBallsFaced(m_batting, board.ballsFaced(m_batting) + 1);
     }
-    return {call(), counted, board.ballsFaced(m_batting)};
+    return {true, call(), counted, board.ballsFaced(m_batting)};
 }

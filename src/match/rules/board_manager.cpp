@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/util/single_instance.h"
+#include "match/rules/game_engine.h"
 
 namespace {
 
@@ -41,6 +42,10 @@ BoardManager& BoardManager::Instance() {
 
 void BoardManager::purgeBoardManager() {
     instance().end();
+}
+
+bool BoardManager::getIsWideBall() const {
+    return GameEngine::Instance().thisBall().isWide();
 }
 
 void BoardManager::record(Side side, int runs, bool extra) {

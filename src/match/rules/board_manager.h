@@ -37,8 +37,8 @@ public:
     void setIsUserOut(bool out) { setOut(Side::User, out); }
     bool getIsOponOut() const { return isOut(Side::Opponent); }
     void setIsOponOut(bool out) { setOut(Side::Opponent, out); }
-    bool getIsWideBall() const { return m_isWideBall; }
-    void setIsWideBall(bool wide) { m_isWideBall = wide; }
+    // The wide call is the ball's own (the ball value's end step makes it); this reads it there.
+    bool getIsWideBall() const;
 
     // Boundaries are counted in tournaments only, by the overlay.
     int getPlayerSixCount() const { return of(Side::User).sixes; }
@@ -91,7 +91,6 @@ private:
 
     std::array<Innings, 2> m_innings;
     int m_oversInMatch = 1;
-    bool m_isWideBall = false;
     int m_hatTricks = 0;
     int m_sixStreakMark = 0;
     int m_fourStreakMark = 0;

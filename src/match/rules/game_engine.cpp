@@ -54,7 +54,7 @@ void GameEngine::purgeGameEngine() {
 }
 
 GameEngine::GameEngine() {
-    m_tipPos = m_screen.center();
+    m_ball.m_flight.pitchPoint = m_screen.center();
 
     // Stands in for a player that a short line-up lacks; an average starter, so that the ball still moves.
     m_substituteBatsman.name = "Player";
@@ -72,10 +72,10 @@ GameEngine::GameEngine() {
 }
 
 void GameEngine::setScreen(const engine::Rect& visible) {
-    const bool tipAtCentre = m_tipPos == m_screen.center();
+    const bool tipAtCentre = m_ball.m_flight.pitchPoint == m_screen.center();
     m_screen = visible;
     if (tipAtCentre) {
-        m_tipPos = m_screen.center();
+        m_ball.m_flight.pitchPoint = m_screen.center();
     }
 }
 
@@ -96,28 +96,30 @@ void GameEngine::SetBallAirTimeBeforeTip(engine::Vec2 release, engine::Vec2 pitc
     // A speed of nothing would hold the ball in the air for ever; such a bowler bowls at the plain speed.
     const float speed = bowlerSpeed > 0 ? bowlerSpeed : 1.0f;
     const float k = pointsPerSecond(pace, m_screen.size.height);
+    BallInPlay::Flight& flight = m_ball.m_flight;
     if (k > 0) {
         const float toPitch = (release.y - pitchPoint.y) / k;
-        m_airTimeTip = toPitch / speed;
-        m_airTimeTipStump = (pitchPoint.y - m_bigStumpPos.y) / k;
-        m_airTimeStumpKeeper = 0.4f * toPitch;
+        flight.toPitch = toPitch / speed;
+        flight.pitchToStumps = (pitchPoint.y - m_bigStumpPos.y) / k;
+        flight.stumpsToKeeper = 0.4f * toPitch;
     } else {
-        m_airTimeTip = 1.0f / speed;
-        m_airTimeStumpKeeper = 0.4f;
+        flight.toPitch = 1.0f / speed;
+        flight.stumpsToKeeper = 0.4f;
     }
-    m_tipPos = pitchPoint;
+    flight.pitchPoint = pitchPoint;
 }
 
 TimingZones GameEngine::getReactionTimeZones() const {
     const float width = m_screen.size.width;
-    const float offCentre = width > 0 ? (m_tipPos.x - 0.5f * width) / width : 0;
-    return timingZones(m_band, offCentre, m_airTimeTip, m_airTimeTipStump);
+    const BallInPlay::Flight& ball = flight();
+    const float offCentre = width > 0 ? (ball.pitchPoint.x - 0.5f * width) / width : 0;
+    return timingZones(ball.band, offCentre, ball.toPitch, ball.pitchToStumps);
 }
 
 int GameEngine::scoreHit(int randomValue, float earlyFactor, float lateFactor, float skill) {
     const auto zones = getReactionTimeZones().widened(earlyFactor, lateFactor);
-    const auto judgement = judgeStroke(zones, m_hitTime, skill, randomValue);
-    m_timing = judgement.timing;
+    const auto judgement = judgeStroke(zones, flight().hitTime, skill, randomValue);
+    m_ball.m_flight.timing = judgement.timing;
     return judgement.runs;
 }
 

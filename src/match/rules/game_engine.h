@@ -1,9 +1,10 @@
-// The rules state of one match: its settings, the line-ups, the delivery in flight and the judge of a stroke.
+// The rules state of one match: its settings, the line-ups, the ball in play and the judge of a stroke.
 #pragma once
 
 #include "core/constants/match_codes.h"
 #include "core/util/single_instance.h"
 #include "engine/geometry.h"
+#include "match/rules/ball_in_play.h"
 #include "match/rules/line_up.h"
 #include "match/rules/stroke_judge.h"
 
@@ -42,9 +43,11 @@ public:
     const engine::Rect& screen() const { return m_screen; }
     void setScreen(const engine::Rect& visible);
 
-    // Cleared by the scene before each delivery.
-    bool getIsBallServed() const { return m_isBallServed; }
-    void setIsBallServed(bool served) { m_isBallServed = served; }
+    // The ball from its bowling to its end; the match and the tutorial change it through its steps.
+    BallInPlay& thisBall() { return m_ball; }
+    const BallInPlay& thisBall() const { return m_ball; }
+    // From the bowling of a ball to its end.
+    bool getIsBallServed() const { return m_ball.inPlay(); }
     // 0 in every match and tutorial; nothing sets another value.
     int GetPlayMode() const { return m_playMode; }
     void SetPlayMode(int mode) { m_playMode = mode; }
@@ -76,25 +79,26 @@ public:
 
     // Works out the three flight times of a delivery and keeps its pitch point.
     void SetBallAirTimeBeforeTip(engine::Vec2 release, engine::Vec2 pitchPoint, Pace pace, float bowlerSpeed);
-    float GetAirTimeTip() const { return m_airTimeTip; }
-    float GetAirTimeTipStump() const { return m_airTimeTipStump; }
-    float GetAirTimeStumpKeeper() const { return m_airTimeStumpKeeper; }
-    float TotalAirTime() const { return m_airTimeTip + m_airTimeTipStump + m_airTimeStumpKeeper; }
-    engine::Vec2 getTipPos() const { return m_tipPos; }
-    void setTipPos(engine::Vec2 point) { m_tipPos = point; }
-    Pace getBALL_PACE() const { return m_pace; }
-    void setBALL_PACE(Pace pace) { m_pace = pace; }
-    LengthBand GetBallPitchPos() const { return m_band; }
-    void SetBallPitchPos(LengthBand band) { m_band = band; }
-    float GetBatsmanHitTime() const { return m_hitTime; }
-    void SetBatsManHitTime(float secondsSinceRelease) { m_hitTime = secondsSinceRelease; }
+    // The flight's figures are the ball's own; these read and write them there.
+    float GetAirTimeTip() const { return flight().toPitch; }
+    float GetAirTimeTipStump() const { return flight().pitchToStumps; }
+    float GetAirTimeStumpKeeper() const { return flight().stumpsToKeeper; }
+    float TotalAirTime() const { return GetAirTimeTip() + GetAirTimeTipStump() + GetAirTimeStumpKeeper(); }
+    engine::Vec2 getTipPos() const { return flight().pitchPoint; }
+    void setTipPos(engine::Vec2 point) { m_ball.m_flight.pitchPoint = point; }
+    Pace getBALL_PACE() const { return flight().pace; }
+    void setBALL_PACE(Pace pace) { m_ball.m_flight.pace = pace; }
+    LengthBand GetBallPitchPos() const { return flight().band; }
+    void SetBallPitchPos(LengthBand band) { m_ball.m_flight.band = band; }
+    float GetBatsmanHitTime() const { return flight().hitTime; }
+    void SetBatsManHitTime(float secondsSinceRelease) { m_ball.m_flight.hitTime = secondsSinceRelease; }
 
     TimingZones getReactionTimeZones() const;
     // The runs of the stroke played at the stored hit time, or kCaught.
     int scoreHit(int randomValue, float earlyFactor, float lateFactor, float skill);
     // Both give the timing of the stroke last judged.
-    Timing getShotTime() const { return m_timing; }
-    Timing getReactionType() const { return m_timing; }
+    Timing getShotTime() const { return flight().timing; }
+    Timing getReactionType() const { return flight().timing; }
     static bool IsBallBatSameSide(Line line, ShotSide side);
 
     static void applyItemsOnBatsman(const BatsmanList& batsmen, const std::vector<ShopStruct>& items);
@@ -103,9 +107,9 @@ public:
 private:
     friend class SingleInstance<GameEngine>;
     GameEngine();
+    const BallInPlay::Flight& flight() const { return m_ball.flight(); }
 
     engine::Rect m_screen{{0, 0}, {640, 960}};
-    bool m_isBallServed = false;
     int m_playMode = 0;
     Role m_role = Role::None;
     PlayProfile m_playProfile = PlayProfile::None;
@@ -127,12 +131,5 @@ private:
     BatsmanStruct m_substituteBatsman;
     BowlerStruct m_substituteBowler;
 
-    engine::Vec2 m_tipPos{};
-    LengthBand m_band = LengthBand::Good;
-    Pace m_pace = Pace::Medium;
-    float m_airTimeTip = 2;
-    float m_airTimeTipStump = 1;
-    float m_airTimeStumpKeeper = 1;
-    float m_hitTime = 0;
-    Timing m_timing = Timing::TooEarly;
+    BallInPlay m_ball;
 };

@@ -35,8 +35,9 @@ BatsmanStruct& GamePlay::striker() {
 void GamePlay::manageBallingTime() {
     m_swipe.setScreen(m_visible, GameEngine::Instance().getBatsmanHand() == Hand::Left);
     m_swipe.open();
-    // The stumps are watched from the release, so that a ball left alone can bowl the batsman too.
-    m_stumpCheckArmed = true;
+    // The stumps are watched from the release, so that a ball left alone can bowl the batsman too; the
+    // bat-ball clock starts.
+    ball().released();
     GameEngine& rules = GameEngine::Instance();
     if (m_ball) {
         if (m_roomId == 0 && rules.getPlayerControls() == BattingControl::Tap && m_pitchMarker) {
@@ -52,7 +53,6 @@ void GamePlay::manageBallingTime() {
             runReactionBeforeSwipe();
         }
     }
-    m_batBallClock = 0;
     schedule(match_timer::kBatBallClock, 0, [this] { updateDiffBatBallTime(engine::kUpdateSeconds); });
     if (role() == Role::Batting) {
         schedule(match_timer::kBodyCollision, 0, [this] { checkBallBodyCollision(); });
@@ -72,7 +72,7 @@ void GamePlay::checkBallBodyCollision() {
 }
 
 void GamePlay::updateDiffBatBallTime(float seconds) {
-    m_batBallClock += seconds;
+    ball().clockTick(seconds);
 }
 
 Stroke GamePlay::AnimeDecision(ShotSide side) const {
@@ -101,11 +101,9 @@ void GamePlay::registerStroke(Stroke stroke, ShotSide side) {
     unschedule(match_timer::kBatBallClock);
     rng::seedWithTime();
     const int r = static_cast<int>(rng::next() % 100);
-    m_hitClicked = true;
     GameEngine& rules = GameEngine::Instance();
     const float strokeTime = getDifftimeBallBat();
     rules.SetBatsManHitTime(strokeTime);
-    m_batBallClock = 0;
     const Line line = m_ball ? m_ball->getBallSide() : Line::Straight;
     if (m_ball) {
         rules.setBALL_PACE(m_ball->getBallPace());
@@ -113,19 +111,15 @@ void GamePlay::registerStroke(Stroke stroke, ShotSide side) {
     const BatsmanStruct& batsman = striker();
     const int runs = rules.scoreHit(r, batsman.earlyFactor, batsman.lateFactor, batsman.skill);
     const bool same = GameEngine::IsBallBatSameSide(line, side);
-    m_shot = {side, stroke, same ? runs : 0, r};
+    // Kept with the ball: it is shown now, and in a live match sent when the ball ends.
+    ball().strike({side, stroke, same ? runs : 0, r, strokeTime});
     addAdjustDelyTime();
-    if (isLiveMatch()) {
-        m_sendAnimeId = stroke;
-        m_sendShotSide = side;
-        m_sendDiffTime = strokeTime;
-        m_sendRandVal = r;
-    }
 }
 
 void GamePlay::addAdjustDelyTime() {
     showWarnings(GameEngine::Instance().getReactionType());
-    createBating(m_shot.side, m_shot.stroke, m_shot.runs, m_shot.randomValue);
+    const BallInPlay::Shot& shot = thisBall().shot();
+    createBating(shot.side, shot.stroke, shot.runs, shot.randomValue);
 }
 
 void GamePlay::showWarnings(Timing timing) {
@@ -133,16 +127,13 @@ void GamePlay::showWarnings(Timing timing) {
 }
 
 void GamePlay::createBating(ShotSide side, Stroke stroke, int runs, int randomValue) {
-    m_hitAnimationPlayed = true;
     const Line line = m_ball ? m_ball->getBallSide() : Line::Straight;
     const bool same = GameEngine::IsBallBatSameSide(line, side);
-    if (m_ball) {
-        m_pitchPoint = m_ball->position();
-    }
     if (role() == Role::Batting && m_roomId >= 0 && m_roomId <= 2) {
         setTickAfterShot(runs, randomValue);
     }
-    m_thisBall.stroke(stroke, runs, same, randomValue);
+    ball().stroke(stroke, runs, same, randomValue,
+                  m_ball ? m_ball->position() : thisBall().delivery().pitchPoint);
     schedule(match_timer::kBallHitWatch, 0, [this] { updateBallHitAnimation(); });
     if (m_batsman) {
         const LengthBand band = m_ball ? m_ball->getBallPitch() : LengthBand::Full;
@@ -151,7 +142,7 @@ void GamePlay::createBating(ShotSide side, Stroke stroke, int runs, int randomVa
 }
 
 void GamePlay::updateBallHitAnimation() {
-    if (m_ballHit || !m_batsman) {
+    if (thisBall().contact() || !m_batsman) {
         unschedule(match_timer::kBallHitWatch);
         return;
     }
@@ -162,16 +153,13 @@ void GamePlay::updateBallHitAnimation() {
 }
 
 void GamePlay::runBallHitAnimation() {
-    m_ballHit = true;
-    const int runs = m_thisBall.scoreHit();
-    const Stroke stroke = m_thisBall.shownStroke();
-    const int randomValue = m_thisBall.randomValue();
-    const bool same = m_thisBall.sameSide();
-    if (runs == 0 || !same || runs == kBowled || !startsFlight(runs, same)) {
-        m_stumpCheckArmed = true;
-    } else {
+    const int runs = ball().scoreHit();
+    const Stroke stroke = ball().shownStroke();
+    const int randomValue = ball().randomValue();
+    const bool same = ball().sameSide();
+    const bool flies = runs != 0 && same && runs != kBowled && startsFlight(runs, same);
+    if (flies) {
         MediaPlayer::sharedInstance().playEffect(Effect::BallHit);
-        m_stumpCheckArmed = false;
         if (m_ball) {
             m_ball->stopAction(match_action::kBallPath);
             m_ball->runAction(engine::fadeIn(0.05f));
@@ -182,7 +170,7 @@ void GamePlay::runBallHitAnimation() {
         }
         playShotFlight(stroke, runs, randomValue);
     }
-    m_thisBall.strokeShown();
+    ball().strokeShown(flies);
 }
 
 void GamePlay::checkBatsmanBold() {
@@ -190,28 +178,27 @@ void GamePlay::checkBatsmanBold() {
         return;
     }
     if (role() == Role::Batting) {
-        if (!m_stumpCheckArmed) {
+        if (!ball().checkStumps()) {
             return;
         }
-        m_stumpCheckArmed = false;
         auto stumps = groundArmature(kStumpsTag);
         if (!stumps || !m_ball) {
             return;
         }
         const bool inBox =
             ballInStumps(GameEngine::Instance().getBigStumpPos(), stumps->size(), m_ball->position());
-        if (!inBox || (m_thisBall.scoreHit() != 0 && m_hitClicked)) {
+        if (!inBox || (thisBall().scoreHit() != 0 && thisBall().struck())) {
             return;
         }
-        m_thisBall.hitStumps();
-    } else if (!m_thisBall.bowled()) {
+        ball().hitStumps();
+    } else if (!ball().bowled()) {
         return;
     }
     if (m_ball) {
         m_ball->setVisible(false);
     }
     runArmatureAnimation(kStumpsTag, 0, 1.5f);
-    if (m_thisBall.isNoBall()) {
+    if (ball().isNoBall()) {
         runArmatureAnimation(kUmpireTag, static_cast<int>(UmpireSignal::NotOut), 1.0f);
     } else {
         runArmatureAnimation(kUmpireTag, static_cast<int>(UmpireSignal::Out), 1.0f);
@@ -225,9 +212,6 @@ bool GamePlay::decisionWideBall() {
     if (isTournament()) {
         return false;
     }
-    if (!m_hitClicked && m_ball) {
-        m_pitchPoint = m_ball->getBallTipPos();
-    }
     auto batsman = groundArmature(kBatsmanTag);
     if (!batsman) {
         return false;
@@ -236,11 +220,12 @@ bool GamePlay::decisionWideBall() {
     // move the wide zone under the pitch on a screen narrower than the design, and call nearly every ball
     // wide.
     const float leftEdge = batsman->position().x - 0.5f * batsman->size().width;
-    const bool inZone = m_pitchPoint.x < leftEdge && m_pitchPoint.y < 0.34f * m_visible.size.height;
-    const int score = m_thisBall.scoreHit();
+    const engine::Vec2 point = thisBall().widePoint();
+    const bool inZone = point.x < leftEdge && point.y < 0.34f * m_visible.size.height;
+    const int score = thisBall().scoreHit();
     const bool scored =
-        role() == Role::Batting ? score != 0 : (score != 0 && m_hitAnimationPlayed) || m_thisBall.bowled();
-    if (!inZone || scored || m_thisBall.isNoBall()) {
+        role() == Role::Batting ? score != 0 : (score != 0 && thisBall().stroked()) || thisBall().bowled();
+    if (!inZone || scored || ball().isNoBall()) {
         return false;
     }
     runArmatureAnimation(kUmpireTag, static_cast<int>(UmpireSignal::Wide), 1.0f);
@@ -250,36 +235,33 @@ bool GamePlay::decisionWideBall() {
             strip->runAction(engine::sequence({engine::blink(1.5f, 5), engine::hide()}));
         }
     }
-    BoardManager::Instance().setIsWideBall(true);
     return true;
 }
 
 void GamePlay::updateScore() {
     BoardManager& board = BoardManager::Instance();
     if (role() == Role::Batting) {
-        if (!m_hitClicked) {
-            m_thisBall.setScoreHit(m_thisBall.bowled() ? kBowled : 0);
+        const bool struck = thisBall().struck();
+        if (!struck) {
+            ball().setScoreHit(ball().bowled() ? kBowled : 0);
         }
         if (isLiveMatch()) {
             BattingData stroke;
-            stroke.setScore(m_thisBall.scoreHit());
-            if (m_hitClicked) {
-                stroke.setAnimeID(static_cast<int>(m_sendAnimeId));
-                stroke.setShotSide(static_cast<int>(m_sendShotSide));
-                stroke.setDiffTime(m_sendDiffTime);
-                stroke.setShotRandVal(m_sendRandVal);
+            stroke.setScore(ball().scoreHit());
+            if (struck) {
+                const BallInPlay::Shot& shot = thisBall().shot();
+                stroke.setAnimeID(static_cast<int>(shot.stroke));
+                stroke.setShotSide(static_cast<int>(shot.side));
+                stroke.setDiffTime(shot.seconds);
+                stroke.setShotRandVal(shot.randomValue);
                 const bool tap = GameEngine::Instance().getPlayerControls() == BattingControl::Tap;
                 stroke.setSwipeX(tap ? BattingData::SwipePair{} : m_swipeX);
                 stroke.setSwipeY(tap ? BattingData::SwipePair{} : m_swipeY);
-                m_sendAnimeId = Stroke::None;
-                m_sendShotSide = ShotSide::None;
-                m_sendDiffTime = 0;
-                m_sendRandVal = 0;
             } else {
                 stroke.setAnimeID(0);
                 stroke.setShotSide(static_cast<int>(ShotSide::None));
             }
-            stroke.setIsWideBall(m_thisBall.isWide() ? 1.0f : 0.0f);
+            stroke.setIsWideBall(ball().isWide() ? 1.0f : 0.0f);
             m_lastBatting = stroke;
             if (m_inGameState == InGameState::Playing) {
                 sendBattingData(stroke);
@@ -287,28 +269,25 @@ void GamePlay::updateScore() {
                 m_dataSendState = DataSendState::Stroke;
             }
         }
-        const int score = m_thisBall.scoreHit();
-        const int runs = m_thisBall.isNoBall() ? std::max(score, 0) : score;
-        recordBall(board, Side::User, m_thisBall.call(), score);
+        const int score = ball().scoreHit();
+        const int runs = ball().isNoBall() ? std::max(score, 0) : score;
+        recordBall(board, Side::User, ball().call(), score);
         if (m_hud) {
-            m_hud->setPlayerScore(board.getUserTotalScore(), board.getUserTotalOut(), runs,
-                                  m_thisBall.isNoBall(), m_thisBall.isWide());
+            m_hud->setPlayerScore(board.getUserTotalScore(), board.getUserTotalOut(), runs, ball().isNoBall(),
+                                  ball().isWide());
         }
     } else {
-        int result = m_hitAnimationPlayed ? m_thisBall.scoreHit() : 0;
-        if (m_thisBall.bowled()) {
+        int result = thisBall().stroked() ? thisBall().scoreHit() : 0;
+        if (ball().bowled()) {
             result = kBowled;
         }
-        const int runs = m_thisBall.isNoBall() ? std::max(result, 0) : result;
-        recordBall(board, Side::Opponent, m_thisBall.call(), result);
+        const int runs = ball().isNoBall() ? std::max(result, 0) : result;
+        recordBall(board, Side::Opponent, ball().call(), result);
         if (m_hud) {
             m_hud->setOpponentScore(board.getOponTotalScore(), board.getOponTotalOut(), runs,
-                                    m_thisBall.isNoBall(), m_thisBall.isWide());
+                                    ball().isNoBall(), ball().isWide());
         }
     }
-    m_hitClicked = false;
-    m_hitAnimationPlayed = false;
-    m_checkWithAnimeId = Stroke::None;
 }
 
 void GamePlay::runReactionBeforeSwipe() {

@@ -38,8 +38,8 @@ void GamePlay::CreateControlLayer() {
 BowlerStruct& GamePlay::bowlerWhileAiming() const {
     GameEngine& rules = GameEngine::Instance();
     const BoardManager& board = BoardManager::Instance();
-    if (m_thisBall.inPlay()) {
-        return rules.bowler(m_thisBall.bowling(), m_thisBall.over());
+    if (ball().inPlay()) {
+        return rules.bowler(ball().bowling(), ball().over());
     }
     if (role() == Role::Batting) {
         return rules.bowler(Side::Opponent, board.getCurrentOverRec());
@@ -70,12 +70,10 @@ bool GamePlay::checkMarkerInsideLimiter(engine::Vec2 point) const {
 }
 
 void GamePlay::resetBallProperties() {
-    m_ballPower = 0;
     const bool left = GameEngine::Instance().getBatsmanHand() == Hand::Left;
-    m_pitchPoint = m_bowlingControls.resetMarker(m_visible, left);
+    m_aimPoint = m_bowlingControls.resetMarker(m_visible, left);
     m_bowlingControls.arm();
     GameEngine& rules = GameEngine::Instance();
-    rules.setIsBallServed(false);
     rules.SetBallAirTimeBeforeTip({}, {}, Pace::Slow, 0);
     rules.SetBatsManHitTime(0);
     if (m_ball) {
@@ -95,8 +93,6 @@ void GamePlay::startBollingSession() {
         m_reloadPowerBar = true;
     }
     m_schedulersState = SchedulersState::Armed;
-    BoardManager::Instance().setIsWideBall(false);
-    m_thisBall.callNoBall(false);
 }
 
 void GamePlay::updatePowerBar(float /*seconds*/) {
@@ -154,28 +150,31 @@ void GamePlay::servBall() {
     m_bowlingControls.lock();
     stopLaunchTimers();
 
-    m_ballPower = m_powerBar.percent();
-    m_thisBall.bowl(Side::Opponent, BoardManager::Instance());
+    BallInPlay& thisOne = ball();
+    thisOne.bowl(Side::Opponent, BoardManager::Instance());
+    const int power = m_powerBar.percent();
+    thisOne.release({power, m_aimPoint, m_bowlerSide, m_runUp.release, m_runUp.releaseSeconds,
+                     isNoBall(m_powerBar.bowlerType(), power, isTournament())});
     m_schedulersState = SchedulersState::Served;
     GameEngine& rules = GameEngine::Instance();
-    rules.setIsBallServed(true);
 
+    const BallInPlay::Release& released = thisOne.delivery();
     const BowlerStruct& bowler = bowlerWhileAiming();
     if (m_ball) {
-        m_ball->initBall(m_ballPower, m_pitchPoint);
+        m_ball->initBall(released.power, released.pitchPoint);
         m_ball->setVisible(false);
         rules.SetBallPitchPos(m_ball->getBallPitch());
-        rules.SetBallAirTimeBeforeTip(m_ballStart, m_pitchPoint, m_ball->getBallPace(), bowler.speed);
+        rules.SetBallAirTimeBeforeTip(released.from, released.pitchPoint, m_ball->getBallPace(),
+                                      bowler.speed);
     }
     setBowlingBoundry();
-    m_thisBall.callNoBall(isNoBall(m_powerBar.bowlerType(), m_ballPower, isTournament()));
 
     if (isLiveMatch()) {
         BollingData delivery;
-        delivery.setPower(m_ballPower);
-        delivery.setTipPos(m_pitchPoint);
-        delivery.setSide(m_bowlerSide);
-        delivery.setIsNoBall(m_thisBall.isNoBall() ? 1.0f : 0.0f);
+        delivery.setPower(released.power);
+        delivery.setTipPos(released.pitchPoint);
+        delivery.setSide(released.side);
+        delivery.setIsNoBall(released.noBall ? 1.0f : 0.0f);
         m_lastBolling = delivery;
         if (m_inGameState == InGameState::Playing) {
             sendBollingData(delivery);

@@ -34,11 +34,12 @@ int GamePlay::getAiBatsmanWaitTime() const {
 void GamePlay::playBowllerAI() {
     openOpponentDelivery();
     const ComputerDelivery delivery = computerDelivery(generator(), limitArea(), m_visible);
-    m_bowlerSide = static_cast<int>(delivery.side);
-    m_pitchPoint = delivery.pitchPoint;
-    m_ballPower = delivery.power;
-    m_thisBall.callNoBall(isNoBall(bowlerWhileAiming().type, m_ballPower, isTournament()));
-    bowlOpponentDelivery(m_roomId == 0);
+    BallInPlay::Release figures;
+    figures.power = delivery.power;
+    figures.pitchPoint = delivery.pitchPoint;
+    figures.side = static_cast<int>(delivery.side);
+    figures.noBall = isNoBall(bowlerWhileAiming().type, delivery.power, isTournament());
+    bowlOpponentDelivery(figures, m_roomId == 0);
 }
 
 void GamePlay::addRandomWaitBatsmanAI() {
@@ -56,7 +57,6 @@ void GamePlay::playBatting_AI() {
     if (!m_ball) {
         return;
     }
-    m_pitchPoint = m_ball->position();
     const Line line = m_ball->getBallSide();
     const LengthBand band = m_ball->getBallPitch();
     const StrokeChoice choice = computerStroke(line, band, r);
@@ -72,8 +72,8 @@ void GamePlay::playBatting_AI() {
         m_aiPlanReady = true;
     }
     const int runs = AIEngine::resultOf(m_aiPlan, r);
-    m_thisBall.stroke(choice.stroke, runs, GameEngine::IsBallBatSameSide(line, choice.side), r);
-    m_hitAnimationPlayed = true;
+    ball().stroke(choice.stroke, runs, GameEngine::IsBallBatSameSide(line, choice.side), r,
+                  m_ball->position());
     if (m_batsman) {
         m_batsman->playStroke(choice.stroke, strokeSpeed(band, runs, true));
     }

@@ -120,7 +120,8 @@ public:
 
     // ---- One ball: turn_cycle.cpp
     void endBollingSession();
-    void updateBall();
+    // What the end of a ball shows: the overs line, the score and the over panel, and the celebrations.
+    void updateBall(const BallInPlay::Ended& ended);
     void updateOverPanel(bool reset);
     void changeBatsmanEffect();
     void changeBowlerEffect();
@@ -141,8 +142,8 @@ public:
     // ---- Batting: batting.cpp
     void manageBallingTime();
     void updateDiffBatBallTime(float seconds);
-    float getDifftimeBallBat() const { return m_batBallClock + 0.05f; }
-    void setDifftimeBallBat(float seconds) { m_batBallClock = seconds; }
+    // The bat-ball clock is the ball's; a stroke is timed a little after its reading.
+    float getDifftimeBallBat() const { return thisBall().sinceRelease() + 0.05f; }
     void swipeRegister(float angle, ShotSide side);
     void tapRegister(Stroke stroke, ShotSide side);
     Stroke AnimeDecision(ShotSide side) const;
@@ -216,13 +217,13 @@ public:
     void playShotFlight(Stroke stroke, int runs, int randomValue);
 
     // The properties that the live exchange reads and sets.
-    int getScoreHit() const { return m_thisBall.scoreHit(); }
-    void setScoreHit(int score) { m_thisBall.setScoreHit(score); }
-    bool getIsSameSide() const { return m_thisBall.sameSide(); }
-    void setIsSameSide(bool same) { m_thisBall.setSameSide(same); }
+    int getScoreHit() const { return thisBall().scoreHit(); }
+    void setScoreHit(int score) { ball().setScoreHit(score); }
+    bool getIsSameSide() const { return thisBall().sameSide(); }
+    void setIsSameSide(bool same) { ball().setSameSide(same); }
     int getRoomID() const { return m_roomId; }
-    bool getIsBold() const { return m_thisBall.bowled(); }
-    void setIsBold(bool bowled) { m_thisBall.setBowled(bowled); }
+    bool getIsBold() const { return thisBall().bowled(); }
+    void setIsBold(bool bowled) { ball().setBowled(bowled); }
     InGameState getInGameState() const { return m_inGameState; }
     void setInGameState(InGameState state) { m_inGameState = state; }
     SchedulersState getSchedulersState() const { return m_schedulersState; }
@@ -231,27 +232,23 @@ public:
     AlertState getAlertMsgState() const { return m_alertState; }
     int getBowlerSide() const { return m_bowlerSide; }
     void setBowlerSide(int side) { m_bowlerSide = side; }
-    int getBowlerAnimeId() const { return m_bowlerAnimeId; }
-    float getBowlerDelay() const { return m_bowlerDelay; }
-    engine::Vec2 getBowlerStartPos() const { return m_bowlerStartPos; }
+    // The bowler as he stands for his run-up; a ball bowled from it keeps its own release figures.
+    int getBowlerAnimeId() const { return static_cast<int>(m_runUp.move); }
+    float getBowlerDelay() const { return m_runUp.releaseSeconds; }
+    engine::Vec2 getBowlerStartPos() const { return m_runUp.start; }
     BowlerType getBowlerType() const { return m_bowlerType; }
-    bool getIsNoBall() const { return m_thisBall.isNoBall(); }
-    void setIsNoBall(bool noBall) { m_thisBall.callNoBall(noBall); }
-    const BallInPlay& thisBall() const { return m_thisBall; }
+    bool getIsNoBall() const { return thisBall().isNoBall(); }
+    // The ball in play is the rules engine's; the scene changes it through its steps.
+    const BallInPlay& thisBall() const;
     const MatchProgress& progress() const { return m_progress; }
     bool isGameOver() const { return m_gameOver; }
     const PowerBar& powerBar() const { return m_powerBar; }
-    engine::Vec2 pitchPoint() const { return m_pitchPoint; }
+    engine::Vec2 pitchPoint() const { return thisBall().delivery().pitchPoint; }
 
 private:
-    struct ShotRecord {
-        ShotSide side = ShotSide::None;
-        Stroke stroke = Stroke::None;
-        int runs = 0;
-        int randomValue = 0;
-    };
-
     // setup.cpp
+    // The ball in play, to change through its steps; it is the rules engine's state, not the scene's.
+    BallInPlay& ball() const;
     bool isComputerMatch() const;
     bool isLiveMatch() const;
     bool isTournament() const;
@@ -262,6 +259,8 @@ private:
     void openLeaveConfirmation(engine::Vec2 point);
     // turn_cycle.cpp
     BallCounts counts() const;
+    // After the first end of a ball: the score, the crease, the spell, then the next ball or the change.
+    void afterBallEnded(const BallInPlay::Ended& ended);
     void startNextBall();
     void resetBallMarks();
     // live_exchange.cpp
@@ -290,7 +289,7 @@ private:
     // The opponent's delivery, the computer's or a live player's: a new ball is counted, then the bowler runs
     // in and the ball follows its path, its pitch marked when asked.
     void openOpponentDelivery();
-    void bowlOpponentDelivery(bool markPitch);
+    void bowlOpponentDelivery(const BallInPlay::Release& figures, bool markPitch);
     void bowlerRunsIn();
     void stadiumCameraFlash();
     void stadiumScoreFlash(bool six);
@@ -318,44 +317,29 @@ private:
     BattingPlan m_aiPlan{};
     bool m_aiPlanReady = false;
 
-    // The ball in play: what it is belongs to the rules; the rest here is how the scene shows and sends it.
-    BallInPlay m_thisBall;
+    // How the scene shows and sends the ball in play; what the ball is belongs to the rules (thisBall).
     int m_roomId = 0;
-    Stroke m_sendAnimeId = Stroke::None;
-    int m_sendRandVal = 0;
-    ShotSide m_sendShotSide = ShotSide::None;
-    float m_sendDiffTime = 0;
     SchedulersState m_schedulersState = SchedulersState::Idle;
     InGameState m_inGameState = InGameState::Constructed;
     DataSendState m_dataSendState = DataSendState::Nothing;
     AlertState m_alertState = AlertState::None;
-    Stroke m_checkWithAnimeId = Stroke::None;
+    // The bowler's stance before a ball: the side the switch chose (or the opponent bowled from), and the
+    // run-up planned from it.
     int m_bowlerSide = 0;
-    int m_bowlerAnimeId = 0;
-    float m_bowlerDelay = 0;
-    engine::Vec2 m_bowlerStartPos;
+    RunUp m_runUp;
     BowlerType m_bowlerType = BowlerType::Medium;
+    // Where the marker aims the next delivery, in the right-handed batsman's frame.
+    engine::Vec2 m_aimPoint;
 
-    bool m_hitClicked = false;
-    bool m_hitAnimationPlayed = false;
-    bool m_ballHit = false;
-    bool m_stumpCheckArmed = false;
-    bool m_walkBackDue = false;
-    int m_ballPower = 0;
-    engine::Vec2 m_pitchPoint;
-    engine::Vec2 m_ballStart;
-    float m_batBallClock = 0;
-    ShotRecord m_shot;
     SwipeInput m_swipe;
     BattingData::SwipePair m_swipeX{};
     BattingData::SwipePair m_swipeY{};
     BollingData m_lastBolling;
     BattingData m_lastBatting;
 
-    // The live exchange's marks: the opponent has shown he is in the match; his stroke, until it is
-    // replayed. Whether his delivery or stroke for this ball has come is the ball's own.
+    // The live exchange's mark: the opponent has shown he is in the match. Whether his delivery or stroke for
+    // this ball has come, and the stroke until it is replayed, are the ball's own.
     bool m_peerReady = false;
-    std::optional<BattingData> m_receivedStroke;
     engine::Vec2 m_swipeGuideFrom;
     engine::Vec2 m_swipeGuideTo;
     float m_swipeGuideSeconds = 0;

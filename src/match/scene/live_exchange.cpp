@@ -59,12 +59,13 @@ void GamePlay::onAcknowledgeRecieved(int acknowledgement) {
 
 bool GamePlay::acceptsDelivery() const {
     return isLiveMatch() && !m_gameOver && !m_progress.matchOverPending() && role() == Role::Batting &&
-           !m_thisBall.inPlay();
+           !ball().inPlay();
 }
 
 bool GamePlay::acceptsStroke() const {
+    // Whether a ball is in play and still waits for its answer is the ball's own to say (its answer step).
     return isLiveMatch() && !m_gameOver && !m_progress.matchOverPending() && role() == Role::Bowling &&
-           m_schedulersState == SchedulersState::Served && m_thisBall.inPlay() && !m_thisBall.answered();
+           m_schedulersState == SchedulersState::Served;
 }
 
 void GamePlay::OnBallingDataRecieved() {
@@ -86,49 +87,40 @@ void GamePlay::playOpponentDelivery(const BollingData* received) {
     }
     m_peerReady = true;
     openOpponentDelivery();
+    BallInPlay::Release figures;
     if (received != nullptr) {
-        m_ballPower = received->getPower();
-        m_bowlerSide = received->getSide();
-        m_pitchPoint = received->getTipPos();
-        m_thisBall.callNoBall(received->getIsNoBall() != 0);
+        figures.power = received->getPower();
+        figures.side = received->getSide();
+        figures.pitchPoint = received->getTipPos();
+        figures.noBall = received->getIsNoBall() != 0;
     } else {
-        m_pitchPoint = kDefaultPitchPoint;
-        m_ballPower = kDefaultPower;
-        m_bowlerSide = 0;
+        figures.pitchPoint = kDefaultPitchPoint;
+        figures.power = kDefaultPower;
     }
-    bowlOpponentDelivery(m_roomId == 0 && UserProfile::sharedInstance().matchesPlayed < kBeginnerMatches);
+    bowlOpponentDelivery(figures,
+                         m_roomId == 0 && UserProfile::sharedInstance().matchesPlayed < kBeginnerMatches);
 }
 
 void GamePlay::playOpponentStroke(const BattingData* received) {
     if (!acceptsStroke()) {
         return;
     }
-    m_thisBall.answer();
+    GameEngine& rules = GameEngine::Instance();
+    // The stroke was checked where it arrived; only this ball knows how late it can come.
+    const float flight = rules.TotalAirTime();
+    const Line line = m_ball ? m_ball->getBallSide() : Line::Straight;
+    const bool sameSide = received != nullptr &&
+                          GameEngine::IsBallBatSameSide(line, static_cast<ShotSide>(received->getShotSide()));
+    BallInPlay& thisOne = ball();
+    if (!thisOne.answer(received, sameSide, flight > 0 ? flight : kLongestStrokeSeconds)) {
+        return; // a repeat, or an answer to a ball that has ended
+    }
     hidePopup();
-    m_ballHit = false;
     bowlerRunsIn();
 
-    GameEngine& rules = GameEngine::Instance();
-    const float flight = rules.GetAirTimeTip() + rules.GetAirTimeTipStump() + rules.GetAirTimeStumpKeeper();
-    m_receivedStroke.reset();
-    float diffTime = 0;
-    if (received != nullptr) {
-        // The stroke was checked where it arrived; only this ball knows how late it can come.
-        BattingData stroke = *received;
-        stroke.setDiffTime(std::min(stroke.getDiffTime(), flight > 0 ? flight : kLongestStrokeSeconds));
-        m_receivedStroke = stroke;
-        diffTime = stroke.getDiffTime();
-        const Line line = m_ball ? m_ball->getBallSide() : Line::Straight;
-        m_thisBall.setSameSide(
-            GameEngine::IsBallBatSameSide(line, static_cast<ShotSide>(stroke.getShotSide())));
-        m_checkWithAnimeId = static_cast<Stroke>(stroke.getAnimeID());
-        m_thisBall.setScoreHit(stroke.getScore());
-        m_thisBall.setBowled(stroke.getScore() == kBowled);
-        BoardManager::Instance().setIsWideBall(static_cast<int>(stroke.getIsWideBall()) == 1);
-    }
-    rules.SetBatsManHitTime(m_batBallClock + kHitTimeMargin);
+    rules.SetBatsManHitTime(thisOne.sinceRelease() + kHitTimeMargin);
     startDeliveryPath(false);
-    scheduleOnce(match_timer::kStrokeReplay, diffTime + kStrokeReplayDelay,
+    scheduleOnce(match_timer::kStrokeReplay, thisOne.answerSeconds() + kStrokeReplayDelay,
                  [this] { battingSimulationOnBollorSide(); });
 }
 
@@ -137,11 +129,11 @@ void GamePlay::battingSimulationOnBollorSide() {
         return;
     }
     DataTransfer::Instance().resetBollingData();
-    if (!m_receivedStroke) {
+    const std::optional<BattingData> replayed = ball().replay();
+    if (!replayed) {
         return;
     }
-    const BattingData stroke = *m_receivedStroke;
-    m_receivedStroke.reset();
+    const BattingData& stroke = *replayed;
     const float w = m_visible.size.width;
     const float h = m_visible.size.height;
     drawSwpieAtBowlerSide({stroke.getSwipeX1Recieve() * w, stroke.getSwipeY1Recieve() * h},

@@ -246,8 +246,8 @@ void GamePlay::addNoballArmature() {
 BowlerStruct& GamePlay::bowlerOfThisBall() const {
     GameEngine& rules = GameEngine::Instance();
     const BoardManager& board = BoardManager::Instance();
-    if (m_thisBall.inPlay()) {
-        return rules.bowler(m_thisBall.bowling(), m_thisBall.over());
+    if (ball().inPlay()) {
+        return rules.bowler(ball().bowling(), ball().over());
     }
     return rules.bowler(Side::User, board.getCurrentOverDel());
 }
@@ -259,10 +259,7 @@ void GamePlay::changeBowlerPos(int side) {
     const BowlerType type = bowlerWhileAiming().type;
     const RunUp runUp = planRunUp(type, side == 1 ? BowlerSide::Around : BowlerSide::Over, stance);
     m_bowlerType = type;
-    m_bowlerAnimeId = static_cast<int>(runUp.move);
-    m_bowlerDelay = runUp.releaseSeconds;
-    m_bowlerStartPos = runUp.start;
-    m_ballStart = runUp.release;
+    m_runUp = runUp;
     if (m_field) {
         auto stumps = m_field->childByTag<engine::Node>(FieldLayer::kFarStumpsTag);
         auto nonStriker = m_field->childByTag<engine::Node>(FieldLayer::kNonStrikerTag);
@@ -296,7 +293,7 @@ void GamePlay::setSceneForBatsman(Hand hand) {
     if (m_tapNow) {
         m_tapNow->setFlipped(left);
     }
-    m_pitchPoint = {0.6f * m_visible.size.width + m_visible.origin.x, 0.3f * m_visible.size.height};
+    m_aimPoint = {0.6f * m_visible.size.width + m_visible.origin.x, 0.3f * m_visible.size.height};
 }
 
 void GamePlay::setBolwerBackWalk() {
@@ -330,20 +327,18 @@ void GamePlay::prepareDelivery(bool keepBallHidden) {
         return;
     }
     GameEngine& rules = GameEngine::Instance();
-    m_ball->initBall(m_ballPower, m_pitchPoint);
+    const BallInPlay::Release& released = thisBall().delivery();
+    m_ball->initBall(released.power, released.pitchPoint);
     m_ball->setVisible(!keepBallHidden);
     const BowlerStruct& bowler = bowlerOfThisBall();
-    rules.SetBallAirTimeBeforeTip(m_ballStart, m_pitchPoint, m_ball->getBallPace(), bowler.speed);
+    rules.SetBallAirTimeBeforeTip(released.from, released.pitchPoint, m_ball->getBallPace(), bowler.speed);
     rules.SetBallPitchPos(m_ball->getBallPitch());
     rules.setBALL_PACE(m_ball->getBallPace());
 }
 
 void GamePlay::openOpponentDelivery() {
     hidePopup();
-    m_ballHit = false;
-    BoardManager& board = BoardManager::Instance();
-    m_thisBall.bowl(Side::User, board);
-    board.setIsWideBall(false);
+    ball().bowl(Side::User, BoardManager::Instance());
 }
 
 void GamePlay::bowlerRunsIn() {
@@ -353,12 +348,18 @@ void GamePlay::bowlerRunsIn() {
     }
 }
 
-void GamePlay::bowlOpponentDelivery(bool markPitch) {
+void GamePlay::bowlOpponentDelivery(const BallInPlay::Release& figures, bool markPitch) {
+    // The bowler takes his stance on the side he bowls from; the ball leaves his hand there.
+    m_bowlerSide = figures.side;
     bowlerRunsIn();
+    BallInPlay::Release released = figures;
+    released.from = m_runUp.release;
+    released.runUpSeconds = m_runUp.releaseSeconds;
+    ball().release(released);
     if (markPitch && m_pitchMarker) {
-        showPitchMarker(*m_pitchMarker, m_pitchPoint);
+        showPitchMarker(*m_pitchMarker, released.pitchPoint);
         if (m_tapNow) {
-            m_tapNow->setPosition(m_pitchPoint);
+            m_tapNow->setPosition(released.pitchPoint);
         }
     }
     resetReactionBar();
@@ -370,9 +371,10 @@ void GamePlay::startDeliveryPath(bool withRelease) {
     if (!m_ball || !m_shadow) {
         return;
     }
+    const BallInPlay::Release& released = thisBall().delivery();
     DeliveryStart start;
-    start.ballAt = m_ballStart;
-    start.shadowAt = m_ballStart;
+    start.ballAt = released.from;
+    start.shadowAt = released.from;
     start.shadowOpacity = withRelease ? 255 : 10;
     start.visibleHeight = m_visible.size.height;
     start.windowHeight = m_windowHeight;
@@ -390,14 +392,14 @@ void GamePlay::startDeliveryPath(bool withRelease) {
     };
     events.stumps = [this] { checkBatsmanBold(); };
     events.end = [this] { endBollingSession(); };
-    start.runUp.seconds = m_bowlerDelay;
+    start.runUp.seconds = released.runUpSeconds;
     start.runUp.release = withRelease ? std::function<void()>([this] { manageBallingTime(); })
                                       : std::function<void()>([this] { runNoBallAction(); });
     launchDelivery(*m_ball, *m_shadow, bowlerOfThisBall(), start);
 }
 
 void GamePlay::runNoBallAction() {
-    if (!m_thisBall.isNoBall()) {
+    if (!ball().isNoBall()) {
         return;
     }
     runArmatureAnimation(kUmpireTag, static_cast<int>(UmpireSignal::NoBall), 1.0f);
@@ -474,7 +476,7 @@ void GamePlay::playShotFlight(Stroke stroke, int runs, int randomValue) {
     }
 
     scheduleCatch(*this, m_field, *flight, {"fielder", match_timer::kCatchEffects},
-                  [this] { signalCatch(m_field.get(), m_thisBall.isNoBall()); });
+                  [this] { signalCatch(m_field.get(), ball().isNoBall()); });
 }
 
 void GamePlay::animationEventHandler(engine::Armature& armature, engine::Armature::Event event,

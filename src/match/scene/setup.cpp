@@ -88,6 +88,14 @@ bool GamePlay::init() {
     return true;
 }
 
+BallInPlay& GamePlay::ball() const {
+    return GameEngine::Instance().thisBall();
+}
+
+const BallInPlay& GamePlay::thisBall() const {
+    return GameEngine::Instance().thisBall();
+}
+
 bool GamePlay::isComputerMatch() const {
     return GameEngine::Instance().getPlayProfile() == PlayProfile::Computer;
 }

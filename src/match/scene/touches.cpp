@@ -64,7 +64,7 @@ void GamePlay::onTouchMoved(const engine::Touch& touch) {
     if (role() == Role::Bowling) {
         if (m_bowlingControls.isArmed()) {
             if (const auto pitch = m_bowlingControls.drag(point, limitArea(), m_visible)) {
-                m_pitchPoint = *pitch;
+                m_aimPoint = *pitch;
             }
         }
         return;

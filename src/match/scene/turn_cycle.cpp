@@ -35,43 +35,28 @@ void GamePlay::endBollingSession() {
     unschedule(match_timer::kBodyCollision);
     unschedule(match_timer::kComputerBatsman);
     m_swipe.close();
-    m_ballHit = false;
     if (m_pitchMarker) {
         m_pitchMarker->setVisible(false);
     }
     if (m_tapNow) {
         m_tapNow->setVisible(false);
     }
-    showScoreArm(m_thisBall.scoreHit(), rng::below(kBadgeRuns));
+    showScoreArm(ball().scoreHit(), rng::below(kBadgeRuns));
 
     // Once the match is decided or forced over, a ball path that ends late changes nothing.
     if (m_progress.matchOverPending() || m_gameOver) {
-        m_thisBall.abandon();
+        ball().abandon();
     } else {
-        // A wide or a no-ball is not counted as a ball; the ball value counts it once, now.
-        const bool wide =
-            ((isLiveMatch() && role() == Role::Batting) || isComputerMatch()) && decisionWideBall();
-        m_thisBall.end(wide, BoardManager::Instance());
-        updateBall();
-        changeBatsmanEffect();
-        changeBowlerEffect();
-        setSceneForBowler();
-        setBolwerBackWalk();
-
-        // A decided match must not arm another ball, so the match is tested before the next one starts.
-        switch (m_progress.afterBall(counts())) {
-            case AfterBall::ChangeInnings: endFirstInnings(); break;
-            case AfterBall::EndMatch:
-                if (!m_gameOver) {
-                    scheduleOnce(match_timer::kGameOver, kGameOverSeconds, [this] { gameOver(); });
-                }
-                break;
-            case AfterBall::NextBall: startNextBall(); break;
-            case AfterBall::Idle: break;
+        // A wide or a no-ball is not counted as a ball; the ball value counts it once, now. A ball that has
+        // ended already, by its path or by its flight, is neither judged nor scored again.
+        const bool wide = thisBall().inPlay() &&
+                          ((isLiveMatch() && role() == Role::Batting) || isComputerMatch()) &&
+                          decisionWideBall();
+        const BallInPlay::Ended ended = ball().end(wide, BoardManager::Instance());
+        if (ended.ended) {
+            afterBallEnded(ended);
         }
         unschedule(match_timer::kBatBallClock);
-        m_batBallClock = 0;
-        m_hitClicked = false;
     }
     if (auto batsman = groundArmature(kBatsmanTag)) {
         batsman->setSpeed(1.0f);
@@ -80,6 +65,26 @@ void GamePlay::endBollingSession() {
         }
     }
     resetBallMarks();
+}
+
+void GamePlay::afterBallEnded(const BallInPlay::Ended& ended) {
+    updateBall(ended);
+    changeBatsmanEffect();
+    changeBowlerEffect();
+    setSceneForBowler();
+    setBolwerBackWalk();
+
+    // A decided match must not arm another ball, so the match is tested before the next one starts.
+    switch (m_progress.afterBall(counts())) {
+        case AfterBall::ChangeInnings: endFirstInnings(); break;
+        case AfterBall::EndMatch:
+            if (!m_gameOver) {
+                scheduleOnce(match_timer::kGameOver, kGameOverSeconds, [this] { gameOver(); });
+            }
+            break;
+        case AfterBall::NextBall: startNextBall(); break;
+        case AfterBall::Idle: break;
+    }
 }
 
 void GamePlay::startNextBall() {
@@ -94,7 +99,7 @@ void GamePlay::startNextBall() {
 }
 
 void GamePlay::resetBallMarks() {
-    m_thisBall.clearStroke();
+    ball().clearStroke();
     if (m_ball) {
         m_ball->stopAction(match_action::kBallPath);
     }
@@ -104,18 +109,16 @@ void GamePlay::resetBallMarks() {
     }
 }
 
-void GamePlay::updateBall() {
-    const BoardManager& board = BoardManager::Instance();
-    const bool extra = m_thisBall.isExtra();
-    if (!extra && m_hud) {
+void GamePlay::updateBall(const BallInPlay::Ended& ended) {
+    // The overs line moves on with a ball that counted, to the batting side's count after it.
+    if (ended.counted && m_hud) {
+        const int balls = ended.ballsFaced;
         if (role() == Role::Batting) {
-            const int received = board.getBallRecvCount();
-            m_hud->setPLayerOver(received / kBallsPerOver, received % kBallsPerOver, true);
+            m_hud->setPLayerOver(balls / kBallsPerOver, balls % kBallsPerOver, true);
             m_hud->setOpponentOver(0, 0, false);
         } else {
-            const int delivered = board.getBallDeliCount();
             m_hud->setPLayerOver(0, 0, false);
-            m_hud->setOpponentOver(delivered / kBallsPerOver, delivered % kBallsPerOver, true);
+            m_hud->setOpponentOver(balls / kBallsPerOver, balls % kBallsPerOver, true);
         }
     }
     updateScore();
@@ -132,7 +135,7 @@ void GamePlay::updateOverPanel(bool reset) {
         return;
     }
     const BoardManager& board = BoardManager::Instance();
-    const bool extra = m_thisBall.isExtra();
+    const bool extra = ball().isExtra();
     const bool batting = role() == Role::Batting;
     const int balls = batting ? board.getBallRecvCount() : board.getBallDeliCount();
     int ball = (balls + (extra ? 1 : 0)) % kBallsPerOver;
@@ -149,8 +152,8 @@ void GamePlay::changeBatsmanEffect() {
     const Side side = role() == Role::Bowling ? Side::Opponent : Side::User;
     const int balls = board.ballsFaced(side);
     BatsmanList& order = rules.batsmen(side);
-    const BallCall call = m_thisBall.call();
-    const int runs = strikerRuns(board, side, call, m_thisBall.scoreHit());
+    const BallCall call = ball().call();
+    const int runs = strikerRuns(board, side, call, ball().scoreHit());
     const CreaseChange change =
         afterBallAtCrease(order, board, side, balls, m_progress.inningsBalls(), call, runs);
     if (change.hundred) {
@@ -175,7 +178,7 @@ void GamePlay::changeBatsmanEffect() {
     if (m_hud) {
         m_hud->updateBatsmanRecords(onStrike, offStrike, panel);
     }
-    m_thisBall.setScoreHit(0);
+    ball().setScoreHit(0);
 }
 
 void GamePlay::changeBowlerEffect() {
@@ -186,7 +189,7 @@ void GamePlay::changeBowlerEffect() {
     BowlingSpell& spell = bowling == Side::User ? m_userSpell : m_opponentSpell;
     const BowlingSpell::Change change =
         spell.afterBall(rules.bowlers(bowling), board.ballsFaced(batting), m_progress.inningsBalls(),
-                        m_thisBall.call(), board.wickets(batting), board.total(batting));
+                        ball().call(), board.wickets(batting), board.total(batting));
     if (change.bowled && bowling == Side::User) {
         change.bowled->hasBowled = true;
         if (m_hud) {

@@ -42,7 +42,9 @@ protected:
     // and the spell.
     CreaseChange play(BallCall call, int result) {
         ball.bowl(Side::User, board());
-        ball.callNoBall(call == BallCall::NoBall);
+        BallInPlay::Release release;
+        release.noBall = call == BallCall::NoBall;
+        ball.release(release);
         const int balls = ball.end(call == BallCall::Wide, board()).ballsFaced;
         recordBall(board(), Side::User, call, result);
         const int runs = strikerRuns(board(), Side::User, call, result);

@@ -38,7 +38,9 @@ TEST_F(BallInPlayTest, EachKindOfBallIsCountedOnlyWhenItCounts) {
         const BallInPlay::Bowled bowled = one.bowl(Side::Opponent, fresh);
         EXPECT_EQ(bowled.batting, Side::Opponent);
         EXPECT_EQ(one.bowling(), Side::User);
-        one.callNoBall(c.noBall);
+        BallInPlay::Release release;
+        release.noBall = c.noBall;
+        one.release(release);
         // Nothing is counted while the ball is in the air.
         EXPECT_TRUE(one.inPlay());
         EXPECT_EQ(fresh.ballsFaced(Side::Opponent), 0);
@@ -57,6 +59,7 @@ TEST_F(BallInPlayTest, ABallIsCountedOnceHoweverOftenItEnds) {
     EXPECT_TRUE(ball.end(false, board).counted);
     // A path that ends late, or a second end of the same ball, counts nothing more.
     const BallInPlay::Ended again = ball.end(true, board);
+    EXPECT_FALSE(again.ended);
     EXPECT_FALSE(again.counted);
     EXPECT_EQ(again.call, BallCall::Legal);
     EXPECT_EQ(again.ballsFaced, 1);
@@ -72,17 +75,17 @@ TEST_F(BallInPlayTest, ABallIsCountedOnceHoweverOftenItEnds) {
 
 TEST_F(BallInPlayTest, OnlyTheFirstAnswerToABallInPlayIsTaken) {
     // Before any ball, and after one has ended, an answer belongs to no ball.
-    EXPECT_FALSE(ball.answer());
+    EXPECT_FALSE(ball.answer(nullptr, false, 1));
     ball.bowl(Side::Opponent, board);
-    EXPECT_TRUE(ball.answer());
-    EXPECT_FALSE(ball.answer());
+    EXPECT_TRUE(ball.answer(nullptr, false, 1));
+    EXPECT_FALSE(ball.answer(nullptr, false, 1));
     EXPECT_TRUE(ball.answered());
     ball.end(false, board);
-    EXPECT_FALSE(ball.answer());
+    EXPECT_FALSE(ball.answer(nullptr, false, 1));
     // The next ball waits for an answer of its own.
     ball.bowl(Side::Opponent, board);
     EXPECT_FALSE(ball.answered());
-    EXPECT_TRUE(ball.answer());
+    EXPECT_TRUE(ball.answer(nullptr, false, 1));
 }
 
 TEST_F(BallInPlayTest, TheOverOfABallFollowsTheBallsThatCounted) {
@@ -104,16 +107,17 @@ TEST_F(BallInPlayTest, TheOverOfABallFollowsTheBallsThatCounted) {
 
 TEST_F(BallInPlayTest, TheStumpsMakeAWicketWhateverTheStrokeAndANewBallForgetsIt) {
     ball.bowl(Side::User, board);
-    EXPECT_EQ(ball.stroke(Stroke::CoverDrive, 4, true, 7), 4);
+    EXPECT_EQ(ball.stroke(Stroke::CoverDrive, 4, true, 7, {}), 4);
     EXPECT_EQ(ball.shownStroke(), Stroke::CoverDrive);
     EXPECT_EQ(ball.randomValue(), 7);
     EXPECT_TRUE(ball.sameSide());
     ball.hitStumps();
     EXPECT_TRUE(ball.bowled());
     EXPECT_EQ(ball.scoreHit(), kBowled);
-    // A late stroke after the stumps were hit does not undo the wicket.
-    EXPECT_EQ(ball.stroke(Stroke::SquareCut, 6, true, 3), kBowled);
-    ball.strokeShown();
+    // A late stroke after the stumps were hit does not undo the wicket, be it a miss or a boundary.
+    EXPECT_EQ(ball.stroke(Stroke::SquareCut, 0, true, 3, {}), kBowled);
+    EXPECT_EQ(ball.stroke(Stroke::SquareCut, 6, true, 3, {}), kBowled);
+    ball.strokeShown(false);
     EXPECT_EQ(ball.shownStroke(), Stroke::None);
     EXPECT_EQ(ball.randomValue(), 0);
     // A wicket is a legal ball.
@@ -122,14 +126,95 @@ TEST_F(BallInPlayTest, TheStumpsMakeAWicketWhateverTheStrokeAndANewBallForgetsIt
     EXPECT_TRUE(ended.counted);
 
     // The next ball starts clean: no wicket, no calls, no stroke.
-    ball.callNoBall(true);
+    BallInPlay::Release noBall;
+    noBall.noBall = true;
+    ball.release(noBall);
     ball.bowl(Side::User, board);
     EXPECT_FALSE(ball.bowled());
     EXPECT_FALSE(ball.isNoBall());
     EXPECT_FALSE(ball.isWide());
     EXPECT_FALSE(ball.sameSide());
     EXPECT_EQ(ball.scoreHit(), 0);
-    EXPECT_EQ(ball.stroke(Stroke::CoverDrive, 2, false, 1), 2);
+    EXPECT_FALSE(ball.stroked());
+    EXPECT_FALSE(ball.contact());
+    EXPECT_EQ(ball.stroke(Stroke::CoverDrive, 2, false, 1, {}), 2);
+}
+
+TEST_F(BallInPlayTest, ABallFacedOnThisDeviceFromItsReleaseToItsEnd) {
+    ball.bowl(Side::User, board);
+    BallInPlay::Release release;
+    release.power = 70;
+    release.pitchPoint = {300, 280};
+    release.side = 1;
+    ball.release(release);
+    EXPECT_EQ(ball.delivery().pitchPoint, engine::Vec2(300, 280));
+    // Nothing watches the stumps before the ball has left the hand.
+    EXPECT_FALSE(ball.checkStumps());
+
+    ball.released();
+    ball.clockTick(0.5f);
+    ball.clockTick(0.25f);
+    EXPECT_FLOAT_EQ(ball.sinceRelease(), 0.75f);
+    // Left alone, the wide is judged where the ball pitched.
+    EXPECT_EQ(ball.widePoint(), engine::Vec2(300, 280));
+
+    ball.strike({ShotSide::Off, Stroke::CoverDrive, 4, 9, 0.8f});
+    EXPECT_TRUE(ball.struck());
+    EXPECT_EQ(ball.sinceRelease(), 0);
+    EXPECT_EQ(ball.shot().seconds, 0.8f);
+    ball.stroke(Stroke::CoverDrive, 4, true, 9, {310, 200});
+    EXPECT_TRUE(ball.stroked());
+    // Struck, it is judged where the bat met it.
+    EXPECT_EQ(ball.widePoint(), engine::Vec2(310, 200));
+
+    // A ball sent flying no longer needs the stumps watched; one that carries on is watched once.
+    ball.strokeShown(true);
+    EXPECT_TRUE(ball.contact());
+    EXPECT_FALSE(ball.checkStumps());
+    ball.strokeShown(false);
+    EXPECT_TRUE(ball.checkStumps());
+    EXPECT_FALSE(ball.checkStumps());
+
+    const BallInPlay::Ended ended = ball.end(false, board);
+    EXPECT_TRUE(ended.ended);
+    EXPECT_TRUE(ended.counted);
+    // The stroke stays with the ball until the next is bowled, so that its end can still send it.
+    EXPECT_TRUE(ball.struck());
+    ball.bowl(Side::User, board);
+    EXPECT_FALSE(ball.struck());
+    EXPECT_EQ(ball.shot().stroke, Stroke::None);
+    EXPECT_EQ(ball.delivery().power, 0);
+}
+
+TEST_F(BallInPlayTest, AnAnsweredStrokeIsReplayedOnceAndNoLaterThanTheFlight) {
+    ball.bowl(Side::Opponent, board);
+    BattingData stroke;
+    stroke.setScore(kBowled);
+    stroke.setDiffTime(9);
+    stroke.setAnimeID(static_cast<int>(Stroke::SquareCut));
+    EXPECT_TRUE(ball.answer(&stroke, true, 2.5f));
+    // A resend of the same answer changes nothing.
+    BattingData resend = stroke;
+    resend.setScore(6);
+    EXPECT_FALSE(ball.answer(&resend, false, 2.5f));
+    EXPECT_EQ(ball.scoreHit(), kBowled);
+    EXPECT_TRUE(ball.bowled());
+    EXPECT_TRUE(ball.sameSide());
+    EXPECT_FLOAT_EQ(ball.answerSeconds(), 2.5f);
+
+    const std::optional<BattingData> replayed = ball.replay();
+    ASSERT_TRUE(replayed.has_value());
+    EXPECT_EQ(replayed->getAnimeID(), static_cast<int>(Stroke::SquareCut));
+    EXPECT_FLOAT_EQ(replayed->getDiffTime(), 2.5f);
+    EXPECT_FALSE(ball.replay().has_value());
+
+    // An answer without a stroke is taken, and there is nothing to replay.
+    ball.end(false, board);
+    ball.bowl(Side::Opponent, board);
+    EXPECT_TRUE(ball.answer(nullptr, false, 2.5f));
+    EXPECT_FALSE(ball.replay().has_value());
+    EXPECT_EQ(ball.answerSeconds(), 0);
+    EXPECT_EQ(ball.scoreHit(), 0);
 }
 
 } // namespace

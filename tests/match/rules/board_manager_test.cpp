@@ -138,11 +138,9 @@ TEST_F(BoardTest, BoundaryStreaks) {
 
 TEST_F(BoardTest, PurgeStartsAfresh) {
     face(Side::User, {6});
-    board().setIsWideBall(true);
     BoardManager::purgeBoardManager();
     EXPECT_EQ(board().getUserTotalScore(), 0);
     EXPECT_EQ(board().getBallRecvCount(), 0);
-    EXPECT_FALSE(board().getIsWideBall());
     EXPECT_EQ(board().getOverInMatch(), 1);
 }
 
