@@ -21,6 +21,11 @@ constexpr int kGameResourceType = 1;
 
 } // namespace
 
+void CricketApp::prepareFirstFrame() {
+    installSearchPaths();
+    LogoLayer::readPictures();
+}
+
 bool CricketApp::applicationDidFinishLaunching() {
     GLOBAL_BOOL_REWARD_JSON_LOAD = false;
     social::facebook::Session::start();

@@ -24,6 +24,12 @@ std::shared_ptr<engine::Scene> LogoLayer::scene() {
     return scene;
 }
 
+void LogoLayer::readPictures() {
+    for (const char* picture : {kPartnerPicture, kLogoPicture}) {
+        engine::textures::load(picture);
+    }
+}
+
 std::shared_ptr<LogoLayer> LogoLayer::create() {
     return engine::make<LogoLayer>();
 }

@@ -13,6 +13,9 @@ public:
     static constexpr float kFadeSeconds = 0.1f;
 
     static std::shared_ptr<engine::Scene> scene();
+    // Starts reading the scene's pictures, which are the largest of the start, so that they are ready by its
+    // first frame. Called before the window opens; the search paths must be in place.
+    static void readPictures();
     static std::shared_ptr<LogoLayer> create();
     ~LogoLayer() override;
     bool init() override;
