@@ -323,8 +323,8 @@ Runtime::Runtime(RuntimeOptions options) : m_parts(std::make_unique<Parts>()) {
         SDL_GetRendererInfo(parts.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     sdl::setRenderer(parts.renderer);
     parts.updateView();
-    // With no sound device the game runs silent.
-    audio::initialise(!headless);
+    // The sound device opens beside the launch and the first frame; with none the game runs silent.
+    audio::startOpening(!headless);
     terminateSignalled = 0;
     std::signal(SIGTERM, onTerminate);
 }
