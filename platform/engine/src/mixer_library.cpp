@@ -1,5 +1,7 @@
 #include "mixer_library.h"
 
+#include <fmt/core.h>
+
 #include <optional>
 
 #include "shared_library.h"
@@ -25,6 +27,7 @@ std::optional<Mixer> open() {
         library.find(mix.haltChannel, "Mix_HaltChannel") && library.find(mix.pause, "Mix_Pause") &&
         library.find(mix.resume, "Mix_Resume") && library.find(mix.volume, "Mix_Volume");
     if (!found) {
+        fmt::print(stderr, "{}, and the game runs silent\n", library.problem());
         return std::nullopt;
     }
     return mix;
