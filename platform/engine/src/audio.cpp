@@ -157,6 +157,8 @@ void startOpening(bool enabled) {
     if (sound.open || !enabled) {
         return;
     }
+    // SDL works out the processor's features on first use, without a lock (see the picture readers).
+    SDL_HasSSE2();
     opening() = std::async(std::launch::async, [&sound] { openDevice(sound); });
 }
 
