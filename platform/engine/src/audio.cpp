@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "audio_internal.h"
@@ -49,16 +52,54 @@ State& stateItself() {
     return instance;
 }
 
-// The device's opening under way, if any; only the main thread waits for it.
-std::future<void>& opening() {
-    static std::future<void> pending;
+// The device's opening, on a thread of its own that waits for the word to begin; only the main thread
+// speaks to it.
+class Opening {
+public:
+    bool underWay() const { return m_done.valid(); }
+    void start(std::function<void()> open) {
+        m_begun = false;
+        m_skipped = false;
+        m_done = std::async(std::launch::async, [this, open = std::move(open)] {
+            std::unique_lock guard(m_lock);
+            m_word.wait(guard, [this] { return m_begun; });
+            if (!m_skipped) {
+                guard.unlock();
+                open();
+            }
+        });
+    }
+    void begin(bool skip = false) {
+        {
+            const std::lock_guard guard(m_lock);
+            m_skipped = m_skipped || (skip && !m_begun);
+            m_begun = true;
+        }
+        m_word.notify_one();
+    }
+    void finish(bool skip = false) {
+        begin(skip);
+        m_done.get();
+    }
+
+private:
+    std::future<void> m_done;
+    std::mutex m_lock;
+    std::condition_variable m_word;
+    bool m_begun = false;
+    bool m_skipped = false;
+};
+
+Opening& opening() {
+    static Opening pending;
     return pending;
 }
 
-// Every sound call waits for the device being opened, if it is, so that none is lost or comes out of order.
+// Every sound call waits for the device being opened, and has it begin if it has not, so that none is lost
+// or comes out of order.
 State& state() {
-    if (std::future<void>& pending = opening(); pending.valid()) {
-        pending.get();
+    if (Opening& pending = opening(); pending.underWay()) {
+        pending.finish();
     }
     return stateItself();
 }
@@ -159,7 +200,13 @@ void startOpening(bool enabled) {
     }
     // SDL works out the processor's features on first use, without a lock (see the picture readers).
     SDL_HasSSE2();
-    opening() = std::async(std::launch::async, [&sound] { openDevice(sound); });
+    opening().start([&sound] { openDevice(sound); });
+}
+
+void beginOpening() {
+    if (Opening& pending = opening(); pending.underWay()) {
+        pending.begin();
+    }
 }
 
 bool initialise(bool enabled) {
@@ -168,6 +215,10 @@ bool initialise(bool enabled) {
 }
 
 void shutDown() {
+    // A device not yet begun on is not opened only to be closed.
+    if (Opening& pending = opening(); pending.underWay()) {
+        pending.finish(true);
+    }
     State& sound = state();
     sound.currentMusic.clear();
     std::fill(sound.channelIds.begin(), sound.channelIds.end(), 0);

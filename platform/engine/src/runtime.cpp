@@ -81,6 +81,7 @@ struct Runtime::Parts {
     bool vsync = false;
     bool quit = false;
     bool background = false;
+    long updates = 0;
     bool minimised = false;
     bool touching = false;
 
@@ -90,6 +91,15 @@ struct Runtime::Parts {
             pending::waitForSettled(kSettleSeconds);
         }
         clock::advance(kUpdateSeconds);
+        if (++updates == 2) {
+            // The first frame is on its way: what it did not need may start. The sound device opens on its
+            // own thread, but not before: opening the mixer's library holds the dynamic linker's lock, which
+            // every thread that the launch starts waits for.
+            audio::beginOpening();
+            if (Application* app = frame::application()) {
+                app->applicationDidShowFirstFrame();
+            }
+        }
         frame::update(kUpdateSeconds);
     }
 
