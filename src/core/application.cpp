@@ -23,7 +23,7 @@ constexpr int kGameResourceType = 1;
 
 void CricketApp::prepareFirstFrame() {
     installSearchPaths();
-    LogoLayer::readPictures();
+    LogoLayer::readFirstPicture();
 }
 
 bool CricketApp::applicationDidFinishLaunching() {

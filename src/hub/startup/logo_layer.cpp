@@ -24,10 +24,8 @@ std::shared_ptr<engine::Scene> LogoLayer::scene() {
     return scene;
 }
 
-void LogoLayer::readPictures() {
-    for (const char* picture : {kPartnerPicture, kLogoPicture}) {
-        engine::textures::load(picture);
-    }
+void LogoLayer::readFirstPicture() {
+    engine::textures::load(kPartnerPicture);
 }
 
 std::shared_ptr<LogoLayer> LogoLayer::create() {
