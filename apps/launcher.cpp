@@ -105,6 +105,9 @@ Game::Game(const Options& options) : m_parts(std::make_unique<Parts>()) {
         engine::setDeployment(readConfig(options.config));
     }
 
+    // The first frame's picture is read while the window opens, not after it.
+    m_parts->application.prepareFirstFrame();
+
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.assetRoot = assetDir;
     runtimeOptions.writableFolder = engine::files::writablePath();

@@ -21,6 +21,11 @@ constexpr int kGameResourceType = 1;
 
 } // namespace
 
+void CricketApp::prepareFirstFrame() {
+    installSearchPaths();
+    LogoLayer::readFirstPicture();
+}
+
 bool CricketApp::applicationDidFinishLaunching() {
     GLOBAL_BOOL_REWARD_JSON_LOAD = false;
     social::facebook::Session::start();
@@ -34,10 +39,14 @@ bool CricketApp::applicationDidFinishLaunching() {
     social::facebook::Facebook::getInstance().start();
     GLOBAL_BOOL_REWARD_JSON_LOAD = true;
 
-    engine::director::setNotificationNode(GlobalLayer::create());
+    engine::director::setNotificationNode(GlobalLayer::create(GlobalLayer::Overlay::Later));
     ParseManager::sharedInstance().getTime();
     engine::director::replaceScene(LogoLayer::scene());
     return true;
+}
+
+void CricketApp::applicationDidShowFirstFrame() {
+    GlobalLayer::buildOverlay();
 }
 
 void CricketApp::applicationDidEnterBackground() {

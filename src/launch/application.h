@@ -6,7 +6,10 @@
 
 class CricketApp : public engine::Application {
 public:
+    // Before the window opens: starts reading what the first frame shows, beside the window's opening.
+    void prepareFirstFrame();
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    void applicationDidShowFirstFrame() override;
 };

@@ -171,6 +171,31 @@ TEST_F(Overlays, AFinalMessageStaysUntilTheOverlayCloses) {
 
 namespace {
 
+// At the game's start the connection's overlay is built after the first frame.
+class OverlayBuiltLater : public relay_test::MultiplayerTest {
+protected:
+    OverlayBuiltLater() {
+        m_layer = GlobalLayer::create(GlobalLayer::Overlay::Later);
+        engine::director::setNotificationNode(m_layer);
+    }
+
+    std::shared_ptr<GlobalLayer> m_layer;
+};
+
+TEST_F(OverlayBuiltLater, ShowsOnceBuiltWhatItWasToldBefore) {
+    GameSession::sharedInstance().sceneState = SceneState::StartUp;
+    Connection& overlay = Connection::sharedInstance();
+    overlay.addConnectionNode("No Network Available", ConnectionType::NoNetwork);
+    EXPECT_FALSE(overlay.isBuilt());
+    EXPECT_FALSE(overlay.isShown());
+    GlobalLayer::buildOverlay();
+    ASSERT_TRUE(overlay.isBuilt());
+    EXPECT_TRUE(overlay.isShown());
+    EXPECT_TRUE(overlay.isVisible());
+    EXPECT_EQ(overlay.currentType(), ConnectionType::NoNetwork);
+    EXPECT_EQ(overlay.message(), "No Network Available");
+}
+
 TEST_F(Overlays, ATournamentOpponentGoneAfterAReconnectionClosesTheOutcome) {
     GameSession& session = GameSession::sharedInstance();
     RelayManager& relay = RelayManager::sharedInstance();

@@ -1,17 +1,21 @@
 #include "engine/audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "audio_internal.h"
 #include "engine/diagnostics.h"
 #include "engine/files.h"
+#include "mixer_library.h"
 
 namespace engine::audio {
 namespace {
@@ -21,15 +25,18 @@ constexpr int kOutputChannels = 2;
 constexpr int kChunkBytes = 1024;
 constexpr int kMixingChannels = 32;
 
+// Sounds exist only while the device is open, and so does the mixer.
 struct MusicDeleter {
-    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+    void operator()(Mix_Music* music) const { mixer()->freeMusic(music); }
 };
 struct ChunkDeleter {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    void operator()(Mix_Chunk* chunk) const { mixer()->freeChunk(chunk); }
 };
 
 struct State {
     bool open = false;
+    // Set while open.
+    const Mixer* mix = nullptr;
     std::map<std::string, std::unique_ptr<Mix_Music, MusicDeleter>, std::less<>> music;
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>, std::less<>> effects;
     std::string currentMusic;
@@ -40,9 +47,61 @@ struct State {
     float effectsVolume = 1;
 };
 
-State& state() {
+State& stateItself() {
     static State instance;
     return instance;
+}
+
+// The device's opening, on a thread of its own that waits for the word to begin; only the main thread
+// speaks to it.
+class Opening {
+public:
+    bool underWay() const { return m_done.valid(); }
+    void start(std::function<void()> open) {
+        m_begun = false;
+        m_skipped = false;
+        m_done = std::async(std::launch::async, [this, open = std::move(open)] {
+            std::unique_lock guard(m_lock);
+            m_word.wait(guard, [this] { return m_begun; });
+            if (!m_skipped) {
+                guard.unlock();
+                open();
+            }
+        });
+    }
+    void begin(bool skip = false) {
+        {
+            const std::lock_guard guard(m_lock);
+            m_skipped = m_skipped || (skip && !m_begun);
+            m_begun = true;
+        }
+        m_word.notify_one();
+    }
+    void finish(bool skip = false) {
+        begin(skip);
+        m_done.get();
+    }
+
+private:
+    std::future<void> m_done;
+    std::mutex m_lock;
+    std::condition_variable m_word;
+    bool m_begun = false;
+    bool m_skipped = false;
+};
+
+Opening& opening() {
+    static Opening pending;
+    return pending;
+}
+
+// Every sound call waits for the device being opened, and has it begin if it has not, so that none is lost
+// or comes out of order.
+State& state() {
+    if (Opening& pending = opening(); pending.underWay()) {
+        pending.finish();
+    }
+    return stateItself();
 }
 
 int mixerVolume(float volume) {
@@ -73,7 +132,7 @@ Mix_Music* loadMusic(std::string_view file) {
     if (path.empty()) {
         return nullptr;
     }
-    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    Mix_Music* music = sound.mix->loadMusic(path.c_str());
     if (!music) {
         reportProblem("Cannot play the music " + path + ": " + Mix_GetError());
         return nullptr;
@@ -93,7 +152,7 @@ Mix_Chunk* loadEffect(std::string_view file) {
     }
     // The file is closed here: the mixer leaks it when the contents are not a sound.
     SDL_RWops* source = SDL_RWFromFile(path.c_str(), "rb");
-    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 0) : nullptr;
+    Mix_Chunk* chunk = source ? sound.mix->loadChunk(source, 0) : nullptr;
     if (source) {
         SDL_RWclose(source);
     }
@@ -113,44 +172,68 @@ unsigned nextId() {
     return sound.lastId;
 }
 
+// On the opening's thread, while the main thread waits before any other sound call.
+void openDevice(State& sound) {
+    const Mixer* mix = mixer();
+    if (mix == nullptr || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return;
+    }
+    mix->init(MIX_INIT_OGG | MIX_INIT_MP3);
+    if (mix->openAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkBytes) != 0) {
+        mix->quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    mix->allocateChannels(kMixingChannels);
+    sound.mix = mix;
+    sound.open = true;
+    mix->volumeMusic(mixerVolume(sound.musicVolume));
+    mix->volume(-1, mixerVolume(sound.effectsVolume));
+}
+
 } // namespace
 
-bool initialise(bool enabled) {
+void startOpening(bool enabled) {
     State& sound = state();
     if (sound.open || !enabled) {
-        return sound.open;
+        return;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        return false;
+    // SDL works out the processor's features on first use, without a lock (see the picture readers).
+    SDL_HasSSE2();
+    opening().start([&sound] { openDevice(sound); });
+}
+
+void beginOpening() {
+    if (Opening& pending = opening(); pending.underWay()) {
+        pending.begin();
     }
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkBytes) != 0) {
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    Mix_AllocateChannels(kMixingChannels);
-    sound.open = true;
-    Mix_VolumeMusic(mixerVolume(sound.musicVolume));
-    Mix_Volume(-1, mixerVolume(sound.effectsVolume));
-    return true;
+}
+
+bool initialise(bool enabled) {
+    startOpening(enabled);
+    return state().open;
 }
 
 void shutDown() {
+    // A device not yet begun on is not opened only to be closed.
+    if (Opening& pending = opening(); pending.underWay()) {
+        pending.finish(true);
+    }
     State& sound = state();
     sound.currentMusic.clear();
     std::fill(sound.channelIds.begin(), sound.channelIds.end(), 0);
     if (!sound.open) {
         return;
     }
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    sound.mix->haltChannel(-1);
+    sound.mix->haltMusic();
     sound.effects.clear();
     sound.music.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    sound.mix->closeAudio();
+    sound.mix->quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     sound.open = false;
+    sound.mix = nullptr;
 }
 
 void preloadMusic(std::string_view file) {
@@ -173,8 +256,8 @@ void playMusic(std::string_view file, bool loop) {
     if (!music) {
         return;
     }
-    Mix_HaltMusic();
-    if (Mix_PlayMusic(music, loop ? -1 : 0) == 0) {
+    sound.mix->haltMusic();
+    if (sound.mix->playMusic(music, loop ? -1 : 0) == 0) {
         sound.currentMusic = file;
     }
 }
@@ -182,7 +265,7 @@ void playMusic(std::string_view file, bool loop) {
 void stopMusic(bool releaseData) {
     State& sound = state();
     if (sound.open) {
-        Mix_HaltMusic();
+        sound.mix->haltMusic();
         if (releaseData) {
             if (const auto found = sound.music.find(sound.currentMusic); found != sound.music.end()) {
                 sound.music.erase(found);
@@ -193,14 +276,14 @@ void stopMusic(bool releaseData) {
 }
 
 void pauseMusic() {
-    if (state().open) {
-        Mix_PauseMusic();
+    if (const State& sound = state(); sound.open) {
+        sound.mix->pauseMusic();
     }
 }
 
 void resumeMusic() {
-    if (state().open) {
-        Mix_ResumeMusic();
+    if (const State& sound = state(); sound.open) {
+        sound.mix->resumeMusic();
     }
 }
 
@@ -227,7 +310,7 @@ unsigned playEffect(std::string_view file, bool loop) {
     }
     const unsigned id = nextId();
     // With every channel busy the sound is dropped, as a phone would.
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    const int channel = sound.mix->playChannel(-1, chunk, loop ? -1 : 0);
     if (channel >= 0 && channel < kMixingChannels) {
         sound.channelIds[static_cast<std::size_t>(channel)] = id;
     }
@@ -241,42 +324,45 @@ void stopEffect(unsigned id) {
     }
     for (int channel = 0; channel < kMixingChannels; ++channel) {
         if (sound.channelIds[static_cast<std::size_t>(channel)] == id) {
-            Mix_HaltChannel(channel);
+            sound.mix->haltChannel(channel);
             sound.channelIds[static_cast<std::size_t>(channel)] = 0;
         }
     }
 }
 
 void stopAllEffects() {
-    if (state().open) {
-        Mix_HaltChannel(-1);
+    State& sound = state();
+    if (sound.open) {
+        sound.mix->haltChannel(-1);
     }
-    std::fill(state().channelIds.begin(), state().channelIds.end(), 0);
+    std::fill(sound.channelIds.begin(), sound.channelIds.end(), 0);
 }
 
 void pauseAllEffects() {
-    if (state().open) {
-        Mix_Pause(-1);
+    if (const State& sound = state(); sound.open) {
+        sound.mix->pause(-1);
     }
 }
 
 void resumeAllEffects() {
-    if (state().open) {
-        Mix_Resume(-1);
+    if (const State& sound = state(); sound.open) {
+        sound.mix->resume(-1);
     }
 }
 
 void setMusicVolume(float volume) {
-    state().musicVolume = clampVolume(volume);
-    if (state().open) {
-        Mix_VolumeMusic(mixerVolume(volume));
+    State& sound = state();
+    sound.musicVolume = clampVolume(volume);
+    if (sound.open) {
+        sound.mix->volumeMusic(mixerVolume(volume));
     }
 }
 
 void setEffectsVolume(float volume) {
-    state().effectsVolume = clampVolume(volume);
-    if (state().open) {
-        Mix_Volume(-1, mixerVolume(volume));
+    State& sound = state();
+    sound.effectsVolume = clampVolume(volume);
+    if (sound.open) {
+        sound.mix->volume(-1, mixerVolume(volume));
     }
 }
 

@@ -3,8 +3,14 @@
 
 namespace engine::audio {
 
-// Opens the sound device when enabled. Without one, or when not enabled, every sound call stays silent but
-// still keeps its names and ids. True when sound will be heard.
+// Readies the sound device's opening when enabled, on a thread of its own that begins on beginOpening() or at
+// the first sound call, whichever comes first: the mixer's library and the device take a while, and the
+// first frame need not wait for them. Every sound call waits for the opening to end, so none is lost. Without
+// a device, or when not enabled, every sound call stays silent but still keeps its names and ids.
+void startOpening(bool enabled);
+// Lets a readied opening begin, without waiting for it.
+void beginOpening();
+// Opens the sound device as startOpening() does, and waits for it. True when sound will be heard.
 bool initialise(bool enabled);
 // Stops everything, releases the sounds and closes the device.
 void shutDown();

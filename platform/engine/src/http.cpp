@@ -1,7 +1,7 @@
 #include "engine/http.h"
 
-#include <curl/curl.h>
 #include <fmt/core.h>
+#include <openssl/crypto.h>
 
 #include <cctype>
 #include <chrono>
@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/curl_library.h"
 #include "engine/pending_work.h"
 
 namespace engine::http {
@@ -78,7 +79,9 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* into)
 class Worker {
 public:
     Worker() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
+        // libcurl is opened and set up on the worker's thread. OpenSSL, which it uses, cleans up at exit; set
+        // up here, before this queue's own exit handler is registered, it cleans up after the queue is done.
+        OPENSSL_init_crypto(0, nullptr);
         m_thread = std::thread([this] { run(); });
     }
 
@@ -90,7 +93,9 @@ public:
         }
         m_wake.notify_all();
         m_thread.join();
-        curl_global_cleanup();
+        if (m_curl != nullptr) {
+            m_curl->globalCleanup();
+        }
     }
 
     Worker(const Worker&) = delete;
@@ -106,14 +111,22 @@ public:
 
 private:
     void run() {
-        CURL* handle = curl_easy_init();
+        // The library is opened here, beside the main thread, which goes on with the start meanwhile.
+        const curl::Functions* library = curl::functions();
+        CURL* handle = nullptr;
+        if (library != nullptr && library->globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK) {
+            m_curl = library;
+            handle = m_curl->easyInit();
+        }
         while (std::unique_ptr<Job> job = next()) {
             Response response = perform(handle, job->request);
             if (job->done) {
                 post([done = std::move(job->done), answer = std::move(response)] { done(answer); });
             }
         }
-        curl_easy_cleanup(handle);
+        if (handle != nullptr) {
+            m_curl->easyCleanup(handle);
+        }
     }
 
     // The next job, or nothing once stopping and the queue is empty or out of time.
@@ -148,49 +161,49 @@ private:
         for (const std::string& header : request.headers) {
             // A line break would let the text smuggle in headers or a second request.
             if (hasLineBreak(header)) {
-                curl_slist_free_all(headers);
+                m_curl->slistFreeAll(headers);
                 return response;
             }
-            headers = curl_slist_append(headers, header.c_str());
+            headers = m_curl->slistAppend(headers, header.c_str());
         }
-        curl_easy_reset(handle);
-        curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        m_curl->easyReset(handle);
+        m_curl->easySetopt(handle, CURLOPT_URL, request.url.c_str());
+        m_curl->easySetopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        m_curl->easySetopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        m_curl->easySetopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        m_curl->easySetopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+        m_curl->easySetopt(handle, CURLOPT_NOSIGNAL, 1L);
         if (request.timeoutSeconds > 0) {
-            curl_easy_setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
+            m_curl->easySetopt(handle, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
         }
-        curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &Worker::progress);
-        curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
-        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
+        m_curl->easySetopt(handle, CURLOPT_NOPROGRESS, 0L);
+        m_curl->easySetopt(handle, CURLOPT_XFERINFOFUNCTION, &Worker::progress);
+        m_curl->easySetopt(handle, CURLOPT_XFERINFODATA, this);
+        m_curl->easySetopt(handle, CURLOPT_HTTPHEADER, headers);
         Collected collected{response.body, request.maxBytes};
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &collect);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &collected);
+        m_curl->easySetopt(handle, CURLOPT_WRITEFUNCTION, &collect);
+        m_curl->easySetopt(handle, CURLOPT_WRITEDATA, &collected);
         // An answer that says beforehand that it is too large is not begun.
-        curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
+        m_curl->easySetopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
         if (request.method == "GET") {
-            curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+            m_curl->easySetopt(handle, CURLOPT_HTTPGET, 1L);
         } else if (request.method == "HEAD") {
-            curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
+            m_curl->easySetopt(handle, CURLOPT_NOBODY, 1L);
         } else {
-            curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE,
-                             static_cast<curl_off_t>(request.body.size()));
-            curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.data());
+            m_curl->easySetopt(handle, CURLOPT_POSTFIELDSIZE_LARGE,
+                               static_cast<curl_off_t>(request.body.size()));
+            m_curl->easySetopt(handle, CURLOPT_POSTFIELDS, request.body.data());
             if (request.method != "POST") {
-                curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+                m_curl->easySetopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
             }
         }
-        const CURLcode result = curl_easy_perform(handle);
+        const CURLcode result = m_curl->easyPerform(handle);
         long status = 0;
         if (result == CURLE_OK) {
-            curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+            m_curl->easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &status);
         }
-        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, nullptr);
-        curl_slist_free_all(headers);
+        m_curl->easySetopt(handle, CURLOPT_HTTPHEADER, nullptr);
+        m_curl->slistFreeAll(headers);
         if (result != CURLE_OK) {
             response.body.clear();
         }
@@ -203,6 +216,8 @@ private:
         return response;
     }
 
+    // Set by the worker once the library is set up; read by others only once the worker has ended.
+    const curl::Functions* m_curl = nullptr;
     std::mutex m_lock;
     std::condition_variable m_wake;
     std::deque<std::unique_ptr<Job>> m_jobs;

@@ -97,6 +97,7 @@ struct Runtime::Parts {
     bool vsync = false;
     bool quit = false;
     bool background = false;
+    long updates = 0;
     bool minimised = false;
     bool touching = false;
 
@@ -106,6 +107,15 @@ struct Runtime::Parts {
             pending::waitForSettled(kSettleSeconds);
         }
         clock::advance(kUpdateSeconds);
+        if (++updates == 2) {
+            // The first frame is on its way: what it did not need may start. The sound device opens on its
+            // own thread, but not before: opening the mixer's library holds the dynamic linker's lock, which
+            // every thread that the launch starts waits for.
+            audio::beginOpening();
+            if (Application* app = frame::application()) {
+                app->applicationDidShowFirstFrame();
+            }
+        }
         frame::update(kUpdateSeconds);
     }
 
@@ -340,8 +350,8 @@ Runtime::Runtime(RuntimeOptions options) : m_parts(std::make_unique<Parts>()) {
         SDL_GetRendererInfo(parts.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     sdl::setRenderer(parts.renderer);
     parts.updateView();
-    // With no sound device the game runs silent.
-    audio::initialise(!headless);
+    // The sound device opens beside the launch and the first frame; with none the game runs silent.
+    audio::startOpening(!headless);
     terminateSignalled = 0;
     std::signal(SIGTERM, onTerminate);
 }

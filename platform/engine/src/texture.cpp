@@ -128,8 +128,11 @@ private:
     static constexpr unsigned kMostThreads = 4;
 
     Readers() {
-        // Set up once here, so that the workers only read what the library keeps.
+        // Set up once here, so that the workers only read what the libraries keep: SDL works out the
+        // processor's features on first use, without a lock, and threads that race there can lose some of
+        // them for good (with SSE2 lost, no sound can be converted).
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        SDL_HasSSE2();
         const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
         for (unsigned i = 0; i < threads; ++i) {
             std::thread([this] { work(); }).detach();

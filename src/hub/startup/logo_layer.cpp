@@ -24,6 +24,10 @@ std::shared_ptr<engine::Scene> LogoLayer::scene() {
     return scene;
 }
 
+void LogoLayer::readFirstPicture() {
+    engine::textures::load(kPartnerPicture);
+}
+
 std::shared_ptr<LogoLayer> LogoLayer::create() {
     return engine::make<LogoLayer>();
 }

@@ -13,6 +13,10 @@ public:
     static constexpr float kFadeSeconds = 0.1f;
 
     static std::shared_ptr<engine::Scene> scene();
+    // Starts reading the picture that the scene's first frame shows, the partner's, full-screen and the
+    // largest of the start, so that it is ready by then. The logo's, shown two seconds later, is read as the
+    // scene is made. Called before the window opens; the search paths must be in place.
+    static void readFirstPicture();
     static std::shared_ptr<LogoLayer> create();
     ~LogoLayer() override;
     bool init() override;

@@ -1,10 +1,9 @@
 #include "multiplayer/client/client.h"
 
 #include <engine/clock.h>
+#include <engine/curl_library.h>
 #include <engine/pending_work.h>
 #include <engine/settings.h>
-
-#include <curl/curl.h>
 
 #include <atomic>
 #include <chrono>
@@ -36,7 +35,8 @@ void waitForWorkers() {
 // therefore run after it.
 void letExitWaitForWorkers() {
     static const bool registered = [] {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
+        if (const engine::curl::Functions* library = engine::curl::functions())
+            library->globalInit(CURL_GLOBAL_DEFAULT);
         return std::atexit(waitForWorkers) == 0;
     }();
     (void)registered;

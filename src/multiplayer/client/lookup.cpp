@@ -1,6 +1,5 @@
-#include <curl/curl.h>
-
 #include <cJSON.h>
+#include <engine/curl_library.h>
 
 #include "multiplayer/client/client.h"
 
@@ -31,10 +30,10 @@ void hostLookupCallback(const std::string& body, std::string& host) {
     cJSON_Delete(json);
 }
 
-std::string escaped(CURL* curl, const std::string& text) {
-    char* escaped = curl_easy_escape(curl, text.c_str(), static_cast<int>(text.size()));
+std::string escaped(const engine::curl::Functions& library, CURL* curl, const std::string& text) {
+    char* escaped = library.easyEscape(curl, text.c_str(), static_cast<int>(text.size()));
     std::string result = escaped ? escaped : "";
-    curl_free(escaped);
+    library.free(escaped);
     return result;
 }
 
@@ -42,26 +41,27 @@ std::string escaped(CURL* curl, const std::string& text) {
 
 int lookupHost(const std::string& lookupUrl, const std::string& appKey, const std::string& geo,
                std::string& host) {
-    CURL* curl = curl_easy_init();
+    const engine::curl::Functions* library = engine::curl::functions();
+    CURL* curl = library ? library->easyInit() : nullptr;
     if (!curl)
         return kNoAnswer;
-    std::string url = lookupUrl + "?api=" + escaped(curl, appKey);
+    std::string url = lookupUrl + "?api=" + escaped(*library, curl, appKey);
     if (!geo.empty())
-        url += "&geo=" + escaped(curl, geo);
+        url += "&geo=" + escaped(*library, curl, geo);
     std::string body;
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTotalSeconds);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, gather);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    library->easySetopt(curl, CURLOPT_URL, url.c_str());
+    library->easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    library->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    library->easySetopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    library->easySetopt(curl, CURLOPT_TIMEOUT, kTotalSeconds);
+    library->easySetopt(curl, CURLOPT_WRITEFUNCTION, gather);
+    library->easySetopt(curl, CURLOPT_WRITEDATA, &body);
     long status = kNoAnswer;
-    if (curl_easy_perform(curl) == CURLE_OK)
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    if (library->easyPerform(curl) == CURLE_OK)
+        library->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     else
         status = kNoAnswer;
-    curl_easy_cleanup(curl);
+    library->easyCleanup(curl);
     if (status == kStatusOk)
         hostLookupCallback(body, host);
     return static_cast<int>(status);

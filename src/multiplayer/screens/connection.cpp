@@ -1,6 +1,8 @@
 // Showing and closing the connection overlay, and what its exit does.
 #include "multiplayer/screens/connection.h"
 
+#include <utility>
+
 #include "core/bridges/analytics.h"
 #include "core/bridges/helper_and.h"
 #include "core/constants/analytics_events.h"
@@ -104,6 +106,11 @@ void Connection::Loading() {
     m_shown = false;
     resetTournamentTimers();
     changeUIColor();
+    // What was said before the overlay was built (at the start, after the first frame) is shown now.
+    if (m_type != ConnectionType::None) {
+        const ConnectionType said = std::exchange(m_type, ConnectionType::None);
+        addConnectionNode(std::string(m_message), said);
+    }
 }
 
 void Connection::addConnectionNode(std::string_view message, ConnectionType type) {

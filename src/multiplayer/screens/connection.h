@@ -16,6 +16,7 @@ public:
 
     static Connection& sharedInstance();
     void Loading();
+    bool isBuilt() const { return m_popup != nullptr; }
 
     void addConnectionNode(std::string_view message, ConnectionType type) override;
     void removeConnectionNode(ConnectionRemoval removal) override;

@@ -94,11 +94,19 @@ void GlobalLayer::Laoding() {
     ParseManager::sharedInstance().startNetworkTimeScheduler(*this);
 
     Connection& overlay = Connection::sharedInstance();
-    overlay.Loading();
+    if (m_overlay == Overlay::Now) {
+        buildOverlay();
+    }
     addChild(Node::shared(&overlay));
     addChild(Node::shared(&Notification::getInstance()));
     addChild(Node::shared(&InviteFBFriendsLayer::sharedInstance()));
     addChild(Node::shared(&Tournament::sharedInstance()));
+}
+
+void GlobalLayer::buildOverlay() {
+    if (Connection& overlay = Connection::sharedInstance(); !overlay.isBuilt()) {
+        overlay.Loading();
+    }
 }
 
 void GlobalLayer::captureScreen() {

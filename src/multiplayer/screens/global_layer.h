@@ -11,8 +11,16 @@ class User;
 
 class GlobalLayer final : public engine::Layer, public FacebookListener {
 public:
-    static std::shared_ptr<GlobalLayer> create() { return engine::make<GlobalLayer>(); }
+    // The connection's overlay is built with the layer, or later by buildOverlay(): at the game's start
+    // nothing shows it before the first frame, and building it takes longer than the rest of the launch.
+    enum class Overlay { Now, Later };
+    static std::shared_ptr<GlobalLayer> create(Overlay overlay = Overlay::Now) {
+        return engine::make<GlobalLayer>(overlay);
+    }
+    explicit GlobalLayer(Overlay overlay = Overlay::Now) : m_overlay(overlay) {}
     bool init() override;
+    // Builds the connection's overlay, unless it is built.
+    static void buildOverlay();
 
     // Saves a picture of the running scene and posts it to the social network.
     static void captureScreen();
@@ -31,4 +39,6 @@ private:
     void onBadRequest();
     void scheduleRecover();
     void unscheduleRecover();
+
+    Overlay m_overlay;
 };

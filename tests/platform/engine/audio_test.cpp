@@ -116,4 +116,18 @@ TEST_F(Audio, PlaysPausesAndStopsOnADevice) {
     EXPECT_THAT(engine::takeProblems(), ElementsAre(HasSubstr("broken.wav")));
 }
 
+// The device opens on a thread of its own; a sound asked for before it is open plays once it is.
+TEST_F(Audio, ASoundAskedForWhileTheDeviceOpensIsHeard) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    audio::startOpening(true);
+    const unsigned looped = audio::playEffect("bat.wav", true);
+    audio::playMusic("tune.wav", true);
+    if (!audio::initialise(true)) {
+        GTEST_SKIP() << "no dummy sound device here";
+    }
+    EXPECT_NE(looped, 0u);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+}
+
 } // namespace

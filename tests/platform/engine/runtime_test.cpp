@@ -72,6 +72,7 @@ public:
     }
     void applicationDidEnterBackground() override { ++backgrounds; }
     void applicationWillEnterForeground() override { ++foregrounds; }
+    void applicationDidShowFirstFrame() override { updatesBeforeShown.push_back(updates); }
 
     std::shared_ptr<engine::Scene> scene;
     std::shared_ptr<engine::WidgetLayer> layer;
@@ -81,6 +82,8 @@ public:
     int updates = 0;
     int backgrounds = 0;
     int foregrounds = 0;
+    // The scene's updates run by each call of applicationDidShowFirstFrame.
+    std::vector<int> updatesBeforeShown;
 };
 
 class HeadlessRuntime : public testing::Test {
@@ -155,6 +158,20 @@ TEST_F(HeadlessRuntime, TimeMovesOnlyByAdvanceAtSixtyUpdatesASecond) {
     EXPECT_EQ(game.updates - first, engine::kUpdatesPerSecond);
     runtime->advance(engine::kUpdateSeconds / 2);
     EXPECT_EQ(game.updates - first, engine::kUpdatesPerSecond + 1);
+}
+
+// What the first frame does not need waits for it, once, and no longer than the start of the second.
+TEST_F(HeadlessRuntime, TheGameHearsOnceThatItsFirstFrameIsShownAtTheStartOfTheSecond) {
+    runtime->advance(engine::kUpdateSeconds);
+    runtime->drawFrame();
+    const int first = game.updates;
+    EXPECT_THAT(game.updatesBeforeShown, testing::IsEmpty());
+    runtime->advance(engine::kUpdateSeconds);
+    // Before the second frame's own update.
+    EXPECT_THAT(game.updatesBeforeShown, testing::ElementsAre(first));
+    EXPECT_EQ(game.updates, first + 1);
+    runtime->advance(1);
+    EXPECT_THAT(game.updatesBeforeShown, testing::ElementsAre(first));
 }
 
 TEST_F(HeadlessRuntime, TheMouseIsTheFinger) {

@@ -18,6 +18,9 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    // At the start of the second frame, once the first is on its way to the screen: what the first frame
+    // does not need is set up here rather than before it.
+    virtual void applicationDidShowFirstFrame() {}
 };
 
 enum class Transition { None, Fade, SlideInFromLeft, SlideInFromRight };
