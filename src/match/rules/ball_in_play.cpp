@@ -13,6 +13,7 @@ BallInPlay::Bowled BallInPlay::bowl(Side batting, const BoardManager& board) {
     m_wide = false;
     m_scoreHit = 0;
     m_answered = false;
+    m_answeredWide = false;
     m_answer.reset();
     m_sinceRelease = 0;
     m_stumpsWatched = false;
@@ -53,6 +54,7 @@ bool BallInPlay::answer(const BattingData* received, bool sameSide, float latest
         m_sameSide = sameSide;
         m_scoreHit = stroke.getScore();
         m_bowled = stroke.getScore() == kBowled;
+        m_answeredWide = static_cast<int>(stroke.getIsWideBall()) == 1;
     }
     return true;
 }

@@ -78,6 +78,8 @@ public:
     bool answer(const BattingData* received, bool sameSide, float latestSeconds);
     // The answered stroke, when its moment has come: it is given once, and never when there was none.
     std::optional<BattingData> replay();
+    // The batsman's device, which judges the wide, called this ball wide in its answer.
+    bool answeredWide() const { return m_answeredWide; }
     // The stumps are reached: whether they were being watched, which they are no longer.
     bool checkStumps();
     // The ball hit the stumps: a wicket, whatever was struck before.
@@ -143,6 +145,7 @@ private:
     int m_randomValue = 0;
     int m_deliveries = 0;
     bool m_answered = false;
+    bool m_answeredWide = false;
     std::optional<BattingData> m_answer;
     Flight m_flight;
     float m_sinceRelease = 0;

@@ -49,9 +49,11 @@ void GamePlay::endBollingSession() {
     } else {
         // A wide or a no-ball is not counted as a ball; the ball value counts it once, now. A ball that has
         // ended already, by its path or by its flight, is neither judged nor scored again.
+        // The wide is judged where the ball is faced; a live bowler takes the call from the batsman's answer,
+        // so that both devices count the ball alike.
+        const bool judgesWide = (isLiveMatch() && role() == Role::Batting) || isComputerMatch();
         const bool wide = thisBall().inPlay() &&
-                          ((isLiveMatch() && role() == Role::Batting) || isComputerMatch()) &&
-                          decisionWideBall();
+                          (judgesWide ? decisionWideBall() : isLiveMatch() && thisBall().answeredWide());
         const BallInPlay::Ended ended = ball().end(wide, BoardManager::Instance());
         if (ended.ended) {
             afterBallEnded(ended);

@@ -217,4 +217,22 @@ TEST_F(BallInPlayTest, AnAnsweredStrokeIsReplayedOnceAndNoLaterThanTheFlight) {
     EXPECT_EQ(ball.scoreHit(), 0);
 }
 
+TEST_F(BallInPlayTest, AWideCalledInTheAnswerEndsTheBallUncountedOnTheBowlersDevice) {
+    ball.bowl(Side::Opponent, board);
+    BattingData answer;
+    answer.setIsWideBall(1.0f);
+    ASSERT_TRUE(ball.answer(&answer, false, 2.5f));
+    ASSERT_TRUE(ball.answeredWide());
+    const BallInPlay::Ended ended = ball.end(ball.answeredWide(), board);
+    EXPECT_EQ(ended.call, BallCall::Wide);
+    EXPECT_FALSE(ended.counted);
+    EXPECT_EQ(board.ballsFaced(Side::Opponent), 0);
+
+    // The next ball forgets the call, and an answer without a stroke calls nothing.
+    ball.bowl(Side::Opponent, board);
+    EXPECT_FALSE(ball.answeredWide());
+    ASSERT_TRUE(ball.answer(nullptr, false, 2.5f));
+    EXPECT_FALSE(ball.answeredWide());
+}
+
 } // namespace

@@ -71,7 +71,8 @@ protected:
         DataTransfer::Instance().onDataRecieved(
             R"({"Id":"ba","m":)" + std::to_string(shot.getAnimeID()) + R"(,"n":)" +
             std::to_string(shot.getShotSide()) + R"(,"o":)" + number(shot.getDiffTime()) + R"(,"p":)" +
-            std::to_string(shot.getScore()) + R"(,"q":)" + std::to_string(shot.getShotRandVal()) + "}");
+            std::to_string(shot.getScore()) + R"(,"q":)" + std::to_string(shot.getShotRandVal()) +
+            R"(,"v":)" + number(shot.getIsWideBall()) + "}");
     }
 
     static int received() { return BoardManager::Instance().getBallRecvCount(); }
@@ -208,6 +209,27 @@ TEST_F(LiveMatch, AnOverBowledToTheOpponentScoresOnlyWhatABallCanMake) {
     }
     EXPECT_NEAR(seconds[1], seconds[0], 0.1f);
     EXPECT_LT(seconds[1], kBallSeconds);
+}
+
+// The batsman's device judges the wide; the bowler's takes its call, so that both count the ball alike: not
+// a ball, one run to the batting side.
+TEST_F(LiveMatch, AWideCalledByTheBatsmansDeviceIsAWideOnTheBowlers) {
+    auto match = start(Role::Bowling);
+    match->onAcknowledgeRecieved(DataListner::kBatsmanReady);
+    ASSERT_EQ(match->getSchedulersState(), SchedulersState::Armed);
+    BattingData wide = stroke(0, -1, 0, 0);
+    wide.setIsWideBall(1.0f);
+    const BattingData legal = stroke(0, -1, 0, 0);
+    for (const BattingData& answer : {wide, legal}) {
+        const int balls = delivered();
+        const int total = opponentTotal();
+        ASSERT_TRUE(waitForLaunch(match));
+        send(answer);
+        ASSERT_TRUE(waitForNextBall(match));
+        const bool called = answer.getIsWideBall() == 1.0f;
+        EXPECT_EQ(delivered(), balls + (called ? 0 : 1)) << "wide called: " << called;
+        EXPECT_EQ(opponentTotal(), total + (called ? 1 : 0)) << "wide called: " << called;
+    }
 }
 
 TEST_F(LiveMatch, TheLinkLostWhileAimingHoldsTheClocksAndTheOutcomeEndsTheMatchOnce) {
