@@ -98,6 +98,41 @@ TEST_F(LabelTest, SettingAnUnchangedTextDoesNoWork) {
     EXPECT_EQ(Font::renderedRuns(), rendered + 1);
 }
 
+TEST_F(LabelTest, ARunIsWhiteInkStandingUpright) {
+    // An upright stroke keeps to the same few columns on every row, in white, whatever the font's outline.
+    for (const std::string& file : {plain, outlined}) {
+        const auto font = Font::get(file);
+        const auto run = font->render("l", 0, 40);
+        for (const engine::Image* image : {&run->fill, &run->outline}) {
+            if (file == plain && image == &run->outline) {
+                EXPECT_TRUE(image->empty());
+                continue;
+            }
+            ASSERT_FALSE(image->empty()) << file;
+            int left = image->width, right = -1, inkedRows = 0;
+            for (int row = 0; row < image->height; ++row) {
+                int rowLeft = image->width, rowRight = -1;
+                for (int column = 0; column < image->width; ++column) {
+                    const std::uint32_t pixel = image->pixels[row * image->width + column];
+                    if ((pixel >> 24) > 0) {
+                        EXPECT_EQ(pixel & 0xffffffu, 0xffffffu) << file << " " << column << "," << row;
+                        rowLeft = std::min(rowLeft, column);
+                        rowRight = std::max(rowRight, column);
+                    }
+                }
+                if (rowRight >= 0) {
+                    ++inkedRows;
+                    left = std::min(left, rowLeft);
+                    right = std::max(right, rowRight);
+                }
+            }
+            EXPECT_GT(inkedRows, image->height / 2) << file;
+            EXPECT_LT(right - left, image->width) << file;
+            EXPECT_LE(right - left + 1, 0.4 * image->height) << file;
+        }
+    }
+}
+
 TEST_F(LabelTest, ItsSizeFollowsTheText) {
     TestLabel shortText("Hi", plain), longText("Hi there, my friend", plain), twoLines("Hi\nthere", plain);
     EXPECT_FLOAT_EQ(shortText.size().height, kLine);

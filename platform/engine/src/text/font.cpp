@@ -68,23 +68,38 @@ int pixelsFor(float size) {
     return static_cast<int>(std::lround(std::clamp(size * kTextDensity, 1.f, kMostPixels)));
 }
 
+// Text is rendered in white, whose pixels read the same whichever of red and blue comes first: the renderer's
+// rows are copied as they are, where a general conversion of the surface cost several times the rendering.
 Image toImage(SDL_Surface* surface) {
     Image image;
     if (surface == nullptr) {
         return image;
     }
-    if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0)) {
-        image.width = converted->w;
-        image.height = converted->h;
+    SDL_Surface* source = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+        surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        source = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    }
+    if (source != nullptr) {
+        image.width = source->w;
+        image.height = source->h;
         image.density = kTextDensity;
-        image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
-        const auto* bytes = static_cast<const std::uint8_t*>(converted->pixels);
-        for (int row = 0; row < image.height; ++row) {
-            std::memcpy(image.pixels.data() + static_cast<std::size_t>(row) * image.width,
-                        bytes + static_cast<std::size_t>(row) * converted->pitch,
-                        static_cast<std::size_t>(image.width) * 4);
+        const auto* bytes = static_cast<const std::uint8_t*>(source->pixels);
+        const std::size_t rowBytes = static_cast<std::size_t>(image.width) * sizeof(std::uint32_t);
+        if (static_cast<std::size_t>(source->pitch) == rowBytes) {
+            const auto* first = reinterpret_cast<const std::uint32_t*>(bytes);
+            image.pixels.assign(first, first + static_cast<std::size_t>(image.width) * image.height);
+        } else {
+            image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
+            for (int row = 0; row < image.height; ++row) {
+                const auto* first = reinterpret_cast<const std::uint32_t*>(
+                    bytes + static_cast<std::size_t>(row) * source->pitch);
+                image.pixels.insert(image.pixels.end(), first, first + image.width);
+            }
         }
-        SDL_FreeSurface(converted);
+        if (source != surface) {
+            SDL_FreeSurface(source);
+        }
     }
     SDL_FreeSurface(surface);
     return image;
