@@ -11,5 +11,7 @@ find_package(ZLIB REQUIRED)
 find_package(GTest REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+# The letters of the text, shaped and rasterised one by one beside what SDL2_ttf renders whole.
+pkg_check_modules(GLYPHS REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 pkg_check_modules(CJSON REQUIRED IMPORTED_TARGET libcjson)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

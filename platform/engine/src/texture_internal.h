@@ -3,6 +3,7 @@
 
 #include <future>
 #include <string>
+#include <utility>
 
 #include "engine/texture.h"
 
@@ -31,8 +32,14 @@ public:
     // has them, and keeping a second copy of every picture shown would double what pictures cost. Pixels
     // made in memory, which nothing could give back, are kept.
     void releasePixels() const;
+    // For pixels made in memory that grow while shown, as the pages of a font's letters do: the rows from
+    // `top` up to `bottom` are about to be written, and go to the graphics card with the next draw.
+    Image& changePixels(int top, int bottom);
 
 protected:
+    // The rows changed since the last call, or an empty range when none.
+    std::pair<int, int> takeChangedRows() const { return std::exchange(m_changedRows, {}); }
+
     Texture(Image image)
         : m_width(image.width), m_height(image.height), m_density(image.density), m_image(std::move(image)) {}
     // A picture whose size is known from its file's header while a worker reads its pixels.
@@ -52,6 +59,7 @@ private:
     // The file the pixels came from; empty for pixels made in memory.
     std::string m_source;
     mutable bool m_released = false;
+    mutable std::pair<int, int> m_changedRows;
 };
 
 namespace textures {
