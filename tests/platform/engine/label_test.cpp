@@ -152,6 +152,21 @@ TEST_F(LabelTest, AWholeRunIsWhiteInkStandingUpright) {
     }
 }
 
+TEST_F(LabelTest, ALabelsLettersOutlineAndShadowComeFromOneTexture) {
+    // So that the renderer gets them as one batch, however many letters there are and whatever other sizes
+    // made letters between the first of them and the rest.
+    TestLabel label("Wait", outlined);
+    TestLabel other("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", outlined);
+    for (float size = 30; size <= 110; size += 10) {
+        other.setFontSize(size);
+    }
+    label.setText("Waiting For Players..");
+    RecordingCanvas canvas;
+    label.draw(canvas, {}, 1);
+    ASSERT_EQ(canvas.calls.size(), 3 * 19u); // shadow, outline and letters of the 19 letters with ink
+    EXPECT_EQ(canvas.callsWith(canvas.calls.front().texture), canvas.calls.size());
+}
+
 TEST_F(LabelTest, ItsSizeFollowsTheText) {
     TestLabel shortText("Hi", plain), longText("Hi there, my friend", plain), twoLines("Hi\nthere", plain);
     EXPECT_FLOAT_EQ(shortText.size().height, kLine);

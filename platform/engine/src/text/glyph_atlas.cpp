@@ -19,10 +19,14 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSize = 512;
+// Each face at each size has pages of its own, so that a label's letters, outline and shadow come from one
+// texture and go to the renderer as one batch. Small sizes take small pages.
+constexpr int kSmallPage = 512;
+constexpr int kLargePage = 1024;
+constexpr int kLargeFrom = 80; // pixels
 // A letter keeps a clear pixel on each side, so that smoothing at its edge reads nothing of its neighbours.
 constexpr int kPadding = 1;
-// Larger letters are rare and take the whole-run path rather than a page of their own.
+// Larger letters are rare and take the whole-run path.
 constexpr int kMostPixels = 240;
 // What the page holds where there is no letter: white, wholly transparent, as the run renderer's background.
 constexpr std::uint32_t kClear = 0x00ffffff;
@@ -38,12 +42,22 @@ int ceilPixels(long value) {
     return floorPixels(value + 63);
 }
 
-// One face file at one size: the shaper's font and the face it reads.
+// The pages of one face at one size, filled shelf by shelf.
+struct Pages {
+    int side = kSmallPage;
+    std::vector<TexturePtr> pages;
+    int shelfX = 0;
+    int shelfY = 0;
+    int shelfHeight = 0;
+};
+
+// One face file at one size: the shaper's font, the face it reads and the pages of its letters.
 struct SizedFace {
     FT_Face face = nullptr;
     hb_font_t* shaper = nullptr;
     int ascent = 0;
     int height = 0;
+    Pages pages;
 };
 
 // Where a letter's picture lies in the pages, and where it stands from the pen on the baseline.
@@ -86,6 +100,7 @@ public:
         const FT_Fixed scale = face->size->metrics.y_scale;
         sized.ascent = ceilPixels(FT_MulFix(face->ascender, scale));
         sized.height = ceilPixels(FT_MulFix(face->ascender - face->descender, scale));
+        sized.pages.side = pixels < kLargeFrom ? kSmallPage : kLargePage;
         return &sized;
     }
 
@@ -110,7 +125,7 @@ public:
             const auto* bitmap = reinterpret_cast<FT_BitmapGlyph>(glyph);
             slot.left = bitmap->left;
             slot.top = bitmap->top;
-            place(slot, bitmap->bitmap);
+            place(slot, bitmap->bitmap, face.pages);
         }
         FT_Done_Glyph(glyph);
         return slot.page != nullptr || slot.width == 0 ? &slot : nullptr;
@@ -135,47 +150,47 @@ private:
         return made;
     }
 
-    // Copies the letter's coverage into the first page with room, as white of that opacity.
-    void place(Slot& slot, const FT_Bitmap& bitmap) {
+    // Copies the letter's coverage into the face's page with room, as white of that opacity.
+    static void place(Slot& slot, const FT_Bitmap& bitmap, Pages& pages) {
         slot.width = static_cast<int>(bitmap.width);
         slot.height = static_cast<int>(bitmap.rows);
         if (slot.width == 0 || slot.height == 0) {
             slot.width = slot.height = 0;
             return;
         }
+        const int side = pages.side;
         const int wide = slot.width + 2 * kPadding;
         const int tall = slot.height + 2 * kPadding;
-        if (wide > kPageSize || tall > kPageSize) {
+        if (wide > side || tall > side) {
             return;
         }
-        if (m_pages.empty() || m_shelfX + wide > kPageSize) {
-            m_shelfY += m_shelfHeight;
-            m_shelfX = 0;
-            m_shelfHeight = 0;
+        if (pages.pages.empty() || pages.shelfX + wide > side) {
+            pages.shelfY += pages.shelfHeight;
+            pages.shelfX = 0;
+            pages.shelfHeight = 0;
         }
-        if (m_pages.empty() || m_shelfY + tall > kPageSize) {
+        if (pages.pages.empty() || pages.shelfY + tall > side) {
             Image blank;
-            blank.width = blank.height = kPageSize;
+            blank.width = blank.height = side;
             blank.density = kTextDensity;
-            blank.pixels.assign(static_cast<std::size_t>(kPageSize) * kPageSize, kClear);
-            m_pages.push_back(textures::fromImage(std::move(blank)));
-            m_shelfX = m_shelfY = m_shelfHeight = 0;
+            blank.pixels.assign(static_cast<std::size_t>(side) * side, kClear);
+            pages.pages.push_back(textures::fromImage(std::move(blank)));
+            pages.shelfX = pages.shelfY = pages.shelfHeight = 0;
         }
-        Texture& page = *m_pages.back();
+        Texture& page = *pages.pages.back();
         slot.page = &page;
-        slot.x = m_shelfX + kPadding;
-        slot.y = m_shelfY + kPadding;
+        slot.x = pages.shelfX + kPadding;
+        slot.y = pages.shelfY + kPadding;
         Image& pixels = page.changePixels(slot.y, slot.y + slot.height);
         for (int row = 0; row < slot.height; ++row) {
             const unsigned char* coverage = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-            std::uint32_t* to =
-                pixels.pixels.data() + static_cast<std::size_t>(slot.y + row) * kPageSize + slot.x;
+            std::uint32_t* to = pixels.pixels.data() + static_cast<std::size_t>(slot.y + row) * side + slot.x;
             for (int column = 0; column < slot.width; ++column) {
                 to[column] = kClear | static_cast<std::uint32_t>(coverage[column]) << 24;
             }
         }
-        m_shelfX += wide;
-        m_shelfHeight = std::max(m_shelfHeight, tall);
+        pages.shelfX += wide;
+        pages.shelfHeight = std::max(pages.shelfHeight, tall);
         ++g_rasterised;
     }
 
@@ -184,10 +199,6 @@ private:
     std::map<std::pair<std::string, int>, SizedFace> m_faces;
     std::map<std::tuple<std::string, int, int, unsigned>, Slot> m_slots;
     std::map<int, FT_Stroker> m_strokers;
-    std::vector<TexturePtr> m_pages;
-    int m_shelfX = 0;
-    int m_shelfY = 0;
-    int m_shelfHeight = 0;
 };
 
 bool needsWholeRun(std::string_view text) {
@@ -200,12 +211,12 @@ bool needsWholeRun(std::string_view text) {
 // The quad takes the clear pixels around the letter too, so that where it lands between pixels its edge fades
 // out over the same pixels as the run's one image did.
 PlacedGlyph placed(const Slot& slot, int x, int y) {
-    constexpr float kPage = kPageSize;
+    const auto side = static_cast<float>(slot.page->width());
     const float wide = static_cast<float>(slot.width + 2 * kPadding);
     const float tall = static_cast<float>(slot.height + 2 * kPadding);
     return {slot.page,
             {{static_cast<float>(x - kPadding), static_cast<float>(y - kPadding)}, {wide, tall}},
-            {{(slot.x - kPadding) / kPage, (slot.y - kPadding) / kPage}, {wide / kPage, tall / kPage}}};
+            {{(slot.x - kPadding) / side, (slot.y - kPadding) / side}, {wide / side, tall / side}}};
 }
 
 } // namespace

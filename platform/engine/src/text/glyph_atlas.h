@@ -1,6 +1,6 @@
-// Letters of a face at a size, each rasterised once into pages shared by every font, and runs of text shaped
-// into them: a new text then costs its shaping and no new pixels. The letters lie exactly where the whole-run
-// renderer puts them, in an image of the same size.
+// Letters of a face at a size, each rasterised once into that face and size's pages, which every font using
+// them shares, and runs of text shaped into them: a new text then costs its shaping and no new pixels. The
+// letters lie exactly where the whole-run renderer puts them, in an image of the same size.
 #pragma once
 
 #include <optional>
