@@ -20,10 +20,11 @@ namespace engine {
 namespace {
 
 // Each face at each size has pages of its own, so that a label's letters, outline and shadow come from one
-// texture and go to the renderer as one batch. Small sizes take small pages.
-constexpr int kSmallPage = 512;
-constexpr int kLargePage = 1024;
-constexpr int kLargeFrom = 80; // pixels
+// texture and go to the renderer as one batch. Small sizes take small pages; a size whose page is full starts
+// another.
+constexpr int kSmallPage = 256;
+constexpr int kLargePage = 512;
+constexpr int kLargeFrom = 40; // pixels
 // A letter keeps a clear pixel on each side, so that smoothing at its edge reads nothing of its neighbours.
 constexpr int kPadding = 1;
 // Larger letters are rare and take the whole-run path.
