@@ -111,6 +111,11 @@ SdlTexture::~SdlTexture() {
 
 SDL_Texture* SdlTexture::handle() const {
     if (m_generation == currentGeneration) {
+        if (const auto [top, bottom] = takeChangedRows(); m_handle != nullptr && top < bottom) {
+            const SDL_Rect rows{0, top, width(), bottom - top};
+            SDL_UpdateTexture(m_handle, &rows,
+                              image().pixels.data() + static_cast<std::size_t>(top) * width(), width() * 4);
+        }
         return m_handle;
     }
     m_handle = nullptr;
@@ -125,6 +130,7 @@ SDL_Texture* SdlTexture::handle() const {
                       " pixels: " + SDL_GetError());
         return nullptr;
     }
+    takeChangedRows();
     SDL_UpdateTexture(m_handle, nullptr, image().pixels.data(), width() * 4);
     SDL_SetTextureScaleMode(m_handle, SDL_ScaleModeLinear);
     releasePixels();

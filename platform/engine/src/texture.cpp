@@ -234,6 +234,16 @@ void Texture::releasePixels() const {
     }
 }
 
+Image& Texture::changePixels(int top, int bottom) {
+    if (top < bottom) {
+        m_changedRows =
+            m_changedRows.first < m_changedRows.second
+                ? std::pair{std::min(top, m_changedRows.first), std::max(bottom, m_changedRows.second)}
+                : std::pair{top, bottom};
+    }
+    return m_image;
+}
+
 Image Image::load(std::string_view file) {
     return read(file, true);
 }

@@ -3,6 +3,7 @@
 
 #include <future>
 #include <string>
+#include <utility>
 
 #include "engine/texture.h"
 
@@ -36,8 +37,14 @@ public:
     // Whether a canvas has drawn it.
     bool drawn() const { return m_drawn; }
     void markDrawn() const { m_drawn = true; }
+    // For pixels made in memory that grow while shown, as the pages of a font's letters do: the rows from
+    // `top` up to `bottom` are about to be written, and go to the graphics card with the next draw.
+    Image& changePixels(int top, int bottom);
 
 protected:
+    // The rows changed since the last call, or an empty range when none.
+    std::pair<int, int> takeChangedRows() const { return std::exchange(m_changedRows, {}); }
+
     // Pixels made in memory, or read from the file named.
     explicit Texture(Image image, std::string source = {})
         : m_width(image.width),
@@ -63,6 +70,7 @@ private:
     std::string m_source;
     mutable bool m_released = false;
     mutable bool m_drawn = false;
+    mutable std::pair<int, int> m_changedRows;
 };
 
 namespace textures {

@@ -88,14 +88,83 @@ TEST(Utf8Test, TextDecodesToCharactersAndMalformedBytesToReplacements) {
 
 TEST_F(LabelTest, SettingAnUnchangedTextDoesNoWork) {
     TestLabel label("Runs 42", outlined);
-    const auto rendered = Font::renderedRuns();
+    const auto made = Font::madeRuns();
     label.setText("Runs 42");
     TestLabel again("Runs 42", outlined);
-    EXPECT_EQ(Font::renderedRuns(), rendered);
+    EXPECT_EQ(Font::madeRuns(), made);
     label.setText("Runs 43");
-    EXPECT_EQ(Font::renderedRuns(), rendered + 1);
+    EXPECT_EQ(Font::madeRuns(), made + 1);
     label.setText("Runs 42");
-    EXPECT_EQ(Font::renderedRuns(), rendered + 1);
+    EXPECT_EQ(Font::madeRuns(), made + 1);
+}
+
+TEST_F(LabelTest, AChangedTextIsDrawnFromLettersAlreadyMadeWithoutRenderingTheRun) {
+    TestLabel label("55m 17s", outlined);
+    for (const char* text : {"0123456789", "m s"}) {
+        label.setText(text);
+    }
+    const auto runs = Font::renderedRuns();
+    const auto letters = engine::rasterisedGlyphs();
+    for (const char* text : {"55m 16s", "55m 15s", "9m 0s", "10m 59s"}) {
+        label.setText(text);
+        RecordingCanvas canvas;
+        label.draw(canvas, {}, 1);
+        EXPECT_FALSE(canvas.calls.empty()) << text;
+    }
+    EXPECT_EQ(Font::renderedRuns(), runs);
+    EXPECT_EQ(engine::rasterisedGlyphs(), letters);
+    // Hindi is shaped whole, as before.
+    label.setText("खेलें");
+    EXPECT_EQ(Font::renderedRuns(), runs + 1);
+}
+
+TEST_F(LabelTest, AWholeRunIsWhiteInkStandingUpright) {
+    // An upright stroke keeps to the same few columns on every row, in white, whatever the font's outline.
+    for (const std::string& file : {plain, outlined}) {
+        const auto font = Font::get(file);
+        const auto run = font->renderWhole("l", 0, 40);
+        for (const engine::Image* image : {&run->fill, &run->outline}) {
+            if (file == plain && image == &run->outline) {
+                EXPECT_TRUE(image->empty());
+                continue;
+            }
+            ASSERT_FALSE(image->empty()) << file;
+            int left = image->width, right = -1, inkedRows = 0;
+            for (int row = 0; row < image->height; ++row) {
+                int rowLeft = image->width, rowRight = -1;
+                for (int column = 0; column < image->width; ++column) {
+                    const std::uint32_t pixel = image->pixels[row * image->width + column];
+                    if ((pixel >> 24) > 0) {
+                        EXPECT_EQ(pixel & 0xffffffu, 0xffffffu) << file << " " << column << "," << row;
+                        rowLeft = std::min(rowLeft, column);
+                        rowRight = std::max(rowRight, column);
+                    }
+                }
+                if (rowRight >= 0) {
+                    ++inkedRows;
+                    left = std::min(left, rowLeft);
+                    right = std::max(right, rowRight);
+                }
+            }
+            EXPECT_GT(inkedRows, image->height / 2) << file;
+            EXPECT_LE(right - left + 1, 0.4 * image->height) << file;
+        }
+    }
+}
+
+TEST_F(LabelTest, ALabelsLettersOutlineAndShadowComeFromOneTexture) {
+    // So that the renderer gets them as one batch, however many letters there are and whatever other sizes
+    // made letters between the first of them and the rest.
+    TestLabel label("Wait", outlined);
+    TestLabel other("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", outlined);
+    for (float size = 30; size <= 110; size += 10) {
+        other.setFontSize(size);
+    }
+    label.setText("Waiting For Players..");
+    RecordingCanvas canvas;
+    label.draw(canvas, {}, 1);
+    ASSERT_EQ(canvas.calls.size(), 3 * 19u); // shadow, outline and letters of the 19 letters with ink
+    EXPECT_EQ(canvas.callsWith(canvas.calls.front().texture), canvas.calls.size());
 }
 
 TEST_F(LabelTest, ItsSizeFollowsTheText) {
@@ -143,6 +212,83 @@ TEST_F(LabelTest, FittingShrinksTheWholeTextAndLeavesAShortOneAlone) {
     const auto small = brief.size();
     brief.setFitWidth(60);
     EXPECT_EQ(brief.size(), small);
+}
+
+// Paints what a label drew into pixels at the text's density over `box`, one value of coverage a pixel: for
+// each pixel centre, the texel under it of every quad of that colour, combined as the run renderer combines
+// its letters.
+std::vector<int> painted(const RecordingCanvas& canvas, Color color, const engine::Rect& box, int width,
+                         int height) {
+    std::vector<int> coverage(static_cast<std::size_t>(width) * height, 0);
+    for (const auto& call : canvas.calls) {
+        if (call.vertices.size() != 4 || call.vertices[0].color != color || call.texture == nullptr) {
+            continue;
+        }
+        const auto& image = call.texture->image();
+        const engine::Vertex& topLeft = call.vertices[0];
+        const engine::Vertex& bottomRight = call.vertices[2];
+        for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column) {
+                const float x = box.minX() + (column + 0.5f) / engine::kTextDensity;
+                const float y = box.maxY() - (row + 0.5f) / engine::kTextDensity;
+                if (x < topLeft.position.x || x > bottomRight.position.x || y > topLeft.position.y ||
+                    y < bottomRight.position.y) {
+                    continue;
+                }
+                const float across = (x - topLeft.position.x) / (bottomRight.position.x - topLeft.position.x);
+                const float down = (topLeft.position.y - y) / (topLeft.position.y - bottomRight.position.y);
+                const float u = topLeft.uv.x + across * (bottomRight.uv.x - topLeft.uv.x);
+                const float v = topLeft.uv.y + down * (bottomRight.uv.y - topLeft.uv.y);
+                const int texelX = std::clamp(static_cast<int>(u * image.width), 0, image.width - 1);
+                const int texelY = std::clamp(static_cast<int>(v * image.height), 0, image.height - 1);
+                coverage[row * width + column] |=
+                    static_cast<int>(image.pixels[texelY * image.width + texelX] >> 24);
+            }
+        }
+    }
+    return coverage;
+}
+
+TEST_F(LabelTest, LettersAreDrawnWhereTheWholeRunHadThem) {
+    for (const std::string& file : {plain, outlined}) {
+        const auto font = Font::get(file);
+        for (const float size : {12.f, 21.f, 34.f, 52.f}) {
+            for (const char* text :
+                 {"Quick Match", "55m 17s", "LT Ty Yo Wa", "office (jg) [Q]", "4/0 0.2", "A"}) {
+                const auto whole = font->renderWhole(text, 0, size);
+                TestLabel label(text, file);
+                label.setFontSize(size);
+                const Color letters = font->fill();
+                TextLayout layout;
+                layout.size = size;
+                const TextBlock block = TextBlock::arrange(*font, text, layout);
+                ASSERT_EQ(block.pieces.size(), 1u) << text;
+                const auto& piece = block.pieces.front();
+                ASSERT_TRUE(piece.run->glyphs.has_value()) << text;
+                EXPECT_EQ(piece.run->pixels, whole->pixels) << text << " " << size;
+                EXPECT_FLOAT_EQ(piece.run->advance, whole->advance) << text << " " << size;
+                RecordingCanvas canvas;
+                label.draw(canvas, {}, 1);
+                const auto check = [&](const engine::Image& image, engine::Rect box, Color color,
+                                       const char* what) {
+                    const auto drawn = painted(canvas, color, box, image.width, image.height);
+                    int differing = 0;
+                    for (std::size_t i = 0; i < drawn.size(); ++i) {
+                        differing += drawn[i] != static_cast<int>(image.pixels[i] >> 24) ? 1 : 0;
+                    }
+                    EXPECT_EQ(differing, 0) << what << " of " << text << " at " << size << " in " << file;
+                };
+                check(whole->fill, piece.box, letters, "letters");
+                if (font->outline()) {
+                    const float margin = whole->outlineMargin;
+                    check(whole->outline,
+                          {piece.box.origin - engine::Vec2{margin, margin},
+                           {piece.box.size.width + 2 * margin, piece.box.size.height + 2 * margin}},
+                          *font->outline(), "outline");
+                }
+            }
+        }
+    }
 }
 
 TEST_F(LabelTest, LinesAreAlignedWithinTheBlock) {

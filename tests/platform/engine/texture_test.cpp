@@ -242,4 +242,38 @@ TEST(MadeTextures, FromImageIsNeverCached) {
     EXPECT_EQ(engine::textures::sizeOf(a), (engine::Size{0.5f, 0.5f}));
 }
 
+// Pixels made in memory that change while shown, as the pages of a font's letters do, reach the renderer with
+// the next draw, and only the rows that changed are sent again.
+TEST(MadeTextures, ChangedRowsReachTheRendererWithTheNextDraw) {
+    const std::uint32_t clear = rgba(255, 255, 255, 0);
+    const engine::TexturePtr page = engine::textures::fromImage(Image{2, 2, 2, {clear, clear, clear, clear}});
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    engine::sdl::setRenderer(renderer);
+    const auto shown = [&] {
+        std::vector<std::uint32_t> pixels;
+        if (SDL_Texture* handle = static_cast<const engine::sdl::SdlTexture&>(*page).handle()) {
+            SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer, handle, nullptr, nullptr);
+            SDL_RenderPresent(renderer);
+            for (int row = 0; row < 2; ++row) {
+                const auto* line = reinterpret_cast<const std::uint32_t*>(
+                    static_cast<const char*>(surface->pixels) + row * surface->pitch);
+                pixels.insert(pixels.end(), line, line + 2);
+            }
+        }
+        return pixels;
+    };
+    EXPECT_EQ(shown(), (std::vector<std::uint32_t>{clear, clear, clear, clear}));
+    const std::uint32_t ink = rgba(255, 255, 255, 255);
+    engine::Image& pixels = page->changePixels(1, 2);
+    pixels.pixels[3] = ink;
+    // A change outside the rows named is not sent: only what was said to change goes.
+    pixels.pixels[0] = ink;
+    EXPECT_EQ(shown(), (std::vector<std::uint32_t>{clear, clear, clear, ink}));
+    engine::sdl::setRenderer(nullptr);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
 } // namespace

@@ -28,6 +28,7 @@ constexpr std::string_view kSystemFaces[] = {
 constexpr std::size_t kKeptRuns = 256;
 
 std::uint64_t g_renderedRuns = 0;
+std::uint64_t g_madeRuns = 0;
 
 // Faces stay open to the end of the process; closing them after the library has shut down would crash.
 TTF_Font* openFace(const std::string& path, int pixels, int outline) {
@@ -68,23 +69,38 @@ int pixelsFor(float size) {
     return static_cast<int>(std::lround(std::clamp(size * kTextDensity, 1.f, kMostPixels)));
 }
 
+// Text is rendered in white, whose pixels read the same whichever of red and blue comes first: the renderer's
+// rows are copied as they are, where a general conversion of the surface cost several times the rendering.
 Image toImage(SDL_Surface* surface) {
     Image image;
     if (surface == nullptr) {
         return image;
     }
-    if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0)) {
-        image.width = converted->w;
-        image.height = converted->h;
+    SDL_Surface* source = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+        surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        source = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    }
+    if (source != nullptr) {
+        image.width = source->w;
+        image.height = source->h;
         image.density = kTextDensity;
-        image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
-        const auto* bytes = static_cast<const std::uint8_t*>(converted->pixels);
-        for (int row = 0; row < image.height; ++row) {
-            std::memcpy(image.pixels.data() + static_cast<std::size_t>(row) * image.width,
-                        bytes + static_cast<std::size_t>(row) * converted->pitch,
-                        static_cast<std::size_t>(image.width) * 4);
+        const auto* bytes = static_cast<const std::uint8_t*>(source->pixels);
+        const std::size_t rowBytes = static_cast<std::size_t>(image.width) * sizeof(std::uint32_t);
+        if (static_cast<std::size_t>(source->pitch) == rowBytes) {
+            const auto* first = reinterpret_cast<const std::uint32_t*>(bytes);
+            image.pixels.assign(first, first + static_cast<std::size_t>(image.width) * image.height);
+        } else {
+            image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
+            for (int row = 0; row < image.height; ++row) {
+                const auto* first = reinterpret_cast<const std::uint32_t*>(
+                    bytes + static_cast<std::size_t>(row) * source->pitch);
+                image.pixels.insert(image.pixels.end(), first, first + image.width);
+            }
         }
-        SDL_FreeSurface(converted);
+        if (source != surface) {
+            SDL_FreeSurface(source);
+        }
     }
     SDL_FreeSurface(surface);
     return image;
@@ -274,6 +290,12 @@ float Font::descent(int face, float size) const {
     return opened != nullptr ? -TTF_FontDescent(opened) / kTextDensity : size * 0.2f;
 }
 
+int Font::outlinePixels(int pixels) const {
+    return m_outline && m_outlineWidth > 0
+               ? std::max(1, static_cast<int>(std::lround(m_outlineWidth * static_cast<float>(pixels))))
+               : 0;
+}
+
 std::shared_ptr<const TextRun> Font::render(std::string_view text, int face, float size) const {
     static auto* kept = new std::map<std::tuple<std::string, int, int, std::string>,
                                      std::shared_ptr<const TextRun>, std::less<>>;
@@ -281,10 +303,7 @@ std::shared_ptr<const TextRun> Font::render(std::string_view text, int face, flo
         return std::make_shared<TextRun>();
     }
     const int pixels = pixelsFor(size);
-    const int outline =
-        m_outline && m_outlineWidth > 0
-            ? std::max(1, static_cast<int>(std::lround(m_outlineWidth * static_cast<float>(pixels))))
-            : 0;
+    const int outline = outlinePixels(pixels);
     auto key = std::make_tuple(m_faces[face], pixels, outline, std::string(text));
     if (const auto found = kept->find(key); found != kept->end()) {
         return found->second;
@@ -292,7 +311,30 @@ std::shared_ptr<const TextRun> Font::render(std::string_view text, int face, flo
     if (kept->size() >= kKeptRuns) {
         std::erase_if(*kept, [](const auto& entry) { return entry.second.use_count() == 1; });
     }
+    std::shared_ptr<const TextRun> made;
+    if (auto glyphs = shapeGlyphs(m_faces[face], pixels, outline, text)) {
+        auto run = std::make_shared<TextRun>();
+        run->pixels = {static_cast<float>(glyphs->width), static_cast<float>(glyphs->height)};
+        run->advance = glyphs->width / kTextDensity;
+        run->ascent = ascent(face, size);
+        run->outlineMargin = outline / kTextDensity;
+        run->glyphs = std::move(glyphs);
+        ++g_madeRuns;
+        made = std::move(run);
+    } else {
+        made = renderWhole(text, face, size);
+    }
+    kept->emplace(std::move(key), made);
+    return made;
+}
+
+std::shared_ptr<const TextRun> Font::renderWhole(std::string_view text, int face, float size) const {
     auto run = std::make_shared<TextRun>();
+    if (face < 0 || face >= faceCount()) {
+        return run;
+    }
+    const int pixels = pixelsFor(size);
+    const int outline = outlinePixels(pixels);
     const std::string terminated(text);
     run->fill = renderWhite(openFace(m_faces[face], pixels, 0), terminated);
     run->pixels = {static_cast<float>(run->fill.width), static_cast<float>(run->fill.height)};
@@ -303,8 +345,12 @@ std::shared_ptr<const TextRun> Font::render(std::string_view text, int face, flo
     run->advance = advance(text, face, size);
     run->ascent = ascent(face, size);
     ++g_renderedRuns;
-    kept->emplace(std::move(key), run);
+    ++g_madeRuns;
     return run;
+}
+
+std::uint64_t Font::madeRuns() {
+    return g_madeRuns;
 }
 
 std::uint64_t Font::renderedRuns() {

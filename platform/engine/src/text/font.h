@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/texture.h"
+#include "text/glyph_atlas.h"
 
 namespace engine {
 
@@ -19,13 +20,15 @@ inline constexpr float kTextDensity = 2;
 // A line is this many sizes high.
 inline constexpr float kLineHeight = 1.15f;
 
-// One run of text in one face, rendered in white so that a colour can tint it.
+// One run of text in one face, in white so that a colour can tint it: letters from the shared pages where the
+// glyph path applies, or else an image of the whole run.
 struct TextRun {
+    std::optional<GlyphRun> glyphs;
     // The pixels until the first draw, when they move into the textures: keeping both would hold every text
     // on screen twice.
     mutable Image fill;
     mutable Image outline;   // empty without an outline
-    Size pixels;             // of `fill`
+    Size pixels;             // of `fill`, or of the image the letters would make
     float advance = 0;       // design units
     float ascent = 0;        // from the baseline up to the top edge of `fill`
     float outlineMargin = 0; // how far `outline` reaches past `fill` on every side
@@ -65,13 +68,20 @@ public:
     float advance(std::string_view text, int face, float size) const;
     float ascent(int face, float size) const;
     float descent(int face, float size) const;
+    // Letter by letter from the shared pages where that applies, else as one image.
     std::shared_ptr<const TextRun> render(std::string_view text, int face, float size) const;
+    // Always as one image, never kept: the path for scripts that need it, and what the letters match.
+    std::shared_ptr<const TextRun> renderWhole(std::string_view text, int face, float size) const;
 
-    // How many runs have been rasterised since the start; the cache keeps this from growing for old text.
+    // How many runs have been rasterised whole since the start; the cache keeps this from growing for old
+    // text, and runs drawn letter by letter never add to it.
     static std::uint64_t renderedRuns();
+    // How many runs have been made since the start, either way.
+    static std::uint64_t madeRuns();
 
 private:
     friend struct FontLoader;
+    int outlinePixels(int pixels) const;
     std::string m_file;
     std::vector<std::string> m_faces; // full paths that open
     std::vector<std::pair<char32_t, std::string>> m_pictures;

@@ -108,20 +108,37 @@ void Label::draw(Canvas& canvas, const Transform& toWorld, float alpha) {
         return;
     }
     const Font& font = *m_font;
-    const float size = (m_fontSize > 0 ? m_fontSize : font.size()) * m_block->scale;
+    const float scale = m_block->scale;
+    const float size = (m_fontSize > 0 ? m_fontSize : font.size()) * scale;
     const auto outline = font.outline();
     const auto outlined = [&](const TextBlock::Piece& piece) {
-        return piece.run && piece.run->outlineTexture() != nullptr;
+        return piece.run && (piece.run->glyphs ? !piece.run->glyphs->outline.empty()
+                                               : piece.run->outlineTexture() != nullptr);
+    };
+    // A run's letters, or their outline, moved by `offset`: quads from the pages, or the run's one image.
+    const auto drawRun = [&](const TextBlock::Piece& piece, bool edge, Vec2 offset, Color color) {
+        const TextRun& run = *piece.run;
+        if (run.glyphs) {
+            const float unit = scale / kTextDensity;
+            for (const PlacedGlyph& glyph : edge ? run.glyphs->outline : run.glyphs->fill) {
+                const Rect box{{piece.box.origin.x + glyph.box.origin.x * unit,
+                                piece.box.origin.y + (run.pixels.height - glyph.box.maxY()) * unit},
+                               {glyph.box.size.width * unit, glyph.box.size.height * unit}};
+                canvas.drawQuad(glyph.page, toWorld, moved(box, offset), glyph.uv, color);
+            }
+        } else if (edge) {
+            const Rect box = grown(piece.box, run.outlineMargin * scale);
+            canvas.drawQuad(run.outlineTexture(), toWorld, moved(box, offset), kWhole, color);
+        } else if (run.fillTexture() != nullptr) {
+            canvas.drawQuad(run.fillTexture(), toWorld, moved(piece.box, offset), kWhole, color);
+        }
     };
     if (font.shadow() > 0) {
         const Color shade = faded(outline.value_or(kBlack), alpha * kShadowStrength);
         const Vec2 offset{0, -font.shadow() * size};
         for (const auto& piece : m_block->pieces) {
-            if (outlined(piece)) {
-                const Rect box = grown(piece.box, piece.run->outlineMargin * m_block->scale);
-                canvas.drawQuad(piece.run->outlineTexture(), toWorld, moved(box, offset), kWhole, shade);
-            } else if (piece.run && piece.run->fillTexture() != nullptr) {
-                canvas.drawQuad(piece.run->fillTexture(), toWorld, moved(piece.box, offset), kWhole, shade);
+            if (piece.run) {
+                drawRun(piece, outlined(piece), offset, shade);
             }
         }
     }
@@ -129,8 +146,7 @@ void Label::draw(Canvas& canvas, const Transform& toWorld, float alpha) {
         const Color edge = faded(*outline, alpha);
         for (const auto& piece : m_block->pieces) {
             if (outlined(piece)) {
-                const Rect box = grown(piece.box, piece.run->outlineMargin * m_block->scale);
-                canvas.drawQuad(piece.run->outlineTexture(), toWorld, box, kWhole, edge);
+                drawRun(piece, true, {}, edge);
             }
         }
     }
@@ -139,8 +155,8 @@ void Label::draw(Canvas& canvas, const Transform& toWorld, float alpha) {
     for (const auto& piece : m_block->pieces) {
         if (piece.picture) {
             canvas.drawQuad(piece.picture.get(), toWorld, piece.box, kWhole, faded(kWhite, alpha));
-        } else if (piece.run && piece.run->fillTexture() != nullptr) {
-            canvas.drawQuad(piece.run->fillTexture(), toWorld, piece.box, kWhole, letters);
+        } else if (piece.run) {
+            drawRun(piece, false, {}, letters);
         }
     }
 }
