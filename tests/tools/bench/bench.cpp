@@ -796,8 +796,8 @@ int main(int argc, char** argv) {
     app.add_flag("--growth", growth)->group("");
     CLI11_PARSE(app, argc, argv);
     if (growth) {
-        // The rasteriser draws on the game's thread: with threads of its own it keeps the working memory of
-        // the frames they are behind on, by tens of megabytes more as the machine is busier, which would
+        // The rasteriser draws on the game's thread: with threads of its own it keeps several scenes of
+        // frames' commands, tens of megabytes that swing with how far its threads were behind, which would
         // hide the game's own heap.
         setenv("LP_NUM_THREADS", "0", 1);
     }
