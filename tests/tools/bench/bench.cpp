@@ -1,10 +1,11 @@
 // What the game costs, measured on this machine: a benchmark to read, not a test that passes or fails.
 // Each figure comes from one run and is printed beside the figure it should reach.
 //   kovalta-bench [--matches N] [--relay-matches N] [--relay-only] [--backend-players N] [--backend-only]
-//                 [--config CLIENT_JSON]
+//                 [--growth-only] [--config CLIENT_JSON]
 // The program also runs as its own subjects, each in a process of its own: --first-frame (the game up to its
-// first frame with content) and --memory (the game through its first match and into the hub, drawn at 60
-// frames a second). They are measured against kovalta-bare, a program that links SDL alone.
+// first frame with content), --memory (the game through its first match and into the hub, drawn at 60
+// frames a second), both measured against kovalta-bare, a program that links SDL alone, and --growth (the
+// game through many matches, its memory after each).
 #include <SDL.h>
 #include <malloc.h>
 #include <spawn.h>
@@ -368,6 +369,15 @@ struct Child {
         }
         throw std::runtime_error("a subject did not say its " + word);
     }
+    std::vector<double> values(const std::string& word) const {
+        std::vector<double> figures;
+        for (const auto& [said, figure] : lines) {
+            if (said == word) {
+                figures.push_back(figure);
+            }
+        }
+        return figures;
+    }
 };
 
 std::string besideThisProgram(const char* name) {
@@ -424,7 +434,7 @@ Child runSubject(const std::string& program, const std::vector<std::string>& arg
 }
 
 void say(const char* word, double figure) {
-    std::printf("%s %.1f\n", word, figure);
+    std::printf("%s %.3f\n", word, figure);
     std::fflush(stdout);
 }
 
@@ -482,6 +492,51 @@ int memoryRoad() {
     return 0;
 }
 
+// Waits until the rasteriser has drawn all it was given, so that nothing of a frame is still on its way.
+void finishDrawing() {
+    using Finish = void (*)();
+    static const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
+    if (finish != nullptr) {
+        finish();
+    }
+}
+
+// The game through many matches against the computer, mostly updates with a frame drawn now and then, and
+// after each match from the tenth on, back in the hub, the memory: the heap in use and the resident memory.
+// Each sample is taken at rest, as the player's game is between two frames: a frame drawn and finished, then
+// drawn and finished again, so that the rasteriser holds only what the frame on screen needs.
+int growthRoad(int matches) {
+    Bench bench;
+    bench.drawEvery(kGrowthDrawEvery);
+    if (!bench.toFirstMatch() || !bench.waitFor("Points", kLongestMatchSeconds) || !bench.toHub()) {
+        std::fprintf(stderr, "kovalta-bench: the first match did not play to the hub\n");
+        return 1;
+    }
+    constexpr int kFramesAtRest = 2;
+    for (int played = 1; played < matches;) {
+        const Bench::Outcome outcome = bench.playFromHub();
+        if (outcome == Bench::Outcome::Failed || !bench.toHub()) {
+            std::fprintf(stderr, "kovalta-bench: match %d did not play to the hub\n", played + 1);
+            bench.describe("then");
+            return 1;
+        }
+        ++played;
+        if (outcome == Bench::Outcome::Left) {
+            say("left", played);
+        }
+        if (played >= kGrowthFrom) {
+            for (int frame = 0; frame < kFramesAtRest; ++frame) {
+                bench.runtime().drawFrame();
+                finishDrawing();
+            }
+            say("match", played);
+            say("heap", heapMegabytes());
+            say("resident", residentMegabytes());
+        }
+    }
+    return 0;
+}
+
 void row(const char* what, const std::string& measured, const char* reach, bool met) {
     std::printf("| %s | %s | %s | %s |\n", what, measured.c_str(), reach, met ? "met" : "not met");
 }
@@ -527,6 +582,44 @@ std::string machineLoad() {
     double fifteen = 0;
     load >> one >> five >> fifteen;
     return format("%.2f, %.2f, %.2f", one, five, fifteen);
+}
+
+// The growth over the matches, from the growth subject's samples.
+void printGrowth(const Child& growth, double seconds, const std::string& load) {
+    const std::vector<double> sampledAt = growth.values("match");
+    const std::vector<double> heap = growth.values("heap");
+    const std::vector<double> resident = growth.values("resident");
+    if (sampledAt.size() < 3) {
+        std::printf("(growth: too few matches to show a trend)\n");
+        return;
+    }
+    const double span = sampledAt.back() - sampledAt.front();
+    const Trend heapTrend = trendOf(sampledAt, heap);
+    const Trend residentTrend = trendOf(sampledAt, resident);
+    row(format("growth from match %.0f to match %.0f, trend of the heap in use (%.0f left unfinished)",
+               sampledAt.front(), sampledAt.back(), static_cast<double>(growth.values("left").size()))
+            .c_str(),
+        format("%.2f MB, within %.2f MB (two standard errors)", heapTrend.slope * span,
+               2 * heapTrend.error * span),
+        "under 1 MB", (heapTrend.slope + 2 * heapTrend.error) * span < 1);
+    const auto [lowest, highest] = std::minmax_element(heap.begin(), heap.end());
+    std::printf(
+        "(the growth's matches in a process of their own, its rasteriser drawing on the game's thread, each "
+        "sample after a frame drawn and finished: the heap in use from %.1f to %.1f MB, between %.1f and "
+        "%.1f MB; resident memory a trend of %.2f MB within %.2f MB, from %.1f to %.1f MB; %.0f matches in "
+        "%.0f s; the machine's load at their start: %s)\n",
+        heap.front(), heap.back(), *lowest, *highest, residentTrend.slope * span,
+        2 * residentTrend.error * span, resident.front(), resident.back(), sampledAt.back(), seconds,
+        load.c_str());
+}
+
+int measureGrowth(int matches) {
+    const std::string load = machineLoad();
+    const Clock::time_point start = Clock::now();
+    const Child growth =
+        runSubject(besideThisProgram("kovalta-bench"), {"--growth", "--matches", std::to_string(matches)});
+    printGrowth(growth, millisecondsSince(start) / 1000, load);
+    return 0;
 }
 
 int measureRelay(int relayMatches);
@@ -595,32 +688,6 @@ int measure(int matches, int relayMatches, int backendPlayers, const std::string
         pacer.wait();
     }
 
-    // Many matches, mostly updates with a frame drawn now and then, and the memory after each from the
-    // tenth on: resident, and the heap in use.
-    std::vector<double> sampledAt;
-    std::vector<double> resident;
-    std::vector<double> heap;
-    int played = 1;
-    int left = 0;
-    const Clock::time_point playStart = Clock::now();
-    bench.drawEvery(kGrowthDrawEvery);
-    while (played < matches) {
-        const Bench::Outcome outcome = bench.playFromHub();
-        if (outcome == Bench::Outcome::Failed || !bench.toHub()) {
-            std::fprintf(stderr, "kovalta-bench: match %d did not play to the hub\n", played + 1);
-            bench.describe("then");
-            break;
-        }
-        left += outcome == Bench::Outcome::Left ? 1 : 0;
-        ++played;
-        if (played >= kGrowthFrom) {
-            sampledAt.push_back(played);
-            resident.push_back(residentMegabytes());
-            heap.push_back(heapMegabytes());
-        }
-    }
-    const double playSeconds = millisecondsSince(playStart) / 1000;
-
     std::printf("| what | measured | reach | |\n|---|---|---|---|\n");
     const double matchP99 = percentile(sceneUpdates, 0.99);
     const double hubP99 = percentile(hubUpdates, 0.99);
@@ -646,22 +713,7 @@ int measure(int matches, int relayMatches, int backendPlayers, const std::string
     const double matchAbove = road.value("match") - bareRoad.value("at");
     row("memory above the bare program presenting as many frames: hub / match at 60 a second",
         format("%.1f MB / %.1f MB", hubAbove, matchAbove), "100 MB", hubAbove <= 100 && matchAbove <= 100);
-    if (sampledAt.size() >= 3) {
-        const double span = sampledAt.back() - sampledAt.front();
-        const Trend heapTrend = trendOf(sampledAt, heap);
-        const Trend residentTrend = trendOf(sampledAt, resident);
-        row(format("growth from match %.0f to match %.0f, trend of the heap in use (%.0f left unfinished)",
-                   kGrowthFrom, played, left)
-                .c_str(),
-            format("%.2f MB, within %.2f MB (two standard errors)", heapTrend.slope * span,
-                   2 * heapTrend.error * span),
-            "under 1 MB", (heapTrend.slope + 2 * heapTrend.error) * span < 1);
-        std::printf(
-            "(resident memory over the same matches: a trend of %.2f MB within %.2f MB, from %.1f to "
-            "%.1f MB; the heap in use from %.1f to %.1f MB; %.0f matches in %.0f s)\n",
-            residentTrend.slope * span, 2 * residentTrend.error * span, resident.front(), resident.back(),
-            heap.front(), heap.back(), static_cast<double>(played - kGrowthFrom), playSeconds);
-    }
+    measureGrowth(matches);
     std::printf("(memory at the first frame with content: %.1f MB, the bare program's first frame %.1f MB)\n",
                 road.value("logo"), bareFirst.value("frame"));
     std::printf(
@@ -728,6 +780,8 @@ int main(int argc, char** argv) {
     bool relayOnly = false;
     int backendPlayers = 10'000;
     bool backendOnly = false;
+    bool growthOnly = false;
+    bool growth = false;
     CLI::App app("What the game costs on this machine");
     app.add_option("--matches", matches, "Matches to play for the memory figure");
     app.add_option("--relay-matches", relayMatches, "Matches at once through the relay");
@@ -736,9 +790,17 @@ int main(int argc, char** argv) {
     app.add_flag("--relay-only", relayOnly, "Measure the relay alone");
     app.add_option("--backend-players", backendPlayers, "Player records for the backend's figures");
     app.add_flag("--backend-only", backendOnly, "Measure the backend alone");
+    app.add_flag("--growth-only", growthOnly, "Measure the growth over the matches alone");
     app.add_flag("--first-frame", first)->group("");
     app.add_flag("--memory", memory)->group("");
+    app.add_flag("--growth", growth)->group("");
     CLI11_PARSE(app, argc, argv);
+    if (growth) {
+        // The rasteriser draws on the game's thread: with threads of its own it keeps several scenes of
+        // frames' commands, tens of megabytes that swing with how far its threads were behind, which would
+        // hide the game's own heap.
+        setenv("LP_NUM_THREADS", "0", 1);
+    }
     try {
         if (first) {
             return firstFrame();
@@ -751,6 +813,12 @@ int main(int argc, char** argv) {
         }
         if (backendOnly) {
             return measureBackend(backendPlayers);
+        }
+        if (growthOnly) {
+            return measureGrowth(matches);
+        }
+        if (growth) {
+            return growthRoad(matches);
         }
         return measure(matches, relayMatches, backendPlayers, config);
     } catch (const std::exception& error) {
