@@ -30,6 +30,7 @@
 #include "engine/runtime.h"
 #include "frame_record.h"
 #include "launcher.h"
+#include "match_frames.h"
 #include "relay_load.h"
 #include "scene_walk.h"
 
@@ -289,14 +290,16 @@ class Drawing {
 public:
     explicit Drawing(int sampleEvery) : m_sampleEvery(sampleEvery) {}
 
-    // Draws the game's frame, and the twin's; returns the game's milliseconds.
-    double draw(engine::Runtime& runtime) {
+    // Draws the game's frame, and the twin's (unless the game's is copied); says what each took.
+    using Drawn = bench::FrameFigures;
+    Drawn draw(engine::Runtime& runtime) {
         const bool sampled = m_frames % m_sampleEvery == 0;
         const bool twinFirst = m_frames % 2 == 1;
         ++m_frames;
+        Drawn drawn;
         if (sampled) {
             bench::startRecording();
-            const double drawn = drawGame(runtime);
+            drawGame(runtime, drawn);
             m_sample = bench::stopRecording();
             if (!m_twin && bench::recordedRenderer() != nullptr) {
                 m_twin.emplace(bench::recordedRenderer());
@@ -307,12 +310,12 @@ public:
             return drawn;
         }
         if (twinFirst) {
-            drawTwin();
+            drawTwin(drawn);
         }
-        const double drawn = drawGame(runtime);
-        m_times.push_back(drawn);
+        drawGame(runtime, drawn);
+        m_times.push_back(drawn.draw);
         if (!twinFirst) {
-            drawTwin();
+            drawTwin(drawn);
         }
         return drawn;
     }
@@ -326,23 +329,28 @@ public:
     const engine::Runtime::DrawCounts& most() const { return m_most; }
 
 private:
-    double drawGame(engine::Runtime& runtime) {
+    void drawGame(engine::Runtime& runtime, Drawn& drawn) {
+        bench::takeSdlSpent();
         const Clock::time_point start = Clock::now();
         const engine::Runtime::DrawCounts counts = runtime.drawFrame();
-        const double drawn = millisecondsSince(start);
+        drawn.draw = millisecondsSince(start);
+        drawn.drawSpent = bench::takeSdlSpent();
         ++presented;
         if (counts.vertices > m_most.vertices) {
             m_most = counts;
         }
-        return drawn;
     }
-    void drawTwin() {
+    void drawTwin(Drawn& drawn) {
         if (!m_twin) {
             return;
         }
+        bench::takeSdlSpent();
         const Clock::time_point start = Clock::now();
         m_twin->draw(m_sample);
-        m_twinTimes.push_back(millisecondsSince(start));
+        drawn.twin = millisecondsSince(start);
+        drawn.twinPresent = bench::takeSdlSpent().presentMilliseconds;
+        drawn.twinDrawn = true;
+        m_twinTimes.push_back(drawn.twin);
         ++presented;
     }
 
@@ -565,6 +573,7 @@ int measure(int matches, int relayMatches, int backendPlayers, const std::string
     std::vector<double> sceneUpdates;
     std::vector<double> slowFrameUpdates;
     Drawing matchDrawing(kMatchSampleEvery);
+    bench::MatchFrames matchFrames(kFrameBudgetMilliseconds);
     Pacer pacer;
     int slowFrames = 0;
     double matchGameSeconds = 0;
@@ -572,14 +581,16 @@ int measure(int matches, int relayMatches, int backendPlayers, const std::string
     while (!bench.shows("Points") && matchGameSeconds < kLongestMatchSeconds) {
         const double updated = bench.update();
         inScene = inScene || drive::findOnScreen(kMatchSceneButton).has_value();
-        const double drawn = inScene ? matchDrawing.draw(bench.runtime()) : 0;
+        bench::FrameFigures frame = inScene ? matchDrawing.draw(bench.runtime()) : bench::FrameFigures{};
+        frame.update = updated;
         matchGameSeconds += kFrame;
         if (inScene && !bench.shows("Points")) {
             sceneUpdates.push_back(updated);
-            if (updated + drawn > kFrameBudgetMilliseconds) {
+            if (updated + frame.draw > kFrameBudgetMilliseconds) {
                 ++slowFrames;
                 slowFrameUpdates.push_back(updated);
             }
+            matchFrames.add(frame);
         }
         pacer.wait();
     }
@@ -673,6 +684,7 @@ int measure(int matches, int relayMatches, int backendPlayers, const std::string
     std::printf("(draw batches and triangles' corners: match %d and %d, hub %d and %d)\n",
                 matchDrawing.most().batches, matchDrawing.most().vertices, hubDrawing.most().batches,
                 hubDrawing.most().vertices);
+    matchFrames.print();
     measureRelay(relayMatches);
     const int measured = measureBackend(backendPlayers);
     std::printf("(the machine's load at the end: %s)\n", machineLoad().c_str());
