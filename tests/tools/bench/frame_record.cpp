@@ -21,6 +21,7 @@ SdlSpent spent;
 using Geometry = int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Vertex*, int, const int*, int);
 using Present = void (*)(SDL_Renderer*);
 using Update = int (*)(SDL_Texture*, const SDL_Rect*, const void*, int);
+using Create = SDL_Texture* (*)(SDL_Renderer*, Uint32, int, int, int);
 
 Geometry sdlGeometry() {
     static const auto real = reinterpret_cast<Geometry>(dlsym(RTLD_NEXT, "SDL_RenderGeometry"));
@@ -28,6 +29,10 @@ Geometry sdlGeometry() {
 }
 Present sdlPresent() {
     static const auto real = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
+    return real;
+}
+Create sdlCreate() {
+    static const auto real = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "SDL_CreateTexture"));
     return real;
 }
 Update sdlUpdate() {
@@ -145,11 +150,20 @@ extern "C" int SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, 
     return bench::sdlGeometry()(renderer, texture, vertices, vertexCount, indices, indexCount);
 }
 
-// Presents and texture uploads, the game's and the twin's, are timed here.
+// Presents and the making and filling of textures, the game's and the twin's, are timed here.
 extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
     const auto start = std::chrono::steady_clock::now();
     bench::sdlPresent()(renderer);
     bench::spent.presentMilliseconds += bench::millisecondsSince(start);
+}
+
+// Making a texture counts with putting its pixels on the card: the renderer may make room for them then.
+extern "C" SDL_Texture* SDL_CreateTexture(SDL_Renderer* renderer, Uint32 format, int access, int width,
+                                          int height) {
+    const auto start = std::chrono::steady_clock::now();
+    SDL_Texture* made = bench::sdlCreate()(renderer, format, access, width, height);
+    bench::spent.uploadMilliseconds += bench::millisecondsSince(start);
+    return made;
 }
 
 extern "C" int SDL_UpdateTexture(SDL_Texture* texture, const SDL_Rect* rect, const void* pixels, int pitch) {
