@@ -64,6 +64,7 @@ void PlayerSelectionLayer::startLoading() {
     m_loadingPanel->setVisible(true);
     // Allocated only: the scene is initialised once it has been built, at the hand-over.
     m_match = std::make_shared<GamePlay>();
+    ResourceManager::Instance().forgetDressed();
     m_barIncrement = kBarIncrement;
     // The arrived flags stay as they are: a line-up that came before this moment still counts.
     m_asks = 0;
@@ -169,14 +170,19 @@ void PlayerSelectionLayer::runStep() {
                 kits.clearImageVec(Side::User);
                 kits.CreateColoredPlayers(Side::User, country);
             }
+            // Both sides' ground pictures, so that the change of innings recolours nothing.
+            kits.dressGroundAhead(country);
             break;
         }
-        case kOpponentKit:
+        case kOpponentKit: {
             // The opponent's nine frames are made in one go; the next steps only fill the bar.
-            ResourceManager::Instance().clearImageVec(Side::Opponent);
-            ResourceManager::Instance().CreateColoredPlayers(Side::Opponent,
-                                                             GameEngine::Instance().getOponCountry());
+            ResourceManager& kits = ResourceManager::Instance();
+            const int country = GameEngine::Instance().getOponCountry();
+            kits.clearImageVec(Side::Opponent);
+            kits.CreateColoredPlayers(Side::Opponent, country);
+            kits.dressGroundAhead(country);
             break;
+        }
         case kNothing: break;
         case kBatsman: match.addBatsmanArmature(false); break;
         case kAnalytics:
