@@ -569,11 +569,13 @@ int measure(int matches, int relayMatches, int backendPlayers, const std::string
     bench.waitFor("Hiring closes in", 60);
     // The first match, frame by frame at 60 a second, each update followed by a drawn frame. The game says
     // nothing outside of a ball's release and end, so every frame of the match scene counts, from its first
-    // to the result (the hiring and the loading before it do not).
+    // to the result; the hiring and the loading before it are drawn as the player sees them, but do not
+    // count.
     std::vector<double> sceneUpdates;
     std::vector<double> slowFrameUpdates;
     Drawing matchDrawing(kMatchSampleEvery);
     bench::MatchFrames matchFrames(kFrameBudgetMilliseconds);
+    std::vector<double> beforeScene; // update and draw of each frame of the hiring and the loading
     Pacer pacer;
     int slowFrames = 0;
     double matchGameSeconds = 0;
@@ -581,7 +583,15 @@ int measure(int matches, int relayMatches, int backendPlayers, const std::string
     while (!bench.shows("Points") && matchGameSeconds < kLongestMatchSeconds) {
         const double updated = bench.update();
         inScene = inScene || drive::findOnScreen(kMatchSceneButton).has_value();
-        bench::FrameFigures frame = inScene ? matchDrawing.draw(bench.runtime()) : bench::FrameFigures{};
+        bench::FrameFigures frame;
+        if (inScene) {
+            frame = matchDrawing.draw(bench.runtime());
+        } else {
+            const Clock::time_point start = Clock::now();
+            bench.runtime().drawFrame();
+            ++presented;
+            beforeScene.push_back(updated + millisecondsSince(start));
+        }
         frame.update = updated;
         matchGameSeconds += kFrame;
         if (inScene && !bench.shows("Points")) {
@@ -685,6 +695,13 @@ int measure(int matches, int relayMatches, int backendPlayers, const std::string
                 matchDrawing.most().batches, matchDrawing.most().vertices, hubDrawing.most().batches,
                 hubDrawing.most().vertices);
     matchFrames.print();
+    std::printf(
+        "(before the match scene, the hiring and the loading: %d frames, %d of them over %.1f ms, the "
+        "slowest %.1f ms)\n",
+        static_cast<int>(beforeScene.size()),
+        static_cast<int>(std::count_if(beforeScene.begin(), beforeScene.end(),
+                                       [](double f) { return f > kFrameBudgetMilliseconds; })),
+        kFrameBudgetMilliseconds, percentile(beforeScene, 1));
     measureRelay(relayMatches);
     const int measured = measureBackend(backendPlayers);
     std::printf("(the machine's load at the end: %s)\n", machineLoad().c_str());
