@@ -45,7 +45,8 @@ void MatchFrames::add(const FrameFigures& frame) {
     int nodes = 0;
     std::vector<std::string> shown = shownNow(nodes);
     Noted noted{m_frames, frame, {}, nodes, m_nodes};
-    if (gameSlow(noted) || twinSlow(noted) || frame.update > kNotedUpdateMilliseconds) {
+    if (gameSlow(noted) || twinSlow(noted) || frame.update > kNotedUpdateMilliseconds ||
+        frame.drawSpent.uploads > 0) {
         std::set_difference(shown.begin(), shown.end(), m_shown.begin(), m_shown.end(),
                             std::back_inserter(noted.appeared));
         m_noted.push_back(std::move(noted));
@@ -95,6 +96,20 @@ std::string MatchFrames::moment(const Noted& frame) const {
     return said;
 }
 
+void MatchFrames::printGame(const Noted& frame) const {
+    const FrameFigures& f = frame.figures;
+    std::printf("  %s: update %.1f ms, draw %.1f ms of which present %.1f ms", moment(frame).c_str(),
+                f.update, f.draw, f.drawSpent.presentMilliseconds);
+    if (f.drawSpent.uploads > 0) {
+        std::printf(" and %d pictures put on the card (%.1f MB) %.1f ms", f.drawSpent.uploads,
+                    f.drawSpent.uploadedMegabytes, f.drawSpent.uploadMilliseconds);
+    }
+    if (f.twinDrawn) {
+        std::printf("; twin %.1f ms", f.twin);
+    }
+    std::printf("\n");
+}
+
 void MatchFrames::print() const {
     std::vector<const Noted*> slow;
     std::vector<const Noted*> twin;
@@ -128,17 +143,15 @@ void MatchFrames::print() const {
         static_cast<int>(slow.size()), m_budget, inUpdate, inPresent,
         static_cast<int>(slow.size()) - inUpdate - inPresent, uploading, sameMoment, kSameMoment);
     for (std::size_t i = 0; i < std::min(slow.size(), kMostListed); ++i) {
-        const FrameFigures& f = slow[i]->figures;
-        std::printf("  %s: update %.1f ms, draw %.1f ms of which present %.1f ms", moment(*slow[i]).c_str(),
-                    f.update, f.draw, f.drawSpent.presentMilliseconds);
-        if (f.drawSpent.uploads > 0) {
-            std::printf(" and %d pictures put on the card (%.1f MB) %.1f ms", f.drawSpent.uploads,
-                        f.drawSpent.uploadedMegabytes, f.drawSpent.uploadMilliseconds);
-        }
-        if (f.twinDrawn) {
-            std::printf("; twin %.1f ms", f.twin);
-        }
-        std::printf("\n");
+        printGame(*slow[i]);
+    }
+    std::vector<const Noted*> uploads;
+    std::copy_if(updates.begin(), updates.end(), std::back_inserter(uploads),
+                 [](const Noted* frame) { return frame->figures.drawSpent.uploads > 0; });
+    std::printf("  the %d frames that put pictures on the graphics card:\n",
+                static_cast<int>(uploads.size()));
+    for (std::size_t i = 0; i < std::min(uploads.size(), kMostListed); ++i) {
+        printGame(*uploads[i]);
     }
     std::sort(updates.begin(), updates.end(),
               [](const Noted* a, const Noted* b) { return a->figures.update > b->figures.update; });

@@ -27,8 +27,8 @@ public:
 
     // One frame of the scene, in order; reads what the screen shows after it.
     void add(const FrameFigures& frame);
-    // The lines that follow the figures: the game's frames over the budget, the slowest updates and the
-    // twin's frames over the budget, at most a few of each.
+    // The lines that follow the figures: the game's frames over the budget, those that put pictures on the
+    // graphics card, the slowest updates and the twin's frames over the budget, at most a few of each.
     void print() const;
 
 private:
@@ -44,6 +44,7 @@ private:
     bool twinSlowNear(int index) const;
     bool gameSlowNear(int index) const;
     std::string moment(const Noted& frame) const;
+    void printGame(const Noted& frame) const;
 
     double m_budget;
     int m_frames = 0;
