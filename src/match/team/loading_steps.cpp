@@ -3,6 +3,7 @@
 #include "core/menu/menu_data_manager.h"
 #include "core/resource_manager.h"
 #include "core/session/game_session.h"
+#include "engine/director.h"
 #include "match/rules/game_engine.h"
 #include "match/scene/game_play.h"
 #include "match/team/player_selection_layer.h"
@@ -32,6 +33,7 @@ enum Step : int {
     kBowlerSide = 14,
     kOwnKit = 15,
     kOpponentKit = 16,
+    kDrawAhead = 17,
     kLastKitFrame = 24,
     kNothing = 25,
     kBatsman = 26,
@@ -183,6 +185,11 @@ void PlayerSelectionLayer::runStep() {
             kits.dressGroundAhead(country);
             break;
         }
+        case kDrawAhead:
+            // From now on the built scene is drawn out of sight, so that its pictures are on the graphics
+            // card before its first frame.
+            engine::director::drawAhead(m_match);
+            break;
         case kNothing: break;
         case kBatsman: match.addBatsmanArmature(false); break;
         case kAnalytics:
