@@ -10,8 +10,9 @@
 namespace bench {
 namespace {
 
-// Frames apart that still count as the same moment, game against twin.
+// Frames apart that still count as the same moment, game against twin; and as the same second.
 constexpr int kSameMoment = 2;
+constexpr int kSameSecond = 60;
 // An update this long is kept, so that the slowest can be told.
 constexpr double kNotedUpdateMilliseconds = 1;
 constexpr std::size_t kMostListed = 12;
@@ -64,10 +65,26 @@ bool MatchFrames::twinSlow(const Noted& frame) const {
     return frame.figures.twinDrawn && frame.figures.twin > m_budget;
 }
 
-bool MatchFrames::twinSlowNear(int index) const {
+bool MatchFrames::twinSlowNear(int index, int apart) const {
     return std::any_of(m_noted.begin(), m_noted.end(), [&](const Noted& frame) {
-        return std::abs(frame.index - index) <= kSameMoment && twinSlow(frame);
+        return std::abs(frame.index - index) <= apart && twinSlow(frame);
     });
+}
+
+double MatchFrames::shareNearTwinSlow(int apart) const {
+    if (m_frames == 0) {
+        return 0;
+    }
+    std::vector<bool> near(static_cast<std::size_t>(m_frames), false);
+    for (const Noted& frame : m_noted) {
+        if (twinSlow(frame)) {
+            for (int i = std::max(0, frame.index - apart); i <= std::min(m_frames - 1, frame.index + apart);
+                 ++i) {
+                near[static_cast<std::size_t>(i)] = true;
+            }
+        }
+    }
+    return static_cast<double>(std::count(near.begin(), near.end(), true)) / m_frames;
 }
 
 bool MatchFrames::gameSlowNear(int index) const {
@@ -123,8 +140,12 @@ void MatchFrames::print() const {
         }
         updates.push_back(&frame);
     }
-    const auto sameMoment = static_cast<int>(std::count_if(
-        slow.begin(), slow.end(), [&](const Noted* frame) { return twinSlowNear(frame->index); }));
+    const auto sameMoment = static_cast<int>(std::count_if(slow.begin(), slow.end(), [&](const Noted* frame) {
+        return twinSlowNear(frame->index, kSameMoment);
+    }));
+    const auto sameSecond = static_cast<int>(std::count_if(slow.begin(), slow.end(), [&](const Noted* frame) {
+        return twinSlowNear(frame->index, kSameSecond);
+    }));
     // Each slow frame by the largest part of its time.
     int inUpdate = 0;
     int inPresent = 0;
@@ -142,6 +163,10 @@ void MatchFrames::print() const {
         "the graphics card; %d had the twin over within %d frames:\n",
         static_cast<int>(slow.size()), m_budget, inUpdate, inPresent,
         static_cast<int>(slow.size()) - inUpdate - inPresent, uploading, sameMoment, kSameMoment);
+    // Were the slow frames of game and twin independent, a slow frame of the game would have one of the
+    // twin's within a second as often as any frame has.
+    std::printf("  %d of them had the twin over within a second, where %.0f %% of all frames had\n",
+                sameSecond, 100 * shareNearTwinSlow(kSameSecond));
     for (std::size_t i = 0; i < std::min(slow.size(), kMostListed); ++i) {
         printGame(*slow[i]);
     }

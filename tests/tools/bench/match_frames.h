@@ -41,7 +41,9 @@ private:
     };
     bool gameSlow(const Noted& frame) const;
     bool twinSlow(const Noted& frame) const;
-    bool twinSlowNear(int index) const;
+    bool twinSlowNear(int index, int apart) const;
+    // The share of the scene's frames that lie within so many frames of one of the twin's over the budget.
+    double shareNearTwinSlow(int apart) const;
     bool gameSlowNear(int index) const;
     std::string moment(const Noted& frame) const;
     void printGame(const Noted& frame) const;
