@@ -27,3 +27,27 @@ void ResourceManager::installBatsmanFrames(Side side) {
                                                            kit.frames[frame]);
     }
 }
+
+const engine::Image& ResourceManager::dressed(const char* file, int row) {
+    const auto key = std::make_pair(std::string(file), row);
+    auto found = m_dressed.find(key);
+    if (found == m_dressed.end()) {
+        found = m_dressed.emplace(key, ColorChanger::Instance().coloredCCImage(file, row)).first;
+    }
+    return found->second;
+}
+
+void ResourceManager::dressGroundAhead(int row) {
+    for (const char* file : {image_file::kBowlerFrame, image_file::kFielderFrame, image_file::kNonStriker}) {
+        dressed(file, row);
+    }
+}
+
+void ResourceManager::installDressed(const char* file, int row) {
+    const engine::Image& image = dressed(file, row);
+    if (image.empty()) {
+        engine::textures::remove(file);
+        return;
+    }
+    ColorChanger::Instance().replaceCurrectTexture(file, image);
+}

@@ -28,6 +28,7 @@ struct PendingScene {
 struct State {
     ScenePtr running;
     ScenePtr outgoing; // while a transition runs
+    NodePtr ahead;     // drawn out of sight until the scene changes
     Transition transition = Transition::None;
     float transitionSeconds = 0;
     float transitionElapsed = 0;
@@ -132,6 +133,7 @@ void enter(const ScenePtr& scene) {
 
 void changeScene(const PendingScene& next) {
     State& s = state();
+    s.ahead = nullptr;
     finishTransition();
     ScenePtr old = s.running;
     if (next.scene == old) {
@@ -224,6 +226,10 @@ bool isInTransition() {
     return state().outgoing != nullptr;
 }
 
+void drawAhead(NodePtr node) {
+    state().ahead = std::move(node);
+}
+
 void setNotificationNode(NodePtr node) {
     State& s = state();
     if (node == s.notificationNode) {
@@ -306,6 +312,10 @@ void update(float seconds) {
 void draw(Canvas& canvas) {
     State& s = state();
     director::runningScene();
+    if (s.ahead) {
+        // Two widths of the design to the left, beyond any part of it that a window shows.
+        s.ahead->visit(canvas, across(-2 * director::windowSize().width), 1);
+    }
     if (s.outgoing) {
         drawTransition(canvas);
     } else {

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "core/color_changer.h"
 #include "core/constants/asset_names.h"
+#include "core/resource_manager.h"
 #include "engine/files.h"
 #include "match/rules/game_engine.h"
 
@@ -73,11 +73,7 @@ bool FieldLayer::init() {
 void FieldLayer::addNonStriker(int row) {
     removeChildByTag(kNonStrikerTag);
     if (row != kOwnColours) {
-        const ColorChanger& changer = ColorChanger::Instance();
-        const Image dressed = changer.coloredCCImage(image_file::kNonStriker, row);
-        if (!dressed.empty()) {
-            changer.replaceCurrectTexture(image_file::kNonStriker, dressed);
-        }
+        ResourceManager::Instance().installDressed(image_file::kNonStriker, row);
     }
     const auto nonStriker = make<Sprite>(image_file::kNonStriker);
     const Size size = nonStriker->size();

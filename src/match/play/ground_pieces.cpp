@@ -1,6 +1,5 @@
 #include "match/play/ground_pieces.h"
 
-#include "core/color_changer.h"
 #include "core/constants/asset_names.h"
 #include "core/media_player.h"
 #include "core/resource_manager.h"
@@ -79,7 +78,7 @@ void spreadRipple(engine::Node& ripple, engine::Vec2 at, int opacity) {
 
 std::shared_ptr<engine::Armature> addBowler(FieldLayer& field, int shirt) {
     field.removeChildByTag(ground_tag::kBowler);
-    ColorChanger::Instance().textureWithReplacedColors(image_file::kBowlerFrame, shirt);
+    ResourceManager::Instance().installDressed(image_file::kBowlerFrame, shirt);
     auto bowler = std::make_shared<engine::Armature>(armature_name::kBowler.file);
     bowler->removeBone("06");
     field.addChild(bowler, ground_depth::kBowler, ground_tag::kBowler);

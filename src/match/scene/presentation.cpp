@@ -2,9 +2,9 @@
 // shot flights and catches, the stands and the milestones.
 #include "match/scene/game_play.h"
 
-#include "core/color_changer.h"
 #include "core/constants/asset_names.h"
 #include "core/media_player.h"
+#include "core/resource_manager.h"
 #include "core/util/random.h"
 #include "engine/texture.h"
 #include "match/layers/field_layer.h"
@@ -181,7 +181,7 @@ void GamePlay::addFielderArmature(bool /*newInnings*/) {
     m_field->removeChildByTag(kRightFielder);
     m_field->removeChildByTag(kLeftFielder);
     const int fielding = role() == Role::Batting ? rules.getOponCountry() : rules.getUserCountry();
-    ColorChanger::Instance().textureWithReplacedColors(image_file::kFielderFrame, fielding);
+    ResourceManager::Instance().installDressed(image_file::kFielderFrame, fielding);
     const FielderHeights heights = fielderHeights();
     const float w = m_visible.size.width;
     const float h = m_visible.size.height;

@@ -3,6 +3,7 @@
 #include "core/menu/menu_data_manager.h"
 #include "core/resource_manager.h"
 #include "core/session/game_session.h"
+#include "engine/director.h"
 #include "match/rules/game_engine.h"
 #include "match/scene/game_play.h"
 #include "match/team/player_selection_layer.h"
@@ -32,6 +33,7 @@ enum Step : int {
     kBowlerSide = 14,
     kOwnKit = 15,
     kOpponentKit = 16,
+    kDrawAhead = 17,
     kLastKitFrame = 24,
     kNothing = 25,
     kBatsman = 26,
@@ -64,6 +66,7 @@ void PlayerSelectionLayer::startLoading() {
     m_loadingPanel->setVisible(true);
     // Allocated only: the scene is initialised once it has been built, at the hand-over.
     m_match = std::make_shared<GamePlay>();
+    ResourceManager::Instance().forgetDressed();
     m_barIncrement = kBarIncrement;
     // The arrived flags stay as they are: a line-up that came before this moment still counts.
     m_asks = 0;
@@ -169,13 +172,23 @@ void PlayerSelectionLayer::runStep() {
                 kits.clearImageVec(Side::User);
                 kits.CreateColoredPlayers(Side::User, country);
             }
+            // Both sides' ground pictures, so that the change of innings recolours nothing.
+            kits.dressGroundAhead(country);
             break;
         }
-        case kOpponentKit:
+        case kOpponentKit: {
             // The opponent's nine frames are made in one go; the next steps only fill the bar.
-            ResourceManager::Instance().clearImageVec(Side::Opponent);
-            ResourceManager::Instance().CreateColoredPlayers(Side::Opponent,
-                                                             GameEngine::Instance().getOponCountry());
+            ResourceManager& kits = ResourceManager::Instance();
+            const int country = GameEngine::Instance().getOponCountry();
+            kits.clearImageVec(Side::Opponent);
+            kits.CreateColoredPlayers(Side::Opponent, country);
+            kits.dressGroundAhead(country);
+            break;
+        }
+        case kDrawAhead:
+            // From now on the built scene is drawn out of sight, so that its pictures are on the graphics
+            // card before its first frame.
+            engine::director::drawAhead(m_match);
             break;
         case kNothing: break;
         case kBatsman: match.addBatsmanArmature(false); break;

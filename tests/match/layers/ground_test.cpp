@@ -2,9 +2,14 @@
 
 #include <set>
 
+#include "core/color_changer.h"
+#include "core/constants/asset_names.h"
+#include "core/resource_manager.h"
 #include "layers_fixture.h"
 #include "match/layers/field_layer.h"
 #include "match/rules/game_engine.h"
+#include "platform/engine/recording_canvas.h"
+#include "texture_internal.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -123,6 +128,31 @@ TEST_F(GroundTest, TheNonStrikerIsReplacedAndStandsBesideTheFarStumps) {
     const Vec2 stumps = field->farStumps()->position();
     EXPECT_FLOAT_EQ(nonStriker->position().x, stumps.x - nonStriker->size().width);
     EXPECT_FLOAT_EQ(nonStriker->position().y, stumps.y + 0.22f * nonStriker->size().height);
+}
+
+// The shirts are recoloured while the match loads, once each; whichever shirt came before, the non-striker
+// drawn wears the one asked for, and so does a bowler's picture made ahead.
+TEST_F(GroundTest, TheGroundPicturesWearTheShirtAskedForWhetherMadeAheadOrNot) {
+    const auto field = ground(0);
+    ResourceManager& kits = ResourceManager::Instance();
+    kits.forgetDressed();
+    kits.dressGroundAhead(5);
+    for (const int row : {3, 5, 3}) {
+        SCOPED_TRACE(row);
+        field->addNonStriker(row);
+        engine_test::RecordingCanvas canvas;
+        field->childByTag<Sprite>(FieldLayer::kNonStrikerTag)->visit(canvas, {}, 1);
+        ASSERT_EQ(canvas.calls.size(), 1u);
+        const Image expected = ColorChanger::Instance().coloredCCImage(image_file::kNonStriker, row);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(canvas.calls[0].texture->image().pixels, expected.pixels);
+    }
+    kits.installDressed(image_file::kBowlerFrame, 5);
+    EXPECT_EQ(textures::load(image_file::kBowlerFrame)->image().pixels,
+              ColorChanger::Instance().coloredCCImage(image_file::kBowlerFrame, 5).pixels);
+    EXPECT_NE(ColorChanger::Instance().coloredCCImage(image_file::kBowlerFrame, 3).pixels,
+              ColorChanger::Instance().coloredCCImage(image_file::kBowlerFrame, 5).pixels);
+    EXPECT_THAT(takeProblems(), IsEmpty());
 }
 
 } // namespace

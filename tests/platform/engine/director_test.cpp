@@ -118,6 +118,31 @@ TEST_F(DirectorTest, TouchesAndTheBackKeyAreDroppedWhileAScenesSlideIn) {
     EXPECT_EQ(log, (Log{"b began", "b ended", "b back"}));
 }
 
+TEST_F(DirectorTest, ANodeDrawnAheadIsDrawnOutOfSightUntilTheSceneChanges) {
+    const auto a = probe("a");
+    director::replaceScene(sceneWith(a));
+    frames(1);
+    const auto b = probe("b");
+    director::drawAhead(b);
+    for (int frame = 0; frame < 2; ++frame) {
+        log.clear();
+        RecordingCanvas canvas;
+        engine::frame::draw(canvas);
+        EXPECT_EQ(log, (Log{"b draw", "a draw"}));
+        EXPECT_LE(b->drawnAt.tx, -2 * 640 + 1e-3);
+        EXPECT_NEAR(a->drawnAt.tx, 0, 1e-3);
+        frames(1);
+    }
+    // The node's own scene shows it where it stands, once.
+    director::replaceScene(sceneWith(b));
+    frames(1);
+    log.clear();
+    RecordingCanvas canvas;
+    engine::frame::draw(canvas);
+    EXPECT_EQ(log, (Log{"b draw"}));
+    EXPECT_NEAR(b->drawnAt.tx, 0, 1e-3);
+}
+
 TEST_F(DirectorTest, TouchesGoByPriorityThenLatestFirstAndSwallowingStopsThem) {
     auto& scene = director::runningScene();
     const auto add = [&](const char* label, int priority, bool swallow) {

@@ -31,6 +31,7 @@
 #include "engine/runtime.h"
 #include "frame_record.h"
 #include "launcher.h"
+#include "match_frames.h"
 #include "relay_load.h"
 #include "scene_walk.h"
 
@@ -290,14 +291,16 @@ class Drawing {
 public:
     explicit Drawing(int sampleEvery) : m_sampleEvery(sampleEvery) {}
 
-    // Draws the game's frame, and the twin's; returns the game's milliseconds.
-    double draw(engine::Runtime& runtime) {
+    // Draws the game's frame, and the twin's (unless the game's is copied); says what each took.
+    using Drawn = bench::FrameFigures;
+    Drawn draw(engine::Runtime& runtime) {
         const bool sampled = m_frames % m_sampleEvery == 0;
         const bool twinFirst = m_frames % 2 == 1;
         ++m_frames;
+        Drawn drawn;
         if (sampled) {
             bench::startRecording();
-            const double drawn = drawGame(runtime);
+            drawGame(runtime, drawn);
             m_sample = bench::stopRecording();
             if (!m_twin && bench::recordedRenderer() != nullptr) {
                 m_twin.emplace(bench::recordedRenderer());
@@ -308,12 +311,12 @@ public:
             return drawn;
         }
         if (twinFirst) {
-            drawTwin();
+            drawTwin(drawn);
         }
-        const double drawn = drawGame(runtime);
-        m_times.push_back(drawn);
+        drawGame(runtime, drawn);
+        m_times.push_back(drawn.draw);
         if (!twinFirst) {
-            drawTwin();
+            drawTwin(drawn);
         }
         return drawn;
     }
@@ -327,23 +330,28 @@ public:
     const engine::Runtime::DrawCounts& most() const { return m_most; }
 
 private:
-    double drawGame(engine::Runtime& runtime) {
+    void drawGame(engine::Runtime& runtime, Drawn& drawn) {
+        bench::takeSdlSpent();
         const Clock::time_point start = Clock::now();
         const engine::Runtime::DrawCounts counts = runtime.drawFrame();
-        const double drawn = millisecondsSince(start);
+        drawn.draw = millisecondsSince(start);
+        drawn.drawSpent = bench::takeSdlSpent();
         ++presented;
         if (counts.vertices > m_most.vertices) {
             m_most = counts;
         }
-        return drawn;
     }
-    void drawTwin() {
+    void drawTwin(Drawn& drawn) {
         if (!m_twin) {
             return;
         }
+        bench::takeSdlSpent();
         const Clock::time_point start = Clock::now();
         m_twin->draw(m_sample);
-        m_twinTimes.push_back(millisecondsSince(start));
+        drawn.twin = millisecondsSince(start);
+        drawn.twinPresent = bench::takeSdlSpent().presentMilliseconds;
+        drawn.twinDrawn = true;
+        m_twinTimes.push_back(drawn.twin);
         ++presented;
     }
 
@@ -654,10 +662,13 @@ int measure(int matches, int relayMatches, int backendPlayers, const std::string
     bench.waitFor("Hiring closes in", 60);
     // The first match, frame by frame at 60 a second, each update followed by a drawn frame. The game says
     // nothing outside of a ball's release and end, so every frame of the match scene counts, from its first
-    // to the result (the hiring and the loading before it do not).
+    // to the result; the hiring and the loading before it are drawn as the player sees them, but do not
+    // count.
     std::vector<double> sceneUpdates;
     std::vector<double> slowFrameUpdates;
     Drawing matchDrawing(kMatchSampleEvery);
+    bench::MatchFrames matchFrames(kFrameBudgetMilliseconds);
+    std::vector<double> beforeScene; // update and draw of each frame of the hiring and the loading
     Pacer pacer;
     int slowFrames = 0;
     double matchGameSeconds = 0;
@@ -665,14 +676,24 @@ int measure(int matches, int relayMatches, int backendPlayers, const std::string
     while (!bench.shows("Points") && matchGameSeconds < kLongestMatchSeconds) {
         const double updated = bench.update();
         inScene = inScene || drive::findOnScreen(kMatchSceneButton).has_value();
-        const double drawn = inScene ? matchDrawing.draw(bench.runtime()) : 0;
+        bench::FrameFigures frame;
+        if (inScene) {
+            frame = matchDrawing.draw(bench.runtime());
+        } else {
+            const Clock::time_point start = Clock::now();
+            bench.runtime().drawFrame();
+            ++presented;
+            beforeScene.push_back(updated + millisecondsSince(start));
+        }
+        frame.update = updated;
         matchGameSeconds += kFrame;
         if (inScene && !bench.shows("Points")) {
             sceneUpdates.push_back(updated);
-            if (updated + drawn > kFrameBudgetMilliseconds) {
+            if (updated + frame.draw > kFrameBudgetMilliseconds) {
                 ++slowFrames;
                 slowFrameUpdates.push_back(updated);
             }
+            matchFrames.add(frame);
         }
         pacer.wait();
     }
@@ -725,6 +746,14 @@ int measure(int matches, int relayMatches, int backendPlayers, const std::string
     std::printf("(draw batches and triangles' corners: match %d and %d, hub %d and %d)\n",
                 matchDrawing.most().batches, matchDrawing.most().vertices, hubDrawing.most().batches,
                 hubDrawing.most().vertices);
+    matchFrames.print();
+    std::printf(
+        "(before the match scene, the hiring and the loading: %d frames, %d of them over %.1f ms, the "
+        "slowest %.1f ms)\n",
+        static_cast<int>(beforeScene.size()),
+        static_cast<int>(std::count_if(beforeScene.begin(), beforeScene.end(),
+                                       [](double f) { return f > kFrameBudgetMilliseconds; })),
+        kFrameBudgetMilliseconds, percentile(beforeScene, 1));
     measureRelay(relayMatches);
     const int measured = measureBackend(backendPlayers);
     std::printf("(the machine's load at the end: %s)\n", machineLoad().c_str());

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -15,11 +16,32 @@ RecordedFrame recorded;
 // Numbers by texture and size, so that a texture freed and another made at its address count apart.
 std::map<std::tuple<SDL_Texture*, int, int>, int> textureNumbers;
 
+SdlSpent spent;
+
 using Geometry = int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Vertex*, int, const int*, int);
+using Present = void (*)(SDL_Renderer*);
+using Update = int (*)(SDL_Texture*, const SDL_Rect*, const void*, int);
+using Create = SDL_Texture* (*)(SDL_Renderer*, Uint32, int, int, int);
 
 Geometry sdlGeometry() {
     static const auto real = reinterpret_cast<Geometry>(dlsym(RTLD_NEXT, "SDL_RenderGeometry"));
     return real;
+}
+Present sdlPresent() {
+    static const auto real = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
+    return real;
+}
+Create sdlCreate() {
+    static const auto real = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "SDL_CreateTexture"));
+    return real;
+}
+Update sdlUpdate() {
+    static const auto real = reinterpret_cast<Update>(dlsym(RTLD_NEXT, "SDL_UpdateTexture"));
+    return real;
+}
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void record(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
@@ -58,6 +80,10 @@ RecordedFrame stopRecording() {
 
 SDL_Renderer* recordedRenderer() {
     return lastRenderer;
+}
+
+SdlSpent takeSdlSpent() {
+    return std::exchange(spent, {});
 }
 
 Replayer::~Replayer() {
@@ -122,4 +148,35 @@ extern "C" int SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, 
         bench::record(renderer, texture, vertices, vertexCount, indices, indexCount);
     }
     return bench::sdlGeometry()(renderer, texture, vertices, vertexCount, indices, indexCount);
+}
+
+// Presents and the making and filling of textures, the game's and the twin's, are timed here.
+extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
+    const auto start = std::chrono::steady_clock::now();
+    bench::sdlPresent()(renderer);
+    bench::spent.presentMilliseconds += bench::millisecondsSince(start);
+}
+
+// Making a texture counts with putting its pixels on the card: the renderer may make room for them then.
+extern "C" SDL_Texture* SDL_CreateTexture(SDL_Renderer* renderer, Uint32 format, int access, int width,
+                                          int height) {
+    const auto start = std::chrono::steady_clock::now();
+    SDL_Texture* made = bench::sdlCreate()(renderer, format, access, width, height);
+    bench::spent.uploadMilliseconds += bench::millisecondsSince(start);
+    return made;
+}
+
+extern "C" int SDL_UpdateTexture(SDL_Texture* texture, const SDL_Rect* rect, const void* pixels, int pitch) {
+    const auto start = std::chrono::steady_clock::now();
+    const int updated = bench::sdlUpdate()(texture, rect, pixels, pitch);
+    bench::spent.uploadMilliseconds += bench::millisecondsSince(start);
+    int height = 0;
+    if (rect != nullptr) {
+        height = rect->h;
+    } else {
+        SDL_QueryTexture(texture, nullptr, nullptr, nullptr, &height);
+    }
+    ++bench::spent.uploads;
+    bench::spent.uploadedMegabytes += static_cast<double>(pitch) * height / (1024 * 1024);
+    return updated;
 }

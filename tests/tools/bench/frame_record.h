@@ -28,6 +28,16 @@ RecordedFrame stopRecording();
 // The renderer that the recorded calls went to.
 SDL_Renderer* recordedRenderer();
 
+// What SDL spent in this process since the last call: presenting frames, and putting pictures on the
+// graphics card (each texture's pixels handed over).
+struct SdlSpent {
+    double presentMilliseconds = 0;
+    int uploads = 0;
+    double uploadedMegabytes = 0;
+    double uploadMilliseconds = 0;
+};
+SdlSpent takeSdlSpent();
+
 // Draws recorded frames again with SDL alone, as the bare loop that the game's drawing is measured against:
 // on the same renderer, each frame cleared, its batches sent with their blend and clip, and presented. Its
 // textures have the sizes of the game's.

@@ -38,6 +38,10 @@ void replaceScene(ScenePtr scene, Transition transition = Transition::None, floa
 // Never null. During a transition it is the incoming scene.
 Scene& runningScene();
 bool isInTransition();
+// Until the next change of scene, every frame also draws the node out of sight, before the scene: its
+// pictures go to the graphics card and the renderer readies itself for them while a loading screen shows,
+// so that the node's first frame on screen costs no more than any other.
+void drawAhead(NodePtr node);
 
 // Drawn above every scene for the rest of the run; it gets timers, actions, touches and the back key.
 void setNotificationNode(NodePtr node);
