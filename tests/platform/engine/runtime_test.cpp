@@ -213,7 +213,8 @@ TEST_F(HeadlessRuntime, ClosingRunsTheBackgroundStepFirst) {
     EXPECT_EQ(game.updates, updates);
 }
 
-#if defined(__GLIBC__)
+// The address sanitizer brings an allocator of its own, which the C library's settings do not reach.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 // A block as large as a picture's pixels goes back to the system as soon as it is freed, even after a larger
 // one has come and gone, which would otherwise have the heap serve it and keep its pages once freed.
 TEST_F(HeadlessRuntime, LargeBlocksGoBackToTheSystemWhenFreed) {
