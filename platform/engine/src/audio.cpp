@@ -66,6 +66,8 @@ public:
             if (!m_skipped) {
                 guard.unlock();
                 open();
+                // What SDL keeps for this thread (its last error) goes with it: SDL did not start it.
+                SDL_TLSCleanup();
             }
         });
     }
